@@ -1,0 +1,2 @@
+// Entry point; start-up lives in frame/.
+int main() { return 0; }

@@ -1,0 +1,119 @@
+// Console output, kept as a grid of lines until it is written out.
+#include "screen/console.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "screen/cp437.h"
+#include "screen/flex.h"
+#include "screen/video.h"
+
+namespace screen {
+namespace {
+
+struct ConsoleState {
+  std::vector<std::vector<Cell>> lines;  // line 1 is lines[0]
+  int row = 1;
+  int col = 1;
+  uint8_t attr = 0x07;
+};
+
+ConsoleState& C() {
+  static ConsoleState state;
+  return state;
+}
+
+void Put(int row, int col, uint8_t ch, uint8_t attr) {
+  auto& lines = C().lines;
+  if (row < 1 || col < 1) return;
+  if (lines.size() < static_cast<size_t>(row)) lines.resize(static_cast<size_t>(row));
+  auto& line = lines[static_cast<size_t>(row - 1)];
+  if (line.size() < static_cast<size_t>(col)) line.resize(static_cast<size_t>(col), Cell{' ', 0x07});
+  line[static_cast<size_t>(col - 1)] = Cell{ch, attr};
+}
+
+// PC colour number to ANSI colour number: the bits for red and blue swap.
+int Ansi(int pc) { return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2); }
+
+std::string Sgr(uint8_t attr) {
+  int fg = attr & 0x0F;
+  int bg = (attr >> 4) & 0x07;
+  std::string s = "\x1b[0;";
+  s += std::to_string(fg >= 8 ? 90 + Ansi(fg - 8) : 30 + Ansi(fg));
+  s += ';';
+  s += std::to_string(40 + Ansi(bg));
+  if (attr & 0x80) s += ";5";
+  s += 'm';
+  return s;
+}
+
+}  // namespace
+
+void ResetConsole() { C() = ConsoleState{}; }
+void SetTextAttr(uint8_t attr) { C().attr = attr; }
+uint8_t TextAttr() { return C().attr; }
+
+void ConsoleClear() {
+  C().lines.clear();
+  C().row = 1;
+  C().col = 1;
+}
+
+void ConsoleGoto(int row, int col) {
+  C().row = row;
+  C().col = col;
+}
+int ConsoleRow() { return C().row; }
+
+void ConsoleWrite(std::string_view text, uint8_t attr) {
+  for (char ch : text) Put(C().row, C().col++, static_cast<uint8_t>(ch), attr);
+}
+void ConsoleWrite(std::string_view text) { ConsoleWrite(text, C().attr); }
+
+void ConsoleWriteLn(std::string_view text) {
+  ConsoleWrite(text);
+  // Even an empty line exists in the output.
+  if (C().lines.size() < static_cast<size_t>(C().row)) C().lines.resize(static_cast<size_t>(C().row));
+  ++C().row;
+  C().col = 1;
+}
+
+void ConsoleFlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs) {
+  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) { Put(row, col++, ch, attr); });
+}
+
+std::string RenderConsole(bool colour) {
+  std::string out;
+  size_t count = C().lines.size();
+  if (C().col == 1 && static_cast<size_t>(C().row - 1) > count) count = static_cast<size_t>(C().row - 1);
+  if (C().col > 1 && static_cast<size_t>(C().row) > count) count = static_cast<size_t>(C().row);
+  for (size_t i = 0; i < count; ++i) {
+    if (i < C().lines.size()) {
+      int last = -1;
+      for (const Cell& cell : C().lines[i]) {
+        if (colour && cell.attr != last) {
+          out += Sgr(cell.attr);
+          last = cell.attr;
+        }
+        AppendUtf8(out, GlyphOf(cell.ch));
+      }
+      if (colour && last >= 0) out += "\x1b[0m";
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+void FlushConsole() {
+  const char* noColor = std::getenv("NO_COLOR");
+  bool colour = isatty(STDOUT_FILENO) && !(noColor && *noColor);
+  std::string text = RenderConsole(colour);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+  ResetConsole();
+}
+
+}  // namespace screen

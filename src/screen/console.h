@@ -1,0 +1,36 @@
+// The console: the text the program leaves in the user's terminal after the
+// full-screen session (the exit banner, abort messages, the CHOOSE report).
+// Text placed at (row, column) of the DOS screen becomes line `row` of the
+// output, reached with column - 1 blanks; it is written out as UTF-8 lines.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace screen {
+
+void ResetConsole();
+// The text colour of console output.
+void SetTextAttr(uint8_t attr);
+uint8_t TextAttr();
+// Starts the console output afresh (the DOS "clear screen"; the user's
+// terminal itself is never cleared).
+void ConsoleClear();
+void ConsoleGoto(int row, int col);
+int ConsoleRow();
+// Writes text at the console cursor in the text colour (or attr) and moves the cursor on.
+void ConsoleWrite(std::string_view cp437);
+void ConsoleWrite(std::string_view cp437, uint8_t attr);
+// Writes text, then moves to the start of the next line.
+void ConsoleWriteLn(std::string_view cp437 = {});
+// The flex write of the kit, onto the console.
+void ConsoleFlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs);
+
+// The console as UTF-8 lines; with colour, attributes become ANSI escapes.
+std::string RenderConsole(bool colour);
+// Writes the console to standard output (colour when it is a terminal and
+// NO_COLOR is unset) and empties it.
+void FlushConsole();
+
+}  // namespace screen

@@ -1,0 +1,108 @@
+// The code page 437 chart and the conversions between it and UTF-8.
+#include "screen/cp437.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace screen {
+namespace {
+
+// Laid out like a code chart: sixteen rows of sixteen glyphs.
+constexpr char32_t kChart[256] = {
+    U' ',    U'☺',    U'☻',    U'♥',    U'♦',    U'♣',    U'♠',    U'•',    U'◘',    U'○',    U'◙',    U'♂',    U'♀',    U'♪',    U'♫',    U'☼',
+    U'►',    U'◄',    U'↕',    U'‼',    U'¶',    U'§',    U'▬',    U'↨',    U'↑',    U'↓',    U'→',    U'←',    U'∟',    U'↔',    U'▲',    U'▼',
+    U' ',    U'!',    U'"',    U'#',    U'$',    U'%',    U'&',    U'\'',   U'(',    U')',    U'*',    U'+',    U',',    U'-',    U'.',    U'/',
+    U'0',    U'1',    U'2',    U'3',    U'4',    U'5',    U'6',    U'7',    U'8',    U'9',    U':',    U';',    U'<',    U'=',    U'>',    U'?',
+    U'@',    U'A',    U'B',    U'C',    U'D',    U'E',    U'F',    U'G',    U'H',    U'I',    U'J',    U'K',    U'L',    U'M',    U'N',    U'O',
+    U'P',    U'Q',    U'R',    U'S',    U'T',    U'U',    U'V',    U'W',    U'X',    U'Y',    U'Z',    U'[',    U'\\',   U']',    U'^',    U'_',
+    U'`',    U'a',    U'b',    U'c',    U'd',    U'e',    U'f',    U'g',    U'h',    U'i',    U'j',    U'k',    U'l',    U'm',    U'n',    U'o',
+    U'p',    U'q',    U'r',    U's',    U't',    U'u',    U'v',    U'w',    U'x',    U'y',    U'z',    U'{',    U'|',    U'}',    U'~',    U'⌂',
+    U'Ç',    U'ü',    U'é',    U'â',    U'ä',    U'à',    U'å',    U'ç',    U'ê',    U'ë',    U'è',    U'ï',    U'î',    U'ì',    U'Ä',    U'Å',
+    U'É',    U'æ',    U'Æ',    U'ô',    U'ö',    U'ò',    U'û',    U'ù',    U'ÿ',    U'Ö',    U'Ü',    U'¢',    U'£',    U'¥',    U'₧',    U'ƒ',
+    U'á',    U'í',    U'ó',    U'ú',    U'ñ',    U'Ñ',    U'ª',    U'º',    U'¿',    U'⌐',    U'¬',    U'½',    U'¼',    U'¡',    U'«',    U'»',
+    U'░',    U'▒',    U'▓',    U'│',    U'┤',    U'╡',    U'╢',    U'╖',    U'╕',    U'╣',    U'║',    U'╗',    U'╝',    U'╜',    U'╛',    U'┐',
+    U'└',    U'┴',    U'┬',    U'├',    U'─',    U'┼',    U'╞',    U'╟',    U'╚',    U'╔',    U'╩',    U'╦',    U'╠',    U'═',    U'╬',    U'╧',
+    U'╨',    U'╤',    U'╥',    U'╙',    U'╘',    U'╒',    U'╓',    U'╫',    U'╪',    U'┘',    U'┌',    U'█',    U'▄',    U'▌',    U'▐',    U'▀',
+    U'α',    U'ß',    U'Γ',    U'π',    U'Σ',    U'σ',    U'µ',    U'τ',    U'Φ',    U'Θ',    U'Ω',    U'δ',    U'∞',    U'φ',    U'ε',    U'∩',
+    U'≡',    U'±',    U'≥',    U'≤',    U'⌠',    U'⌡',    U'÷',    U'≈',    U'°',    U'∙',    U'·',    U'√',    U'ⁿ',    U'²',    U'■',    U' ',
+};
+
+const std::unordered_map<char32_t, uint8_t>& ReverseChart() {
+  static const auto* map = [] {
+    auto* m = new std::unordered_map<char32_t, uint8_t>;
+    // Printable ASCII and the upper half map to themselves first; the control
+    // pictures come last so that a typed character never turns into a control byte.
+    for (int b = 255; b >= 1; --b) {
+      if (b == 0xFF) continue;  // a no-break space; the plain blank is 0x20
+      (*m)[kChart[b]] = static_cast<uint8_t>(b);
+    }
+    (*m)[U' '] = 0x20;
+    (*m)[U'\u00A0'] = 0xFF;
+    (*m)[U'µ'] = 0xE6;
+    (*m)[U'β'] = 0xE1;
+    (*m)[U'Ω'] = 0xEA;
+    return m;
+  }();
+  return *map;
+}
+
+}  // namespace
+
+char32_t GlyphOf(uint8_t byte) { return kChart[byte]; }
+
+int Cp437Of(char32_t ch) {
+  const auto& map = ReverseChart();
+  auto it = map.find(ch);
+  return it == map.end() ? -1 : it->second;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string Cp437(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    auto c = static_cast<unsigned char>(utf8[i]);
+    char32_t ch = c;
+    size_t len = 1;
+    if (c >= 0xF0) { ch = c & 0x07; len = 4; }
+    else if (c >= 0xE0) { ch = c & 0x0F; len = 3; }
+    else if (c >= 0xC0) { ch = c & 0x1F; len = 2; }
+    for (size_t k = 1; k < len && i + k < utf8.size(); ++k)
+      ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += len;
+    if (ch < 0x80) {
+      out += static_cast<char>(ch);  // ASCII, controls included, stays as it is
+      continue;
+    }
+    int b = Cp437Of(ch);
+    out += static_cast<char>(b < 0 ? '?' : b);
+  }
+  return out;
+}
+
+std::string Utf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() * 2);
+  for (char c : cp437) AppendUtf8(out, GlyphOf(static_cast<uint8_t>(c)));
+  return out;
+}
+
+}  // namespace screen

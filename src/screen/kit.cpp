@@ -1,0 +1,307 @@
+// The screen kit's painting, frame and window operations, keys, sound and
+// time. All state lives here, in one place that UseBackend() resets.
+#include "screen/kit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+
+#include "screen/console.h"
+#include "screen/flex.h"
+
+namespace screen {
+namespace {
+
+struct SavedWindow {
+  Rect area;  // the window and its shadow, clipped to the screen
+  std::vector<Cell> beneath;
+};
+
+struct KitState {
+  Backend* backend = nullptr;
+  Video video;
+  bool painted = false;  // something was painted: the next flush needs the session
+  FrameChars frame = kInitialFrame;
+  WindowOptions options;
+  std::vector<SavedWindow> windows;
+  int windowBudget = -1;
+  std::deque<Key> keyBuffer;  // the keyboard buffer
+  int keptScan = -1;          // the scan code that follows a returned 0
+};
+
+KitState& S() {
+  static KitState state;
+  return state;
+}
+
+void Touch() { S().painted = true; }
+
+void Save(SavedWindow& w) {
+  w.beneath.clear();
+  for (int r = w.area.top; r <= w.area.bottom; ++r)
+    for (int c = w.area.left; c <= w.area.right; ++c) w.beneath.push_back(S().video.at(r, c));
+}
+
+void Restore(const SavedWindow& w) {
+  size_t i = 0;
+  for (int r = w.area.top; r <= w.area.bottom; ++r)
+    for (int c = w.area.left; c <= w.area.right; ++c) S().video.at(r, c) = w.beneath[i++];
+  Touch();
+}
+
+bool HasShadow(const Rect& r) { return r.right + 2 <= kCols && r.bottom < kRows; }
+
+void DrawShadow(const Rect& r, uint8_t attr) {
+  SetAttrs(r.bottom + 1, r.left + 2, r.right - r.left + 1, attr);
+  for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs(row, r.right + 1, 2, attr);
+}
+
+void PaintWindowBody(const Rect& r, const WindowSpec& spec, bool withHeader) {
+  if (spec.cleared) {
+    int inset = spec.framed ? 1 : 0;
+    for (int row = r.top + inset; row <= r.bottom - inset; ++row)
+      FillCells(row, r.left + inset, r.right - r.left + 1 - 2 * inset, ' ', spec.windowAttr);
+  }
+  if (spec.framed)
+    DrawFrame(r.left, r.top, r.right, r.bottom, spec.frameAttr, spec.headerAttr,
+              withHeader ? std::string_view(spec.header) : std::string_view());
+}
+
+void PumpKeys(int timeoutMs) {
+  if (auto key = S().backend->WaitKey(timeoutMs)) S().keyBuffer.push_back(*key);
+  CheckSignals();
+}
+
+}  // namespace
+
+void UseBackend(Backend* backend) {
+  S() = KitState{};
+  S().backend = backend;
+  ResetConsole();
+}
+
+Backend& CurrentBackend() { return *S().backend; }
+Video& VideoMemory() { return S().video; }
+
+void WriteText(int row, int col, std::string_view text, uint8_t attr) {
+  if (row < 1 || row > kRows) return;
+  for (char ch : text) {
+    if (col > kCols) break;
+    if (col >= 1) S().video.at(row, col) = Cell{static_cast<uint8_t>(ch), attr};
+    ++col;
+  }
+  Touch();
+}
+
+void WriteChars(int row, int col, std::string_view text) {
+  if (row < 1 || row > kRows) return;
+  for (char ch : text) {
+    if (col > kCols) break;
+    if (col >= 1) S().video.at(row, col).ch = static_cast<uint8_t>(ch);
+    ++col;
+  }
+  Touch();
+}
+
+void SetAttrs(int row, int col, int n, uint8_t attr) {
+  if (row < 1 || row > kRows) return;
+  for (int i = 0; i < n; ++i, ++col)
+    if (col >= 1 && col <= kCols) S().video.at(row, col).attr = attr;
+  Touch();
+}
+
+void FillCells(int row, int col, int n, uint8_t ch, uint8_t attr) {
+  if (row < 1 || row > kRows) return;
+  for (int i = 0; i < n; ++i, ++col)
+    if (col >= 1 && col <= kCols) S().video.at(row, col) = Cell{ch, attr};
+  Touch();
+}
+
+void FlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs) {
+  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) { FillCells(row, col++, 1, ch, attr); });
+}
+
+void ClearScreen(uint8_t attr) {
+  for (auto& cell : S().video.cells) cell = Cell{' ', attr};
+  S().video.cursorRow = 1;
+  S().video.cursorCol = 1;
+}
+
+void GotoXY(int row, int col) {
+  S().video.cursorRow = row;
+  S().video.cursorCol = col;
+}
+void HideCursor() { S().video.cursorShape = CursorShape::Hidden; }
+void NormalCursor() { S().video.cursorShape = CursorShape::Normal; }
+
+int GetVideoMode() { return S().backend->InSession() ? 3 : 7; }
+
+void SetVideoMode(int mode) {
+  if (mode == 3) {
+    if (!S().backend->InSession() && !S().backend->StartSession()) {
+      std::fputs("TINTMILL needs a terminal to run in (standard input and output)\n", stderr);
+      EndProgram(6);
+    }
+    S().painted = true;
+    Flush();
+  } else {
+    S().backend->EndSession();
+    S().painted = false;
+  }
+}
+
+void SetFrameChars(const FrameChars& chars) { S().frame = chars; }
+FrameChars CurrentFrameChars() { return S().frame; }
+
+void DrawFrame(int left, int top, int right, int bottom, uint8_t frameAttr, uint8_t headerAttr,
+               std::string_view header) {
+  const FrameChars& f = S().frame;
+  FillCells(top, left, 1, f.tl, frameAttr);
+  FillCells(top, right, 1, f.tr, frameAttr);
+  FillCells(bottom, left, 1, f.bl, frameAttr);
+  FillCells(bottom, right, 1, f.br, frameAttr);
+  FillCells(top, left + 1, right - left - 1, f.h, frameAttr);
+  FillCells(bottom, left + 1, right - left - 1, f.h, frameAttr);
+  for (int row = top + 1; row < bottom; ++row) {
+    FillCells(row, left, 1, f.v, frameAttr);
+    FillCells(row, right, 1, f.v, frameAttr);
+  }
+  if (!header.empty()) {
+    int width = right - left + 1;
+    std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
+    int start = left + (width - static_cast<int>(header.size())) / 2;
+    if (start <= left) start = left + 1;
+    WriteText(top, start, cut, headerAttr);
+  }
+}
+
+WindowOptions& Options() { return S().options; }
+
+std::vector<Rect> ExplodeStages(const Rect& w) {
+  // The window grows from its middle: each stage adds a row above and below
+  // and widens in proportion, until it has its full size.
+  int height = w.bottom - w.top + 1;
+  int width = w.right - w.left + 1;
+  int stages = std::max(1, (std::min(height, width) + 1) / 2);
+  std::vector<Rect> out;
+  for (int i = 1; i <= stages; ++i) {
+    int h = std::max(2, height * i / stages);
+    int wd = std::max(2, width * i / stages);
+    int top = w.top + (height - h) / 2;
+    int left = w.left + (width - wd) / 2;
+    out.push_back(Rect{left, top, left + wd - 1, top + h - 1});
+  }
+  out.back() = w;
+  return out;
+}
+
+bool OpenWindow(const WindowSpec& spec) {
+  if (S().windowBudget == 0) return false;
+  if (S().windowBudget > 0) --S().windowBudget;
+  Rect r{spec.left, spec.top, spec.right, spec.bottom};
+  bool shadow = S().options.shadow && HasShadow(r);
+  SavedWindow saved;
+  saved.area = Rect{std::max(1, r.left), std::max(1, r.top),
+                    std::min(kCols, shadow ? r.right + 2 : r.right),
+                    std::min(kRows, shadow ? r.bottom + 1 : r.bottom)};
+  Save(saved);
+  S().windows.push_back(std::move(saved));
+  if (S().options.explode) {
+    auto stages = ExplodeStages(r);
+    stages.pop_back();
+    for (const Rect& stage : stages) {
+      PaintWindowBody(stage, spec, false);
+      if (S().options.explodeSound) PlayTones({Tone{200 + 10 * (stage.right - stage.left), 5}});
+      Delay(S().options.explodeDelayMs);
+    }
+  }
+  PaintWindowBody(r, spec, true);
+  if (shadow) DrawShadow(r, S().options.shadowAttr);
+  return true;
+}
+
+void EraseTopWindow() {
+  if (S().windows.empty()) return;
+  Restore(S().windows.back());
+  S().windows.pop_back();
+}
+
+int OpenWindowCount() { return static_cast<int>(S().windows.size()); }
+void SetWindowBudget(int windows) { S().windowBudget = windows; }
+
+bool KeyPressed() {
+  if (S().keptScan >= 0 || !S().keyBuffer.empty()) return true;
+  PumpKeys(0);
+  return !S().keyBuffer.empty();
+}
+
+bool IdleForKey() {
+  if (KeyPressed()) return true;
+  Flush();
+  int64_t now = S().backend->NowMs();
+  int untilNextSecond = static_cast<int>(1000 - now % 1000);
+  PumpKeys(untilNextSecond);
+  return KeyPressed();
+}
+
+uint8_t ReadKey() {
+  if (S().keptScan >= 0) {
+    auto scan = static_cast<uint8_t>(S().keptScan);
+    S().keptScan = -1;
+    return scan;
+  }
+  while (S().keyBuffer.empty()) {
+    Flush();
+    PumpKeys(1000);
+  }
+  Key key = S().keyBuffer.front();
+  S().keyBuffer.pop_front();
+  if (key.ch == 0) S().keptScan = key.scan;
+  return key.ch;
+}
+
+void FlushKeyboard() {
+  S().keyBuffer.clear();
+  while (S().backend->WaitKey(0)) {
+  }
+  CheckSignals();
+}
+
+void PlayTones(std::span<const Tone> tones) { S().backend->PlayTones(tones); }
+void PlayTones(std::initializer_list<Tone> tones) {
+  PlayTones(std::span<const Tone>(tones.begin(), tones.size()));
+}
+
+void Delay(int ms, bool keyEnds) {
+  Flush();
+  S().backend->Delay(ms, keyEnds);
+  CheckSignals();
+}
+
+void Flush() {
+  Backend& b = *S().backend;
+  if (!b.InSession()) {
+    if (!S().painted) return;
+    SetVideoMode(3);
+    return;
+  }
+  b.Present(S().video);
+}
+
+TimeOfDay GetTime() {
+  int64_t ms = S().backend->NowMs();
+  int64_t s = ms / 1000;
+  return TimeOfDay{static_cast<int>(s / 3600 % 24), static_cast<int>(s / 60 % 60),
+                   static_cast<int>(s % 60), static_cast<int>(ms % 1000 / 10)};
+}
+
+int FreeMemoryKiB() { return S().backend->FreeMemoryKiB(); }
+
+void EndProgram(int code) { throw ProgramEnd{code}; }
+
+void CheckSignals() {
+  if (!S().backend) return;
+  if (int sig = S().backend->PendingSignal()) EndProgram(128 + sig);
+}
+
+}  // namespace screen

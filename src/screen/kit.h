@@ -1,0 +1,145 @@
+// The screen and window kit: the one interface through which the program
+// paints, opens pop-up windows, reads keys, beeps, waits and tells the time.
+// It owns the video memory; the backend in use presents it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/backend.h"
+#include "screen/video.h"
+
+namespace screen {
+
+// ---- the backend and the kit's own state ----------------------------------
+
+// Installs the backend and resets the kit to its start-up state.
+void UseBackend(Backend* backend);
+Backend& CurrentBackend();
+Video& VideoMemory();
+
+// ---- painting (rows and columns count from 1) ------------------------------
+
+// Writes text at (row, col) in attr; the text is cut at the right edge.
+void WriteText(int row, int col, std::string_view text, uint8_t attr);
+// Writes only the characters; the cells keep their attributes.
+void WriteChars(int row, int col, std::string_view text);
+// Gives n cells from (row, col) the attribute; characters stay.
+void SetAttrs(int row, int col, int n, uint8_t attr);
+// Fills n cells from (row, col) with ch in attr; n = 0 writes nothing.
+void FillCells(int row, int col, int n, uint8_t ch, uint8_t attr);
+// Writes text over four attributes: ^A, ^B, ^C switch to attributes 1, 2, 3
+// (and back to the one before when the switch in force is repeated).
+void FlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs);
+// Clears the whole screen to blanks in attr.
+void ClearScreen(uint8_t attr = 0x07);
+
+// ---- cursor and video mode --------------------------------------------------
+
+void GotoXY(int row, int col);  // the hardware cursor
+void HideCursor();
+void NormalCursor();
+// 3 while the full-screen session runs, 7 before it starts.
+int GetVideoMode();
+// Mode 3 enters the session; any other mode leaves it.
+void SetVideoMode(int mode);
+
+// ---- frames -------------------------------------------------------------
+
+// Top-left, top-right, bottom-left, bottom-right, horizontal, vertical.
+struct FrameChars {
+  uint8_t tl, tr, bl, br, h, v;
+  friend bool operator==(const FrameChars&, const FrameChars&) = default;
+};
+constexpr FrameChars kSingleFrame{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+// The kit's initial set: single vertical, double horizontal lines.
+constexpr FrameChars kInitialFrame{0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3};
+
+void SetFrameChars(const FrameChars& chars);
+FrameChars CurrentFrameChars();
+// Draws the border cells of the rectangle only; a non-empty header is
+// centred on the top edge and cut to width - 2.
+void DrawFrame(int left, int top, int right, int bottom, uint8_t frameAttr, uint8_t headerAttr,
+               std::string_view header);
+
+// ---- pop-up windows ---------------------------------------------------------
+
+struct WindowOptions {
+  bool shadow = false;
+  uint8_t shadowAttr = 0x08;
+  bool explode = false;
+  int explodeDelayMs = 15;
+  bool explodeSound = false;
+};
+WindowOptions& Options();
+
+struct WindowSpec {
+  int left = 1, top = 1, right = kCols, bottom = kRows;
+  bool framed = true;
+  bool cleared = true;
+  uint8_t windowAttr = 0x07;
+  uint8_t frameAttr = 0x07;
+  uint8_t headerAttr = 0x07;
+  std::string header;
+};
+
+struct Rect {
+  int left, top, right, bottom;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+// The rectangles an exploding window is drawn in, smallest first; the last is the window.
+std::vector<Rect> ExplodeStages(const Rect& window);
+
+// Makes and displays a window: saves what lies beneath it and its shadow,
+// draws it (exploding when the option is on) and pushes it on the window
+// stack. False when it cannot be made.
+bool OpenWindow(const WindowSpec& spec);
+// Erases the top window, restoring what lay beneath it and its shadow, and
+// releases it. Does nothing when no window is open.
+void EraseTopWindow();
+int OpenWindowCount();
+// Limits how many more windows can be made (tests of the out-of-memory paths);
+// -1 removes the limit.
+void SetWindowBudget(int windows);
+
+// ---- keys -------------------------------------------------------------------
+
+// True when a key is waiting (in the keyboard buffer or the kept-back scan code).
+bool KeyPressed();
+// Flushes the screen, then sleeps until a key is waiting or the next second of
+// the clock begins; returns KeyPressed(). One pass of a key-wait loop.
+bool IdleForKey();
+// Reads one character of the key stream; an extended key gives 0, then its scan code.
+uint8_t ReadKey();
+// Discards the keys in the keyboard buffer (not a kept-back scan code).
+void FlushKeyboard();
+
+// ---- sound, time, memory ------------------------------------------------------
+
+void PlayTones(std::span<const Tone> tones);
+void PlayTones(std::initializer_list<Tone> tones);
+// Flushes the screen and waits; keyEnds lets a key end the wait early.
+void Delay(int ms, bool keyEnds = false);
+// Presents the video memory now.
+void Flush();
+struct TimeOfDay {
+  int hour, minute, second, hundredths;
+};
+TimeOfDay GetTime();
+int FreeMemoryKiB();
+
+// ---- the end of the program ------------------------------------------------
+
+// Thrown by EndProgram and caught by main (or by a test): the run is over.
+struct ProgramEnd {
+  int code;
+};
+// Ends the program with the exit code: the session is left first.
+[[noreturn]] void EndProgram(int code);
+// Checks for a terminating signal and ends the program when one came.
+void CheckSignals();
+
+}  // namespace screen

@@ -1,0 +1,1 @@
+// The ncurses terminal backend (being written).
