@@ -1,0 +1,106 @@
+// The colour file reader. It is forgiving: words are split at blanks only,
+// the positions counted from the end decide, and anything else is ignored.
+#include "colors/colorfile_reader.h"
+
+#include <charconv>
+
+#include "colors/words.h"
+#include "frame/beeps.h"
+#include "frame/state.h"
+#include "screen/cp437.h"
+#include "screen/dos.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+// A word that is not a valid integer counts as 0.
+int IntegerOf(std::string_view word) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || ptr != word.data() + word.size()) return 0;
+  return value;
+}
+
+}  // namespace
+
+void ApplyColorLine(std::string_view raw, ColorSet& set) {
+  std::string line = UpperCase(raw.substr(0, 255));
+  auto words = SplitWords(line);
+  int n = static_cast<int>(words.size());
+  auto word = [&](int k) -> std::string_view {
+    return k >= 1 && k <= n ? words[static_cast<size_t>(k - 1)] : std::string_view();
+  };
+  if (n < 1 || word(1) != "COLOR") return;
+  std::string keyword;
+  if (word(2) == "SHADOW") {
+    keyword = "SHADOW";
+  } else {
+    keyword = std::string(word(2)) + " " + std::string(word(3));
+  }
+  auto element = ElementIndex(keyword);
+  if (!element) return;
+  ColorEntry& entry = set[*element];
+  if (keyword != "SHADOW" && word(3) == "BTYPE") {
+    entry.Foreground = static_cast<uint8_t>(IntegerOf(word(n)) & 0xFF);
+    return;
+  }
+  // A trailing BLINKING (the form GoldED+ for Linux reads right) sets blink;
+  // the line is then read without it.
+  if (word(n) == "BLINKING") {
+    entry.Blink = 1;
+    --n;
+  }
+  if (auto back = ColorIndex(word(n))) entry.Background = static_cast<uint8_t>(*back);
+  if (auto fore = ColorIndex(word(n - 2))) entry.Foreground = static_cast<uint8_t>(*fore);
+  if (word(n - 3) == "BLINKING") entry.Blink = 1;
+}
+
+void ApplyColorText(std::string_view text, ColorSet& set) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t nl = text.find('\n', start);
+    std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    ApplyColorLine(line, set);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+}
+
+void ReadColorFile(const std::string& name) {
+  std::string path = screen::PathNoCase(Program().ProgramDir, name);
+  if (!screen::CanOpenForReading(path)) {
+    ShowColorFileMissing();
+    return;
+  }
+  std::string bytes;
+  if (int err = screen::ReadFileBytes(path, bytes)) screen::FatalIoError("read", path, err);
+  ApplyColorText(bytes, Program().Colors);
+}
+
+void ShowColorFileMissing() {
+  screen::WindowSpec spec;
+  spec.left = 10;
+  spec.top = 8;
+  spec.right = 70;
+  spec.bottom = 15;
+  spec.windowAttr = EntryAttr(MENU_WINDOW);
+  spec.frameAttr = EntryAttr(MENU_BORDER);
+  spec.headerAttr = EntryAttr(MENU_TITLE);
+  spec.header = "ERROR";
+  if (!screen::OpenWindow(spec)) return;
+  screen::HideCursor();
+  uint8_t attr = EntryAttr(MENU_WINDOW);
+  screen::WriteText(9, 12, "TINTMILL could not find the file TINTMILL.CFG", attr);
+  screen::WriteText(10, 12, "TINTMILL will start with a very boring colorset ", attr);
+  screen::WriteText(11, 12, "You will probably still be able to load a configuration ", attr);
+  screen::WriteText(13, 12, "If not, well then you have a lot of work to do :-) ", attr);
+  screen::WriteText(15, 34, "Press any key", attr);
+  FallingBeep();
+  while (!screen::IdleForKey()) {
+  }
+  screen::EraseTopWindow();
+}
+
+}  // namespace tintmill

@@ -1,0 +1,20 @@
+// The colour file reader: picks the COLOR statements it understands out of
+// Tintmill.Cfg and applies them to the working set.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "colors/colorset.h"
+
+namespace tintmill {
+
+// Applies one line of a colour file to the set (lines that do not parse change nothing).
+void ApplyColorLine(std::string_view line, ColorSet& set);
+// Applies every line of a colour file's text, in order.
+void ApplyColorText(std::string_view text, ColorSet& set);
+
+// Reads ProgramDir + name into the working set; a missing file shows the ERROR box.
+void ReadColorFile(const std::string& name);
+void ShowColorFileMissing();
+
+}  // namespace tintmill

@@ -1,0 +1,79 @@
+// The operating-system services the program relies on: its own path, the
+// environment, the current directory, text files and record files, file
+// modes, safe replacement of a file, the fatal I/O report, randomness.
+// Every file the program touches goes through here.
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace screen {
+
+// ---- process -------------------------------------------------------------
+
+// The directory of the running executable, with a trailing '/'.
+std::string ExecutableDir();
+std::optional<std::string> GetEnv(const char* name);  // unset or empty: none
+std::string CurrentDir();
+bool ChangeDir(const std::string& dir);
+
+// ---- names -------------------------------------------------------------
+
+enum class PathKind { Missing, Directory, File, Other };
+PathKind KindOf(const std::string& path);
+// The entry of dir whose name equals name without regard to letter case: an
+// exact match first, else the first in byte order; none when there is none.
+std::optional<std::string> FindNoCase(const std::string& dir, std::string_view name);
+// dir + the name as it is on disk, or dir + name as given when none exists.
+std::string PathNoCase(const std::string& dir, std::string_view name);
+// Makes a path absolute against the current directory (no symlinks resolved).
+std::string Absolute(const std::string& path);
+
+// ---- text files --------------------------------------------------------
+
+// One line of a text file and the line end it had ("\r\n", "\n" or "" for a
+// last line without one). The CR of CR LF is not part of the text.
+struct TextLine {
+  std::string text;
+  std::string end;
+};
+// Reads a whole text file; returns 0 or the errno of the failure.
+int ReadTextLines(const std::string& path, std::vector<TextLine>& lines);
+int ReadFileBytes(const std::string& path, std::string& bytes);
+// True when the file can be opened for reading.
+bool CanOpenForReading(const std::string& path);
+
+// ---- writing -----------------------------------------------------------
+
+// Replaces the file at path with data: a new temporary file in the same
+// directory, written, flushed to disk and renamed over the target, the
+// directory flushed too. A symbolic link is written through to the file it
+// names. The file keeps its mode bits (and owner where allowed), or gets
+// newMode when it is created. Returns 0 or the errno of the failure, in which
+// case the target is as it was and no temporary file is left.
+int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode = 0644);
+// Copies the file's bytes to a new file at target by the same safe route.
+int CopyFileSafely(const std::string& source, const std::string& target);
+
+std::optional<mode_t> ModeOf(const std::string& path);
+
+// ---- failures ------------------------------------------------------------
+
+// The DOS I/O error number of an errno.
+int DosErrorOf(int err);
+// "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
+// with the DOS I/O error number. err < 0 names a short record file.
+[[noreturn]] void FatalIoError(std::string_view operation, const std::string& path, int err);
+constexpr int kShortFile = -1;
+std::string ReasonOf(int err);
+
+// ---- randomness ---------------------------------------------------------
+
+// A uniform pick from 0 to n - 1, seeded from the system's entropy source.
+uint32_t RandomBelow(uint32_t n);
+
+}  // namespace screen

@@ -1,0 +1,88 @@
+// The line editor.
+#include "screen/lineedit.h"
+
+#include "screen/kit.h"
+
+namespace screen {
+namespace {
+
+void Show(const LineEditSpec& spec, const std::string& text, size_t pos) {
+  WriteText(spec.row, spec.col, spec.prompt, spec.promptAttr);
+  int field = spec.col + static_cast<int>(spec.prompt.size());
+  for (int i = 0; i < spec.maxLength; ++i) {
+    if (static_cast<size_t>(i) < text.size()) {
+      auto ch = static_cast<uint8_t>(text[static_cast<size_t>(i)]);
+      FillCells(spec.row, field + i, 1, ch, ch < 32 ? spec.controlAttr : spec.textAttr);
+    } else {
+      FillCells(spec.row, field + i, 1, ' ', spec.textAttr);
+    }
+  }
+  GotoXY(spec.row, field + static_cast<int>(pos));
+}
+
+uint8_t WaitAndRead(const LineEditSpec& spec) {
+  for (;;) {
+    if (spec.onIdle) spec.onIdle();
+    if (IdleForKey()) return ReadKey();
+  }
+}
+
+}  // namespace
+
+bool EditLine(const LineEditSpec& spec, std::string& text) {
+  std::string edit = text.substr(0, static_cast<size_t>(spec.maxLength));
+  size_t pos = edit.size();
+  bool insert = true;
+  Video& video = VideoMemory();
+  CursorShape shapeBefore = video.cursorShape;
+  NormalCursor();
+  auto put = [&](uint8_t ch) {
+    if (insert || pos >= edit.size()) {
+      if (edit.size() >= static_cast<size_t>(spec.maxLength)) return;
+      edit.insert(pos, 1, static_cast<char>(ch));
+    } else {
+      edit[pos] = static_cast<char>(ch);
+    }
+    ++pos;
+  };
+  for (;;) {
+    Show(spec, edit, pos);
+    uint8_t ch = WaitAndRead(spec);
+    if (ch == 0) {
+      switch (ReadKey()) {
+        case 75: if (pos > 0) --pos; break;             // Left
+        case 77: if (pos < edit.size()) ++pos; break;   // Right
+        case 71: pos = 0; break;                        // Home
+        case 79: pos = edit.size(); break;              // End
+        case 82: insert = !insert; break;               // Ins
+        case 83: if (pos < edit.size()) edit.erase(pos, 1); break;  // Del
+        default: break;
+      }
+      continue;
+    }
+    switch (ch) {
+      case 13:
+        text = edit;
+        video.cursorShape = shapeBefore;
+        return true;
+      case 27:
+        Show(spec, text.substr(0, static_cast<size_t>(spec.maxLength)), 0);
+        video.cursorShape = shapeBefore;
+        return false;
+      case 8:
+        if (pos > 0) edit.erase(--pos, 1);
+        break;
+      case 16: {  // ^P: the next key is taken as it is
+        uint8_t literal = WaitAndRead(spec);
+        if (literal == 0) literal = ReadKey();
+        put(literal);
+        break;
+      }
+      default:
+        if (ch >= 32) put(ch);
+        break;
+    }
+  }
+}
+
+}  // namespace screen

@@ -1,0 +1,27 @@
+// The line editor: edits one text in place on the screen.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace screen {
+
+struct LineEditSpec {
+  int row = 1;
+  int col = 1;
+  std::string prompt;
+  int maxLength = 255;
+  uint8_t promptAttr = 0x07;
+  uint8_t textAttr = 0x07;
+  uint8_t controlAttr = 0x07;  // control characters in the text show in this attribute
+  void (*onIdle)() = nullptr;  // run on every pass of the key wait (the clock)
+};
+
+// Edits text at (row, col) after the prompt. Enter accepts (true); Esc cancels
+// (false) and gives the text back unchanged. Left, Right, Home, End move;
+// Backspace and Del delete; Ins switches between insert and overtype; ^P
+// takes the next key as a literal character (so control characters can be
+// typed). The text never grows beyond maxLength.
+bool EditLine(const LineEditSpec& spec, std::string& text);
+
+}  // namespace screen

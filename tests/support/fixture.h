@@ -1,0 +1,67 @@
+// Test support: a headless screen with a key script, a reset program state
+// and a scratch directory that is removed afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frame/state.h"
+#include "screen/headless.h"
+#include "screen/kit.h"
+#include "screen/video.h"
+
+namespace tintmill::testing {
+
+// A scratch directory, removed with everything in it when it goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  // The directory with a trailing '/'.
+  std::string Path() const { return path_.string() + "/"; }
+  std::string Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A headless run: the kit on a headless backend with the given key script
+// and a freshly reset program state.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+  void Start(const std::string& script) {
+    backend_ = std::make_unique<screen::HeadlessBackend>(script);
+    screen::UseBackend(backend_.get());
+    ResetProgramState();
+  }
+  screen::HeadlessBackend& Backend() { return *backend_; }
+  screen::Video& Screen() { return screen::VideoMemory(); }
+  const screen::Cell& Cell(int row, int col) { return Screen().at(row, col); }
+  // The glyphs of a row (or part of one), as UTF-8.
+  std::string Row(int row, int first = 1, int last = screen::kCols) {
+    return screen::RowText(Screen(), row, first, last);
+  }
+  // Runs f, which must end the program; returns the exit code.
+  template <typename F>
+  int ExitCodeOf(F f) {
+    try {
+      f();
+    } catch (const screen::ProgramEnd& end) {
+      return end.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+  }
+
+ private:
+  std::unique_ptr<screen::HeadlessBackend> backend_;
+};
+
+}  // namespace tintmill::testing
