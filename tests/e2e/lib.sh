@@ -1,0 +1,73 @@
+# Helpers of the end-to-end tests: each test runs the built program in a
+# detached tmux session of 80x25 in a scratch directory, sends keys and waits
+# for what the screen must show.
+set -u
+BIN=${1:?path of the built tintmill}
+SRC=${2:?source directory}
+export LC_ALL=C.UTF-8
+SCRATCH=$(mktemp -d /tmp/tintmill-e2e-XXXXXX)
+SOCK="$SCRATCH/tmux.sock"
+SESSION=t
+export HOME="$SCRATCH/home"
+mkdir -p "$HOME" "$SCRATCH/prog" "$SCRATCH/golded"
+cp "$BIN" "$SCRATCH/prog/tintmill"
+cp "$SRC/demo/golded.cfg" "$SCRATCH/golded/golded.cfg"
+PROG="$SCRATCH/prog/tintmill"
+GDIR="$SCRATCH/golded"
+
+tm() { tmux -u -S "$SOCK" "$@"; }
+cleanup() { tm kill-server 2>/dev/null; rm -rf "$SCRATCH"; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen ---" >&2
+  tm capture-pane -p -t "$SESSION" 2>/dev/null >&2
+  exit 1
+}
+
+# start TERM ARGS...: runs the program; its exit code lands in $SCRATCH/rc.
+start() {
+  local term=$1; shift
+  rm -f "$SCRATCH/rc"
+  local cmd="cd '$SCRATCH'; TERM=$term '$PROG'"
+  for a in "$@"; do cmd+=" '$a'"; done
+  cmd+="; echo \$? > '$SCRATCH/rc'; sleep 600"
+  tm -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "bash -c \"$cmd\""
+  tm set-option -g escape-time 0 >/dev/null
+}
+
+screen_text() { tm capture-pane -p -t "$SESSION"; }
+screen_ansi() { tm capture-pane -p -e -t "$SESSION"; }
+
+# wait_for TEXT [SECONDS]: until the screen shows TEXT (a fixed string).
+wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen_text | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  fail "screen never showed: $text"
+}
+
+# wait_gone TEXT [SECONDS]: until the screen no longer shows TEXT.
+wait_gone() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen_text | grep -qF -- "$text" || return 0
+    sleep 0.05
+  done
+  fail "screen still shows: $text"
+}
+
+keys() { tm send-keys -t "$SESSION" "$@"; }
+
+# wait_exit [SECONDS]: until the program ended; prints its exit code.
+wait_exit() {
+  local limit=${1:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ -s "$SCRATCH/rc" ] && { cat "$SCRATCH/rc"; return 0; }
+    sleep 0.05
+  done
+  fail "the program did not end"
+}
