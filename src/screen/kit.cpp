@@ -241,7 +241,7 @@ bool IdleForKey() {
   int64_t now = S().backend->NowMs();
   int untilNextSecond = static_cast<int>(1000 - now % 1000);
   PumpKeys(untilNextSecond);
-  return KeyPressed();
+  return S().keptScan >= 0 || !S().keyBuffer.empty();
 }
 
 uint8_t ReadKey() {
