@@ -4,6 +4,8 @@
 #include <cerrno>
 
 #include "colors/colorfile_reader.h"
+#include "colors/random_choice.h"
+#include "colors/stored_configs.h"
 #include "colors/words.h"
 #include "frame/beeps.h"
 #include "frame/state.h"
@@ -134,7 +136,9 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   p.MenuChoice = 1;
   screen::SetTextAttr(15);
   SetDefaultColors();
+  RandomChoice();
   ReadColorFile("Tintmill.Cfg");
+  ReadStoredConfigs();
   if (screen::GetVideoMode() != 3) screen::SetVideoMode(3);
   screen::HideCursor();
   ShutDown();

@@ -149,15 +149,13 @@ int ReadFileBytes(const std::string& path, std::string& bytes) {
   return 0;
 }
 
-int ReadTextLines(const std::string& path, std::vector<TextLine>& lines) {
-  lines.clear();
-  std::string bytes;
-  if (int err = ReadFileBytes(path, bytes)) return err;
+std::vector<TextLine> SplitTextLines(std::string_view bytes) {
+  std::vector<TextLine> lines;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t nl = bytes.find('\n', start);
-    if (nl == std::string::npos) {
-      lines.push_back(TextLine{bytes.substr(start), ""});
+    if (nl == std::string_view::npos) {
+      lines.push_back(TextLine{std::string(bytes.substr(start)), ""});
       break;
     }
     size_t textEnd = nl;
@@ -166,9 +164,17 @@ int ReadTextLines(const std::string& path, std::vector<TextLine>& lines) {
       --textEnd;
       end = "\r\n";
     }
-    lines.push_back(TextLine{bytes.substr(start, textEnd - start), end});
+    lines.push_back(TextLine{std::string(bytes.substr(start, textEnd - start)), end});
     start = nl + 1;
   }
+  return lines;
+}
+
+int ReadTextLines(const std::string& path, std::vector<TextLine>& lines) {
+  lines.clear();
+  std::string bytes;
+  if (int err = ReadFileBytes(path, bytes)) return err;
+  lines = SplitTextLines(bytes);
   return 0;
 }
 
@@ -187,7 +193,10 @@ std::optional<mode_t> ModeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 
-int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) {
+namespace {
+
+// The safe replace; a forced mode is given to the file even when it existed.
+int Replace(const std::string& path, std::string_view data, mode_t newMode, bool forceMode) {
   // A symbolic link is written through: the file it names is replaced.
   std::string target = path;
   char resolved[PATH_MAX];
@@ -211,11 +220,13 @@ int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) 
     return err;
   };
   if (int err = WriteAll(fd, data)) return fail(err);
-  mode_t mode = exists ? (st.st_mode & 07777) : (newMode & ~[] {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }());
+  mode_t mode = forceMode ? newMode
+                : exists  ? (st.st_mode & 07777)
+                          : (newMode & ~[] {
+                              mode_t mask = ::umask(0);
+                              ::umask(mask);
+                              return mask;
+                            }());
   if (::fchmod(fd, mode) != 0) return fail(errno);
   if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     (void)::fchown(fd, st.st_uid, st.st_gid);  // kept where the program may set it
@@ -232,6 +243,16 @@ int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) 
   }
   SyncDir(dir);
   return 0;
+}
+
+}  // namespace
+
+int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) {
+  return Replace(path, data, newMode, false);
+}
+
+int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode) {
+  return Replace(path, data, mode, true);
 }
 
 int CopyFileSafely(const std::string& source, const std::string& target) {

@@ -41,6 +41,9 @@ struct TextLine {
   std::string text;
   std::string end;
 };
+// Splits text into lines; the bytes of the lines and their ends, joined,
+// give the text back unchanged.
+std::vector<TextLine> SplitTextLines(std::string_view bytes);
 // Reads a whole text file; returns 0 or the errno of the failure.
 int ReadTextLines(const std::string& path, std::vector<TextLine>& lines);
 int ReadFileBytes(const std::string& path, std::string& bytes);
@@ -56,6 +59,8 @@ bool CanOpenForReading(const std::string& path);
 // newMode when it is created. Returns 0 or the errno of the failure, in which
 // case the target is as it was and no temporary file is left.
 int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode = 0644);
+// The same, but the file gets exactly mode, whether it existed or not.
+int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode);
 // Copies the file's bytes to a new file at target by the same safe route.
 int CopyFileSafely(const std::string& source, const std::string& target);
 

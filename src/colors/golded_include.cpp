@@ -1,0 +1,108 @@
+// The include of the colour file in GoldED's configuration. The file is read
+// once; the scan, the backup and the new text all come from those bytes.
+#include "colors/golded_include.h"
+
+#include <sys/stat.h>
+
+#include "colors/colorfile_writer.h"
+#include "colors/words.h"
+#include "frame/startup.h"
+#include "frame/state.h"
+#include "screen/dos.h"
+
+namespace tintmill {
+namespace {
+
+constexpr size_t kLineView = 255;
+
+// The part of a line the scan looks at: its first 255 characters, or all of
+// it when E is longer than that, so that the E of a long program directory is
+// still recognised (else each update would append another one).
+std::string_view ScanView(std::string_view line, const ColorInclude& include) {
+  return include.Line().size() > kLineView ? line : line.substr(0, kLineView);
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
+
+// The line end the file uses: that of its last line that has one; CR LF for none.
+std::string FileLineEnd(const std::vector<screen::TextLine>& lines) {
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    if (!it->end.empty()) return it->end;
+  return "\r\n";
+}
+
+// GoldED's configuration file as it is now: the name found at start-up may
+// have changed case, or golded.conf may have come; a file named explicitly
+// keeps its name.
+std::string CurrentGoldedCfgPath() {
+  State& p = Program();
+  bool standard = p.GoldedCfgName == "golded.conf" || SameNoCase(p.GoldedCfgName, "GOLDED.CFG");
+  std::string name = standard ? FindGoldedCfgName(p.GoldedDir) : p.GoldedCfgName;
+  if (name.empty() || !screen::CanOpenForReading(p.GoldedDir + name)) AbortFileNotFound(GoldedCfgPath());
+  p.GoldedCfgName = name;
+  return GoldedCfgPath();
+}
+
+}  // namespace
+
+bool IsColorFileInclude(std::string_view raw, const ColorInclude& include) {
+  std::string_view line = ScanView(raw, include);
+  auto first = SplitWords(line, " ");
+  if (first.empty() || UpperCase(first.front()) != "INCLUDE") return false;
+  auto last = SplitWords(line, " /\\");
+  return SameNoCase(last.back(), include.name);
+}
+
+bool IsRightInclude(std::string_view raw, const ColorInclude& include) {
+  std::string_view line = ScanView(raw, include);
+  constexpr std::string_view kWord = "INCLUDE ";
+  if (line.size() != include.Line().size()) return false;
+  std::string_view dir = line.substr(kWord.size(), include.dir.size());
+  return SameNoCase(line.substr(0, kWord.size()), kWord) && dir == include.dir &&
+         SameNoCase(line.substr(kWord.size() + dir.size()), include.name);
+}
+
+bool NeedsRewrite(const std::vector<screen::TextLine>& lines, const ColorInclude& include) {
+  bool wrong = false;
+  bool right = false;
+  for (const screen::TextLine& line : lines) {
+    if (IsRightInclude(line.text, include)) {
+      right = true;
+    } else if (IsColorFileInclude(line.text, include)) {
+      wrong = true;
+    }
+  }
+  return wrong || !right;
+}
+
+std::string RewrittenGoldedCfg(const std::vector<screen::TextLine>& lines, const ColorInclude& include) {
+  std::string fileEnd = FileLineEnd(lines);
+  std::string out;
+  for (const screen::TextLine& line : lines) {
+    if (IsColorFileInclude(line.text, include)) continue;
+    out += line.text;
+    out += line.end.empty() ? fileEnd : line.end;
+  }
+  out += include.Line();
+  out += lines.empty() || lines.back().end.empty() ? fileEnd : lines.back().end;
+  return out;
+}
+
+void RewriteGoldedCfg(const std::string& cfgPath, const std::string& bytes, const ColorInclude& include) {
+  const State& p = Program();
+  // The backup is writable by its owner, otherwise as private as the file.
+  std::string backup = screen::PathNoCase(p.GoldedDir, "GoldEd.Bak");
+  mode_t mode = screen::ModeOf(cfgPath).value_or(0644) | S_IWUSR;
+  if (int err = screen::ReplaceFileWithMode(backup, bytes, mode)) AbortNotWritten(backup, err);
+  std::string text = RewrittenGoldedCfg(screen::SplitTextLines(bytes), include);
+  if (int err = screen::ReplaceFile(cfgPath, text)) AbortNotWritten(cfgPath, err);
+}
+
+void UpdateGoldedCfg(const ColorInclude& include) {
+  std::string cfgPath = CurrentGoldedCfgPath();
+  std::string bytes;
+  if (int err = screen::ReadFileBytes(cfgPath, bytes)) screen::FatalIoError("read", cfgPath, err);
+  if (NeedsRewrite(screen::SplitTextLines(bytes), include)) RewriteGoldedCfg(cfgPath, bytes, include);
+}
+
+}  // namespace tintmill
