@@ -1,1 +1,731 @@
-// The ncurses terminal backend (being written).
+// The ncursesw terminal backend: the only code that includes curses. ncurses
+// is used for output alone (terminfo, cursor motion, the alternate screen);
+// keys are read as raw bytes from standard input with poll() and decoded by
+// the key decoder, because ncurses' own keypad decoding knows only the one
+// terminal TERM names and waits a full second after a lone Esc. Signal
+// handlers only set a flag and write a self-pipe that the key wait polls, so
+// every reaction (leaving the session, repainting, stopping) happens in the
+// main flow, where calling curses is safe.
+#include "screen/terminal/terminal_backend.h"
+
+// curses.h names a struct "screen", like this program's namespace; the tag is
+// renamed while it is read. It is only ever used through pointers, so the
+// library sees no difference.
+#define screen curses_screen
+#include <curses.h>
+#undef screen
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <deque>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "screen/cp437.h"
+#include "screen/keydecode.h"
+
+namespace screen {
+
+// ---- the pure parts -----------------------------------------------------------
+
+int CursesColorOf(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
+
+ColourPairs::ColourPairs(int colors, int pairs, InitPair init)
+    : colors_(colors), limit_(std::max(0, pairs)), init_(std::move(init)) {
+  slots_.resize(static_cast<size_t>(std::min(limit_, 256)));
+  limit_ = static_cast<int>(slots_.size());
+  if (colors_ >= 16 && limit_ >= 129) {
+    fixed_ = true;
+    for (int bg = 0; bg < 8 && fixed_; ++bg)
+      for (int fg = 0; fg < 16 && fixed_; ++fg) fixed_ = Define(1 + bg * 16 + fg, fg, bg);
+    if (!fixed_) {
+      // The terminal refused one: plan pairs as they are needed instead.
+      for (auto& row : index_) std::fill(std::begin(row), std::end(row), 0);
+      slots_.assign(slots_.size(), Slot{});
+    } else {
+      next_ = 129;
+    }
+  }
+}
+
+bool ColourPairs::Define(int pair, int fg, int bg) {
+  if (pair <= 0 || pair >= limit_ || !init_(pair, fg, bg)) return false;
+  Slot& s = slots_[static_cast<size_t>(pair)];
+  if (s.fg >= 0) index_[s.fg][s.bg] = 0;
+  s.fg = fg;
+  s.bg = bg;
+  s.lastUse = ++tick_;
+  index_[fg][bg] = pair;
+  return true;
+}
+
+int ColourPairs::Allocate(int fg, int bg) {
+  while (next_ < limit_) {
+    int pair = next_++;
+    if (Define(pair, fg, bg)) return pair;
+    // A refused pair number is taken as the end of what the terminal offers.
+    limit_ = pair;
+  }
+  // Redefine the pair unused longest among those no cell in view shows.
+  int best = 0;
+  for (int p = 1; p < limit_; ++p) {
+    const Slot& s = slots_[static_cast<size_t>(p)];
+    if (s.fg < 0 || s.inView > 0) continue;
+    if (best == 0 || s.lastUse < slots_[static_cast<size_t>(best)].lastUse) best = p;
+  }
+  if (best != 0 && Define(best, fg, bg)) return best;
+  return 0;
+}
+
+int ColourPairs::PairOf(int fg, int bg) const {
+  if (fg < 0 || fg > 15 || bg < 0 || bg > 15) return 0;
+  return index_[fg][bg];
+}
+
+CellLook ColourPairs::LookOf(uint8_t attr) {
+  int pcFg = attr & 0x0F;
+  int pcBg = (attr >> 4) & 0x07;
+  CellLook look;
+  look.blink = (attr & 0x80) != 0;
+  if (colors_ < 8 || limit_ < 2) {
+    // No colour: bright is bold, a coloured background is reverse video.
+    look.bold = (pcFg & 8) != 0;
+    look.reverse = pcBg != 0;
+    return look;
+  }
+  int fg = CursesColorOf(pcFg);
+  int bg = CursesColorOf(pcBg);
+  if (colors_ < 16) {
+    look.bold = (fg & 8) != 0;
+    fg &= 7;
+  }
+  if (int pair = index_[fg][bg]) {
+    slots_[static_cast<size_t>(pair)].lastUse = ++tick_;
+    look.pair = pair;
+    return look;
+  }
+  if (int pair = Allocate(fg, bg)) {
+    look.pair = pair;
+    return look;
+  }
+  // Every pair is in view. The same colours the other way round in reverse
+  // video look exactly right unless bold is needed too.
+  if (int pair = index_[bg][fg]; pair != 0 && !look.bold) {
+    look.pair = pair;
+    look.reverse = true;
+    return look;
+  }
+  // Else keep the background and any readable foreground.
+  for (int f = 0; f < 16; ++f) {
+    if (f != bg && index_[f][bg] != 0) {
+      look.pair = index_[f][bg];
+      return look;
+    }
+  }
+  return look;
+}
+
+void ColourPairs::CountInView(int pair, int delta) {
+  if (pair <= 0 || pair >= static_cast<int>(slots_.size())) return;
+  Slot& s = slots_[static_cast<size_t>(pair)];
+  s.inView = std::max(0, s.inView + delta);
+}
+
+void ColourPairs::ForgetView() {
+  for (Slot& s : slots_) s.inView = 0;
+}
+
+std::vector<std::string> TooSmallMessage(int cols, int rows) {
+  std::vector<std::string> lines = {
+      "TINTMILL needs a terminal of",
+      "at least 80x25 characters;",
+      "this one is " + std::to_string(std::max(0, cols)) + "x" + std::to_string(std::max(0, rows)) + ".",
+      "Please make it larger.",
+  };
+  if (rows < static_cast<int>(lines.size())) lines.resize(static_cast<size_t>(std::max(0, rows)));
+  for (auto& line : lines)
+    if (static_cast<int>(line.size()) > cols) line.resize(static_cast<size_t>(std::max(0, cols)));
+  return lines;
+}
+
+long MemAvailableKiB(std::string_view meminfo) {
+  constexpr std::string_view kKey = "MemAvailable:";
+  size_t at = 0;
+  while (at < meminfo.size()) {
+    size_t end = meminfo.find('\n', at);
+    if (end == std::string_view::npos) end = meminfo.size();
+    std::string_view line = meminfo.substr(at, end - at);
+    if (line.substr(0, kKey.size()) == kKey) {
+      std::string rest(line.substr(kKey.size()));
+      char* stop = nullptr;
+      long kib = std::strtol(rest.c_str(), &stop, 10);
+      if (stop == rest.c_str() || kib < 0) return -1;
+      return kib;
+    }
+    at = end + 1;
+  }
+  return -1;
+}
+
+int FreeMemoryFigure(long availableKiB) {
+  if (availableKiB < 0) return 999;  // unknown: the machine is no DOS box
+  return static_cast<int>(std::min(999L, availableKiB));
+}
+
+// ---- signals ---------------------------------------------------------------------
+
+namespace {
+
+volatile sig_atomic_t g_terminating = 0;  // SIGINT, SIGTERM or SIGHUP
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_stopRequested = 0;
+volatile sig_atomic_t g_continued = 0;
+int g_wake[2] = {-1, -1};
+
+void Wake() {
+  int saved = errno;
+  if (g_wake[1] >= 0) {
+    char c = 1;
+    if (write(g_wake[1], &c, 1) < 0) {
+      // A full pipe already holds a wake-up.
+    }
+  }
+  errno = saved;
+}
+
+extern "C" void OnTerminate(int sig) {
+  if (g_terminating == 0) g_terminating = sig;
+  Wake();
+}
+extern "C" void OnResize(int) {
+  g_resized = 1;
+  Wake();
+}
+extern "C" void OnStop(int) {
+  g_stopRequested = 1;
+  Wake();
+}
+extern "C" void OnContinue(int) {
+  g_continued = 1;
+  Wake();
+}
+
+constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+
+void DrainWake() {
+  char buf[64];
+  while (g_wake[0] >= 0 && read(g_wake[0], buf, sizeof buf) > 0) {
+  }
+}
+
+bool MakeWakePipe() {
+  if (g_wake[0] >= 0) return true;
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  for (int fd : fds) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+  g_wake[0] = fds[0];
+  g_wake[1] = fds[1];
+  return true;
+}
+
+int64_t MonotonicMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Sleeps up to ms, waking early when a signal arrived.
+void SleepOnWake(int ms) {
+  if (ms <= 0) return;
+  pollfd fd{g_wake[0], POLLIN, 0};
+  int n = poll(&fd, g_wake[0] >= 0 ? 1 : 0, ms);
+  if (n > 0) DrainWake();
+}
+
+std::string ReadSmallFile(const char* path) {
+  std::ifstream in(path);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What the program's cgroup still lets it have, in KiB, or -1 when unlimited.
+long CgroupRoomKiB() {
+  std::string max = ReadSmallFile("/sys/fs/cgroup/memory.max");
+  std::string current = ReadSmallFile("/sys/fs/cgroup/memory.current");
+  if (max.empty() || current.empty() || max.compare(0, 3, "max") == 0) return -1;
+  long long limit = std::atoll(max.c_str());
+  long long used = std::atoll(current.c_str());
+  if (limit <= 0) return -1;
+  return static_cast<long>(std::max(0LL, limit - used) / 1024);
+}
+
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+}  // namespace
+
+// ---- the backend --------------------------------------------------------------------
+
+struct TerminalBackend::Impl {
+  curses_screen* screen = nullptr;
+  bool inSession = false;
+  bool hangup = false;
+  int escDelayMs = 25;
+  bool handlersInstalled = false;
+  struct sigaction saved[std::size(kHandled)] = {};
+
+  std::deque<uint8_t> input;  // bytes read from the terminal, not yet decoded
+  std::deque<Key> kept;       // keys that ended a delay, for the next key wait
+
+  Video wanted;  // what the kit last asked to show
+  bool haveWanted = false;
+  Video shown;  // what was last sent to the terminal
+  bool shownValid = false;
+  std::array<int, kRows * kCols> cellPair{};
+  std::unique_ptr<ColourPairs> colours;
+  std::array<wchar_t, 256> glyphs{};
+  bool tooSmall = false;
+  bool tooSmallShown = false;
+  int cursorVisible = -1;  // as last set with curs_set; -1: not known
+
+  struct Input : ByteSource {
+    Impl* impl = nullptr;
+    int GetByte(int timeoutMs) override {
+      if (!impl->Fill(timeoutMs, false)) return -1;
+      uint8_t b = impl->input.front();
+      impl->input.pop_front();
+      return b;
+    }
+    void Unget(uint8_t byte) override { impl->input.push_front(byte); }
+  } source;
+
+  Impl() { source.impl = this; }
+
+  bool Terminating() const { return g_terminating != 0 || hangup; }
+  static bool EventsPending() { return g_resized || g_stopRequested || g_continued; }
+
+  void InstallHandlers() {
+    if (handlersInstalled) return;
+    for (size_t i = 0; i < std::size(kHandled); ++i) {
+      int sig = kHandled[i];
+      struct sigaction sa{};
+      sigemptyset(&sa.sa_mask);
+      sa.sa_flags = SA_RESTART;
+      if (sig == SIGWINCH) sa.sa_handler = OnResize;
+      else if (sig == SIGTSTP) sa.sa_handler = OnStop;
+      else if (sig == SIGCONT) sa.sa_handler = OnContinue;
+      else sa.sa_handler = OnTerminate;
+      sigaction(sig, &sa, &saved[i]);
+    }
+    handlersInstalled = true;
+  }
+
+  void RestoreHandlers() {
+    if (!handlersInstalled) return;
+    for (size_t i = 0; i < std::size(kHandled); ++i) sigaction(kHandled[i], &saved[i], nullptr);
+    handlersInstalled = false;
+  }
+
+  // Waits up to timeoutMs (negative: without end) until input bytes are
+  // there. A terminating signal or a closed terminal ends the wait; with
+  // anyEvent a resize, stop or continue ends it too.
+  bool Fill(int timeoutMs, bool anyEvent) {
+    if (!input.empty()) return true;
+    int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
+    while (true) {
+      if (Terminating() || (anyEvent && EventsPending())) return false;
+      int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - MonotonicMs()));
+      pollfd fds[2] = {{0, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+      int n = poll(fds, g_wake[0] >= 0 ? 2 : 1, wait);
+      if (n < 0 && errno != EINTR && errno != EAGAIN) {
+        hangup = true;  // nothing more will come from this terminal
+        return false;
+      }
+      if (n > 0 && (fds[1].revents & POLLIN)) DrainWake();
+      if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) {
+        uint8_t buf[256];
+        ssize_t got = read(0, buf, sizeof buf);
+        if (got > 0) {
+          input.insert(input.end(), buf, buf + got);
+          return true;
+        }
+        if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+          // The terminal is gone (end of file, EIO): end as on a hang-up
+          // rather than poll a dead descriptor for ever.
+          hangup = true;
+          return false;
+        }
+      }
+      if (deadline >= 0 && MonotonicMs() >= deadline) return false;
+    }
+  }
+
+  // ---- output ----
+
+  void PutCell(int row, int col, uint8_t ch, uint8_t attr) {
+    CellLook look = colours->LookOf(attr);
+    attr_t a = A_NORMAL;
+    if (look.bold) a |= A_BOLD;
+    if (look.blink) a |= A_BLINK;
+    if (look.reverse) a |= A_REVERSE;
+    wchar_t text[2] = {glyphs[ch], L'\0'};
+    cchar_t cc{};
+    setcchar(&cc, text, a, static_cast<short>(look.pair), nullptr);
+    mvwadd_wch(stdscr, row, col, &cc);
+    if (row < kRows && col < kCols) {
+      int& pair = cellPair[static_cast<size_t>(row * kCols + col)];
+      colours->CountInView(pair, -1);
+      pair = look.pair;
+      colours->CountInView(pair, 1);
+    }
+  }
+
+  void SetCursor(int visible) {
+    if (visible == cursorVisible) return;
+    curs_set(visible);
+    cursorVisible = visible;
+  }
+
+  void ShowTooSmall() {
+    if (tooSmallShown) return;
+    SetCursor(0);
+    auto lines = TooSmallMessage(COLS, LINES);
+    for (size_t r = 0; r < lines.size(); ++r)
+      for (size_t c = 0; c < lines[r].size(); ++c)
+        PutCell(static_cast<int>(r), static_cast<int>(c), static_cast<uint8_t>(lines[r][c]), 0x07);
+    leaveok(stdscr, TRUE);
+    wnoutrefresh(stdscr);
+    doupdate();
+    tooSmallShown = true;
+  }
+
+  void Draw(const Video& video) {
+    if (tooSmall) {
+      ShowTooSmall();
+      return;
+    }
+    for (int r = 0; r < kRows; ++r) {
+      for (int c = 0; c < kCols; ++c) {
+        const Cell& cell = video.at(r + 1, c + 1);
+        if (shownValid && shown.at(r + 1, c + 1) == cell) continue;
+        PutCell(r, c, cell.ch, cell.attr);
+      }
+    }
+    shown = video;
+    shownValid = true;
+    bool visible = video.cursorShape == CursorShape::Normal && Video::Inside(video.cursorRow, video.cursorCol);
+    // Hide before drawing and show after it, so the cursor is never seen
+    // travelling over the screen while the cells are sent.
+    if (!visible) SetCursor(0);
+    leaveok(stdscr, visible ? FALSE : TRUE);
+    if (visible) wmove(stdscr, video.cursorRow - 1, video.cursorCol - 1);
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (visible) SetCursor(1);
+  }
+
+  // Takes the terminal's size now and sends everything again.
+  void Repaint() {
+    winsize ws{};
+    if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+        (ws.ws_row != LINES || ws.ws_col != COLS))
+      resize_term(ws.ws_row, ws.ws_col);
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    colours->ForgetView();
+    cellPair.fill(0);
+    shownValid = false;
+    cursorVisible = -1;
+    tooSmall = LINES < kRows || COLS < kCols;
+    tooSmallShown = false;
+    if (haveWanted || tooSmall) {
+      Draw(wanted);
+    } else {
+      wnoutrefresh(stdscr);
+      doupdate();
+    }
+  }
+
+  void Suspend() {
+    if (inSession) {
+      SetCursor(1);
+      endwin();
+    }
+    std::fflush(stdout);
+    struct sigaction dfl{}, ours{};
+    sigemptyset(&dfl.sa_mask);
+    dfl.sa_handler = SIG_DFL;
+    sigaction(SIGTSTP, &dfl, &ours);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);  // stops here until continued
+    sigaction(SIGTSTP, &ours, nullptr);
+    g_continued = 0;
+    if (inSession) {
+      reset_prog_mode();
+      Repaint();
+    }
+  }
+
+  // Acts on what the signal handlers noted.
+  void ServiceEvents() {
+    if (g_stopRequested) {
+      g_stopRequested = 0;
+      if (handlersInstalled) Suspend();
+    }
+    if (g_continued) {
+      g_continued = 0;
+      g_resized = 0;
+      if (inSession) {
+        // Whoever stopped us may have changed the terminal's modes.
+        reset_prog_mode();
+        Repaint();
+      }
+    }
+    if (g_resized) {
+      g_resized = 0;
+      if (inSession) Repaint();
+    }
+  }
+
+  std::optional<Key> NextKey() {
+    Decoded d = DecodeKey(source, 0, escDelayMs);
+    if (d.status == DecodeStatus::Key && !(inSession && tooSmall)) return d.key;
+    return std::nullopt;
+  }
+};
+
+namespace {
+
+TerminalBackend::Impl* g_active = nullptr;
+
+void EndAtExit() { TerminalBackend::EndActiveSession(); }
+
+std::terminate_handler g_previousTerminate = nullptr;
+void EndOnTerminate() {
+  TerminalBackend::EndActiveSession();
+  if (g_previousTerminate) g_previousTerminate();
+  std::abort();
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  impl_->escDelayMs = EscDelayFromEnv();
+}
+
+TerminalBackend::~TerminalBackend() {
+  EndSession();
+  if (impl_->screen) delscreen(impl_->screen);
+  if (g_active == impl_.get()) g_active = nullptr;
+}
+
+bool TerminalBackend::InSession() const { return impl_->inSession; }
+
+bool TerminalBackend::StartSession() {
+  Impl& s = *impl_;
+  if (s.inSession) return true;
+  if (!isatty(0) || !isatty(1)) return false;
+  if (g_active != nullptr && g_active != &s) return false;  // one session at a time
+  if (!MakeWakePipe()) return false;
+  s.InstallHandlers();
+  if (s.screen == nullptr) {
+    UseUtf8Locale();
+    std::fflush(stdout);
+    s.screen = newterm(nullptr, stdout, stdin);
+    if (s.screen == nullptr) {
+      s.RestoreHandlers();
+      return false;
+    }
+    set_term(s.screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    typeahead(-1);  // never hold back output because keys are waiting
+    int colors = 0, pairs = 0;
+    if (has_colors() && start_color() == OK) {
+      colors = COLORS;
+      pairs = COLOR_PAIRS;
+    }
+    s.colours = std::make_unique<ColourPairs>(colors, pairs, [](int pair, int fg, int bg) {
+      return init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg)) == OK;
+    });
+    def_prog_mode();
+    for (int b = 0; b < 256; ++b) {
+      char32_t g = GlyphOf(static_cast<uint8_t>(b));
+      // A glyph the terminal would draw two cells wide (or not at all)
+      // would shift the rest of the row.
+      s.glyphs[static_cast<size_t>(b)] = wcwidth(static_cast<wchar_t>(g)) == 1 ? static_cast<wchar_t>(g) : L'?';
+    }
+    static bool hooked = false;
+    if (!hooked) {
+      hooked = true;
+      std::atexit(EndAtExit);
+      g_previousTerminate = std::set_terminate(EndOnTerminate);
+    }
+  } else {
+    // Back after an earlier session: the next update enters curses again.
+    set_term(s.screen);
+    reset_prog_mode();
+  }
+  g_active = &s;
+  s.inSession = true;
+  s.haveWanted = false;
+  s.Repaint();
+  return true;
+}
+
+void TerminalBackend::EndSession() {
+  Impl& s = *impl_;
+  if (!s.inSession) return;
+  s.inSession = false;
+  s.SetCursor(1);
+  endwin();
+  std::fflush(stdout);
+  s.RestoreHandlers();
+  s.haveWanted = false;
+  s.shownValid = false;
+  if (g_active == &s) g_active = nullptr;
+}
+
+void TerminalBackend::EndActiveSession() {
+  if (g_active == nullptr) return;
+  Impl* s = g_active;
+  if (!s->inSession) return;
+  s->inSession = false;
+  curs_set(1);
+  endwin();
+  std::fflush(stdout);
+  s->RestoreHandlers();
+  g_active = nullptr;
+}
+
+void TerminalBackend::Present(const Video& video) {
+  Impl& s = *impl_;
+  s.wanted = video;
+  s.haveWanted = true;
+  if (!s.inSession) return;
+  s.ServiceEvents();
+  s.Draw(video);
+}
+
+std::optional<Key> TerminalBackend::WaitKey(int timeoutMs) {
+  Impl& s = *impl_;
+  if (!s.kept.empty()) {
+    Key k = s.kept.front();
+    s.kept.pop_front();
+    return k;
+  }
+  if (!s.inSession) {
+    // Outside the session the terminal is in its line mode and its input
+    // is the shell's: do not take it; just wait.
+    if (!s.Terminating()) SleepOnWake(std::max(0, timeoutMs));
+    return std::nullopt;
+  }
+  int64_t deadline = MonotonicMs() + std::max(0, timeoutMs);
+  while (true) {
+    s.ServiceEvents();
+    if (s.Terminating()) return std::nullopt;
+    int wait = static_cast<int>(std::max<int64_t>(0, deadline - MonotonicMs()));
+    if (!s.Fill(wait, true)) {
+      if (s.Terminating()) return std::nullopt;
+      if (Impl::EventsPending()) continue;
+      return std::nullopt;
+    }
+    if (auto key = s.NextKey()) return key;
+  }
+}
+
+void TerminalBackend::Delay(int ms, bool keyEnds) {
+  Impl& s = *impl_;
+  int64_t deadline = MonotonicMs() + std::max(0, ms);
+  while (true) {
+    s.ServiceEvents();
+    if (s.Terminating()) return;
+    int wait = static_cast<int>(deadline - MonotonicMs());
+    if (wait <= 0) return;
+    if (keyEnds && s.inSession) {
+      if (!s.kept.empty()) return;
+      if (s.Fill(wait, true)) {
+        if (auto key = s.NextKey()) {
+          s.kept.push_back(*key);
+          return;
+        }
+      }
+    } else {
+      SleepOnWake(wait);
+    }
+  }
+}
+
+int64_t TerminalBackend::NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  tm local{};
+  localtime_r(&ts.tv_sec, &local);
+  return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void TerminalBackend::PlayTones(std::span<const Tone> tones) {
+  if (tones.empty()) return;
+  if (impl_->inSession) {
+    beep();
+  } else {
+    // Outside the session the bell goes to the controlling terminal, never
+    // into standard output, which may be a file.
+    int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+      if (write(fd, "\a", 1) < 0) {
+        // No bell then; nothing else depends on it.
+      }
+      close(fd);
+    }
+  }
+  int total = 0;
+  for (const Tone& t : tones) total += std::max(0, t.ms);
+  Delay(total, false);
+}
+
+int TerminalBackend::FreeMemoryKiB() {
+  long kib = MemAvailableKiB(ReadSmallFile("/proc/meminfo"));
+  long room = CgroupRoomKiB();
+  if (room >= 0 && (kib < 0 || room < kib)) kib = room;
+  return FreeMemoryFigure(kib);
+}
+
+int TerminalBackend::PendingSignal() {
+  if (g_terminating != 0) return g_terminating;
+  if (impl_->hangup) return SIGHUP;
+  return 0;
+}
+
+}  // namespace screen
