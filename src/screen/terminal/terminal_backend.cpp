@@ -76,9 +76,7 @@ bool ColourPairs::Define(int pair, int fg, int bg) {
 int ColourPairs::Allocate(int fg, int bg) {
   while (next_ < limit_) {
     int pair = next_++;
-    if (Define(pair, fg, bg)) return pair;
-    // A refused pair number is taken as the end of what the terminal offers.
-    limit_ = pair;
+    if (Define(pair, fg, bg)) return pair;  // a refused pair number is never tried again
   }
   // Redefine the pair unused longest among those no cell in view shows.
   int best = 0;
@@ -129,10 +127,12 @@ CellLook ColourPairs::LookOf(uint8_t attr) {
     look.reverse = true;
     return look;
   }
-  // Else keep the background and any readable foreground.
+  // Else keep the background: ink the colour of the paper is a blank on
+  // it; any other ink is shown in some readable colour.
   for (int f = 0; f < 16; ++f) {
     if (f != bg && index_[f][bg] != 0) {
       look.pair = index_[f][bg];
+      look.blank = fg == bg && !look.bold;
       return look;
     }
   }
@@ -364,6 +364,8 @@ struct TerminalBackend::Impl {
         return false;
       }
       if (n > 0 && (fds[1].revents & POLLIN)) DrainWake();
+      // A resize noted now must be served before the bytes typed after it.
+      if (Terminating() || (anyEvent && EventsPending())) return false;
       if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) {
         uint8_t buf[256];
         ssize_t got = read(0, buf, sizeof buf);
@@ -390,7 +392,7 @@ struct TerminalBackend::Impl {
     if (look.bold) a |= A_BOLD;
     if (look.blink) a |= A_BLINK;
     if (look.reverse) a |= A_REVERSE;
-    wchar_t text[2] = {glyphs[ch], L'\0'};
+    wchar_t text[2] = {look.blank ? L' ' : glyphs[ch], L'\0'};
     cchar_t cc{};
     setcchar(&cc, text, a, static_cast<short>(look.pair), nullptr);
     mvwadd_wch(stdscr, row, col, &cc);

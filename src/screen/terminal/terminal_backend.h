@@ -30,6 +30,7 @@ struct CellLook {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool blank = false;  // a blank stands for the character (its ink is its paper)
   friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 

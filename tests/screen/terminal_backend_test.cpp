@@ -1,0 +1,630 @@
+// Tests of the terminal backend. The colour planning, the small-terminal
+// message and the memory figure are checked as plain functions against a
+// fake terminal that keeps the pairs it was given (and refuses what a real
+// 8-colour terminal refuses). The rest runs the backend for real in a child
+// process on a pseudo-terminal: what it sends, what it reads, and that the
+// terminal's modes are back as they were when it ends, is stopped or the
+// terminal goes away. The child marks points in its output with an APC
+// string no terminal output of ncurses contains, so the parent can cut the
+// byte stream into the parts each step sent.
+#include "screen/terminal/terminal_backend.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <ostream>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace screen {
+namespace {
+
+// ---- colours ---------------------------------------------------------------------
+
+TEST(TerminalColours, PcColoursSwapBlueAndRed) {
+  // PC order: black blue green cyan red magenta brown white, then bright.
+  const int curses[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColorOf(pc), curses[pc]) << "PC colour " << pc;
+}
+
+// A terminal's pair table: what each pair was last defined as.
+struct FakeTerminal {
+  int refuseFrom = 1 << 30;  // pairs from here on are refused
+  int refuseOnly = -1;       // this one pair is refused
+  std::map<int, std::pair<int, int>> pairs;
+  int definitions = 0;
+  ColourPairs::InitPair Init() {
+    return [this](int pair, int fg, int bg) {
+      if (pair >= refuseFrom || pair == refuseOnly) return false;
+      pairs[pair] = {fg, bg};
+      ++definitions;
+      return true;
+    };
+  }
+  // The curses colours a look comes out in (after reverse video); bold
+  // brightens the foreground on an 8-colour terminal.
+  std::pair<int, int> Shown(const CellLook& look, bool eightColours) const {
+    auto it = pairs.find(look.pair);
+    if (it == pairs.end()) return {-1, -1};  // an undefined pair: black on black on most terminals
+    auto [fg, bg] = it->second;
+    if (look.reverse) std::swap(fg, bg);
+    if (eightColours && look.bold) fg |= 8;
+    if (look.blank) fg = bg;
+    return {fg, bg};
+  }
+};
+
+std::pair<int, int> Wanted(uint8_t attr) { return {CursesColorOf(attr & 15), CursesColorOf((attr >> 4) & 7)}; }
+
+TEST(TerminalColours, SixteenColoursGetAFixedPairForEachCombination) {
+  FakeTerminal term;
+  ColourPairs colours(256, 32767, term.Init());
+  EXPECT_TRUE(colours.Fixed());
+  EXPECT_EQ(term.definitions, 128);
+  std::map<int, int> pairUsers;
+  for (int attr = 0; attr < 128; ++attr) {
+    CellLook look = colours.LookOf(static_cast<uint8_t>(attr));
+    EXPECT_FALSE(look.bold) << attr;  // bright comes from colours 8-15, not bold
+    EXPECT_FALSE(look.reverse) << attr;
+    EXPECT_EQ(term.Shown(look, false), Wanted(static_cast<uint8_t>(attr))) << "attr " << attr;
+    ++pairUsers[look.pair];
+  }
+  EXPECT_EQ(pairUsers.size(), 128u);
+  EXPECT_EQ(term.definitions, 128) << "no pair is defined after the start";
+}
+
+TEST(TerminalColours, Bit7IsBlink) {
+  const std::vector<int> table[] = {{256, 32767}, {8, 64}, {0, 0}};
+  for (const auto& t : table) {
+    FakeTerminal term;
+    ColourPairs colours(t[0], t[1], term.Init());
+    EXPECT_TRUE(colours.LookOf(0x9E).blink) << t[0];
+    EXPECT_FALSE(colours.LookOf(0x1E).blink) << t[0];
+    EXPECT_EQ(colours.LookOf(0x9E).pair, colours.LookOf(0x1E).pair) << t[0];
+  }
+}
+
+TEST(TerminalColours, EightColoursShowBrightAsBoldOfTheDarkColour) {
+  struct Case {
+    uint8_t attr;
+    bool bold;
+    std::pair<int, int> pair;  // the curses colours of the pair
+  };
+  const std::vector<Case> table = {
+      {0x0E, true, {3, 0}},   // yellow on black: bold brown
+      {0x1F, true, {7, 4}},   // bright white on blue
+      {0x4E, true, {3, 1}},   // yellow on red
+      {0x08, true, {0, 0}},   // dark grey on black: bold black
+      {0x17, false, {7, 4}},  // white on blue shares the pair of bright white on blue
+      {0x70, false, {0, 7}},
+  };
+  FakeTerminal term;
+  term.refuseFrom = 64;
+  ColourPairs colours(8, 64, term.Init());
+  EXPECT_FALSE(colours.Fixed());
+  for (const Case& c : table) {
+    CellLook look = colours.LookOf(c.attr);
+    EXPECT_EQ(look.bold, c.bold) << int(c.attr);
+    EXPECT_FALSE(look.reverse) << int(c.attr);
+    EXPECT_EQ(term.pairs.at(look.pair), c.pair) << int(c.attr);
+  }
+  EXPECT_EQ(term.definitions, 5) << "pairs are defined as they are needed, once";
+}
+
+TEST(TerminalColours, EightColourPaletteOfAll128AttributesStaysReadable) {
+  // The whole PC palette in view at once on TERM=xterm/screen/linux: 64
+  // foreground/background pairs wanted, 63 to be had.
+  FakeTerminal term;
+  term.refuseFrom = 64;
+  ColourPairs colours(8, 64, term.Init());
+  std::vector<CellLook> looks;
+  for (int attr = 0; attr < 128; ++attr) {
+    CellLook look = colours.LookOf(static_cast<uint8_t>(attr));
+    colours.CountInView(look.pair, 1);
+    looks.push_back(look);
+  }
+  int wrong = 0;
+  for (int attr = 0; attr < 128; ++attr) {
+    const CellLook& look = looks[static_cast<size_t>(attr)];
+    ASSERT_GT(look.pair, 0) << "attr " << attr << " fell back to the default colours";
+    ASSERT_LT(look.pair, 64) << "attr " << attr << " uses a pair the terminal refused";
+    auto shown = term.Shown(look, true);
+    auto wanted = Wanted(static_cast<uint8_t>(attr));
+    EXPECT_EQ(shown.second, wanted.second) << "the background of attr " << attr;
+    bool brightOnOther = (attr & 8) != 0 && (attr & 7) != ((attr >> 4) & 7);
+    if (brightOnOther) {
+      EXPECT_NE(shown.first & 7, shown.second) << "attr " << attr << " is unreadable";
+    }
+    if (shown != wanted) ++wrong;
+  }
+  EXPECT_LE(wrong, 1);
+}
+
+TEST(TerminalColours, RecyclesOnlyPairsOutOfView) {
+  // Four usable pairs (1-4); pair 5 and up are refused.
+  FakeTerminal term;
+  term.refuseFrom = 5;
+  ColourPairs colours(8, 64, term.Init());
+  const uint8_t attrs[] = {0x07, 0x17, 0x27, 0x37};
+  int pairs[4];
+  for (int i = 0; i < 4; ++i) {
+    pairs[i] = colours.LookOf(attrs[i]).pair;
+    colours.CountInView(pairs[i], 1);
+  }
+  // 0x27 leaves the view, then 0x17; 0x27 was used longest ago, but both are out of view.
+  colours.CountInView(pairs[1], -1);
+  colours.CountInView(pairs[2], -1);
+  colours.LookOf(0x37);  // touching an in-view pair changes nothing
+  CellLook fresh = colours.LookOf(0x47);
+  EXPECT_EQ(fresh.pair, pairs[1]) << "the out-of-view pair unused longest is redefined";
+  EXPECT_EQ(term.pairs.at(fresh.pair), Wanted(0x47));
+  colours.CountInView(fresh.pair, 1);
+  CellLook next = colours.LookOf(0x57);
+  EXPECT_EQ(next.pair, pairs[2]);
+  colours.CountInView(next.pair, 1);
+  // The pairs in view kept their colours throughout.
+  EXPECT_EQ(term.pairs.at(pairs[0]), Wanted(0x07));
+  EXPECT_EQ(term.pairs.at(pairs[3]), Wanted(0x37));
+  // Nothing out of view now: the same colours the other way round, in
+  // reverse video, stand in.
+  CellLook swapped = colours.LookOf(0x70);
+  EXPECT_EQ(swapped.pair, pairs[0]);
+  EXPECT_TRUE(swapped.reverse);
+  EXPECT_EQ(term.Shown(swapped, true), Wanted(0x70));
+  // After the screen is cleared every pair may be reused.
+  colours.ForgetView();
+  CellLook after = colours.LookOf(0x61);
+  EXPECT_EQ(term.Shown(after, true), Wanted(0x61));
+}
+
+TEST(TerminalColours, ARefusedPairIsNeverUsed) {
+  FakeTerminal term;
+  term.refuseOnly = 3;
+  ColourPairs colours(8, 64, term.Init());
+  for (uint8_t attr : std::vector<uint8_t>{0x07, 0x17, 0x27, 0x37, 0x47}) {
+    CellLook look = colours.LookOf(attr);
+    colours.CountInView(look.pair, 1);
+    EXPECT_NE(look.pair, 3);
+    EXPECT_EQ(term.Shown(look, true), Wanted(attr)) << int(attr);
+  }
+}
+
+TEST(TerminalColours, SixteenColoursFallBackToPairsOnDemandWhenOneIsRefused) {
+  FakeTerminal term;
+  term.refuseOnly = 100;
+  ColourPairs colours(16, 256, term.Init());
+  EXPECT_FALSE(colours.Fixed());
+  CellLook look = colours.LookOf(0x1E);
+  EXPECT_FALSE(look.bold);
+  EXPECT_EQ(term.Shown(look, false), Wanted(0x1E));
+}
+
+TEST(TerminalColours, NoColourUsesBoldAndReverse) {
+  FakeTerminal term;
+  ColourPairs colours(0, 0, term.Init());
+  struct Case {
+    uint8_t attr;
+    CellLook look;
+  };
+  const std::vector<Case> table = {
+      {0x07, {0, false, false, false, false}},
+      {0x0F, {0, true, false, false, false}},
+      {0x70, {0, false, false, true, false}},
+      {0x9F, {0, true, true, true, false}},
+  };
+  for (const Case& c : table) EXPECT_EQ(colours.LookOf(c.attr), c.look) << int(c.attr);
+  EXPECT_EQ(term.definitions, 0);
+}
+
+// ---- small pure helpers ---------------------------------------------------------
+
+TEST(TerminalSize, TooSmallMessageFitsTheTerminal) {
+  struct Case {
+    int cols, rows;
+  };
+  for (Case c : std::vector<Case>{{79, 25}, {80, 24}, {20, 10}, {10, 2}, {0, 0}}) {
+    auto lines = TooSmallMessage(c.cols, c.rows);
+    EXPECT_LE(static_cast<int>(lines.size()), c.rows) << c.cols << "x" << c.rows;
+    for (const auto& line : lines) EXPECT_LE(static_cast<int>(line.size()), c.cols) << line;
+  }
+  auto lines = TooSmallMessage(60, 20);
+  std::string all;
+  for (const auto& line : lines) all += line + "\n";
+  EXPECT_NE(all.find("80x25"), std::string::npos) << all;
+  EXPECT_NE(all.find("60x20"), std::string::npos) << all;
+}
+
+TEST(TerminalMemory, FigureIsMemAvailableCappedAtThreeDigits) {
+  struct Case {
+    const char* meminfo;
+    long kib;
+    int figure;
+  };
+  const std::vector<Case> table = {
+      {"MemTotal:       16307444 kB\nMemFree:          123 kB\nMemAvailable:   8204880 kB\n", 8204880, 999},
+      {"MemAvailable:        512 kB\n", 512, 512},
+      {"MemAvailable:          0 kB\n", 0, 0},
+      {"MemTotal: 1 kB\nMemFree: 2 kB\n", -1, 999},
+      {"", -1, 999},
+  };
+  for (const Case& c : table) {
+    EXPECT_EQ(MemAvailableKiB(c.meminfo), c.kib) << c.meminfo;
+    EXPECT_EQ(FreeMemoryFigure(MemAvailableKiB(c.meminfo)), c.figure) << c.meminfo;
+  }
+}
+
+// ---- the backend on a pseudo-terminal --------------------------------------------
+
+void Mark(int n) {
+  std::string m = "\x1b_M" + std::to_string(n) + "\x1b\\";
+  if (write(1, m.data(), m.size()) < 0) _exit(90);
+}
+std::string MarkText(int n) { return "\x1b_M" + std::to_string(n) + "\x1b\\"; }
+
+bool SameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag && a.c_cflag == b.c_cflag;
+}
+
+// The bold flag and the colours in force at a position of the output, by
+// the SGR sequences before it (-1: the terminal's default colour).
+struct Sgr {
+  bool bold = false;
+  int fg = -1, bg = -1;
+  friend bool operator==(const Sgr&, const Sgr&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const Sgr& s) {
+    return os << (s.bold ? "bold " : "") << s.fg << " on " << s.bg;
+  }
+};
+
+Sgr SgrBefore(const std::string& out, size_t end) {
+  Sgr s;
+  size_t at = 0;
+  while ((at = out.find("\x1b[", at)) != std::string::npos && at < end) {
+    size_t p = at + 2;
+    while (p < end && (std::isdigit(static_cast<unsigned char>(out[p])) || out[p] == ';')) ++p;
+    if (p < end && out[p] == 'm') {
+      std::vector<int> params;
+      std::string body = out.substr(at + 2, p - at - 2);
+      if (body.empty()) params.push_back(0);
+      size_t q = 0;
+      while (q <= body.size() && !body.empty()) {
+        size_t semi = body.find(';', q);
+        if (semi == std::string::npos) semi = body.size();
+        params.push_back(semi > q ? std::stoi(body.substr(q, semi - q)) : 0);
+        q = semi + 1;
+      }
+      for (int v : params) {
+        if (v == 0) s = Sgr{};
+        else if (v == 1) s.bold = true;
+        else if (v == 22) s.bold = false;
+        else if (v >= 30 && v <= 37) s.fg = v - 30;
+        else if (v >= 90 && v <= 97) s.fg = v - 90 + 8;
+        else if (v == 39) s.fg = -1;
+        else if (v >= 40 && v <= 47) s.bg = v - 40;
+        else if (v >= 100 && v <= 107) s.bg = v - 100 + 8;
+        else if (v == 49) s.bg = -1;
+      }
+    }
+    at = p;
+  }
+  return s;
+}
+
+Video TestScreen() {
+  Video v;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) v.at(r, c) = Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26), 0x17};
+  const std::string hello = "HELLO";
+  for (size_t i = 0; i < hello.size(); ++i) v.at(1, static_cast<int>(i) + 1) = Cell{static_cast<uint8_t>(hello[i]), 0x1E};
+  v.at(25, 80) = Cell{0xDB, 0x4F};
+  v.cursorShape = CursorShape::Hidden;
+  return v;
+}
+
+// Runs body in a child on a new pseudo-terminal; the parent talks to it.
+class PtyChild {
+ public:
+  PtyChild(const char* term, int cols, int rows, const std::function<int()>& body) {
+    winsize ws{};
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ws.ws_row = static_cast<unsigned short>(rows);
+    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
+    if (pid_ == 0) {
+      setenv("TERM", term, 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
+      _exit(body());
+    }
+  }
+  ~PtyChild() {
+    if (pid_ > 0 && !reaped_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+  }
+  bool Started() const { return pid_ > 0; }
+  // Waits until the child has read everything sent to it.
+  bool InputTaken() {
+    int slave = open(ptsname(master_), O_RDWR | O_NOCTTY);
+    if (slave < 0) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int queued = 1;
+    while (ioctl(slave, FIONREAD, &queued) == 0 && queued > 0 && std::chrono::steady_clock::now() < deadline)
+      usleep(1000);
+    close(slave);
+    return queued == 0;
+  }
+  int Master() const { return master_; }
+  pid_t Pid() const { return pid_; }
+  const std::string& Output() const { return out_; }
+
+  // Reads the child's output until it holds needle after position from;
+  // gives the position just past it, or npos when it never came.
+  size_t ReadUntil(const std::string& needle, size_t from = 0) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (true) {
+      size_t at = out_.find(needle, from);
+      if (at != std::string::npos) return at + needle.size();
+      if (!ReadSome(deadline)) return std::string::npos;
+    }
+  }
+  void ReadToEnd() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ReadSome(deadline)) {
+    }
+  }
+  void Send(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void CloseMaster() {
+    close(master_);
+    master_ = -1;
+  }
+  // The child's exit code (-1 when it did not exit normally).
+  int Wait() {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    reaped_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  bool ReadSome(std::chrono::steady_clock::time_point deadline) {
+    if (master_ < 0) return false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return false;
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) <= 0) return false;
+    char buf[4096];
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) return false;
+    out_.append(buf, static_cast<size_t>(n));
+    return true;
+  }
+  pid_t pid_ = -1;
+  int master_ = -1;
+  bool reaped_ = false;
+  std::string out_;
+};
+
+std::string Between(const std::string& out, int a, int b) {
+  size_t from = out.find(MarkText(a));
+  size_t to = out.find(MarkText(b));
+  if (from == std::string::npos || to == std::string::npos || to < from) return "<marks missing>";
+  from += MarkText(a).size();
+  return out.substr(from, to - from);
+}
+
+TEST(TerminalSession, SendsOnlyWhatChangedReadsKeysAndRestoresTheTerminal) {
+  PtyChild child("xterm-256color", 80, 25, [] {
+    termios before{};
+    tcgetattr(0, &before);
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    Video v = TestScreen();
+    backend.Present(v);
+    Mark(1);
+    v.at(12, 40) = Cell{'B', 0x1E};
+    backend.Present(v);
+    Mark(2);
+    backend.Present(v);
+    Mark(3);
+    auto up = backend.WaitKey(10000);
+    auto x = backend.WaitKey(10000);
+    auto ctrlC = backend.WaitKey(10000);
+    auto e = backend.WaitKey(10000);
+    backend.EndSession();
+    backend.EndSession();
+    Mark(4);
+    termios after{};
+    tcgetattr(0, &after);
+    if (!up || *up != Key{0, 72}) return 11;
+    if (!x || *x != Key{'x', 0}) return 12;
+    if (!ctrlC || *ctrlC != Key{3, 0}) return 13;
+    if (!e || *e != Key{0x82, 0}) return 14;
+    if (!SameModes(before, after)) return 15;
+    return 0;
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_NE(child.ReadUntil(MarkText(3)), std::string::npos) << child.Output();
+  child.Send("\x1b[Ax\x03\xc3\xa9");
+  child.ReadToEnd();
+  EXPECT_EQ(child.Wait(), 0) << child.Output();
+  const std::string& out = child.Output();
+
+  std::string first = out.substr(0, out.find(MarkText(1)));
+  EXPECT_NE(first.find("\x1b[?1049h"), std::string::npos) << "the alternate screen";
+  EXPECT_NE(first.find("HELLO"), std::string::npos);
+  EXPECT_NE(first.find("\xe2\x96\x88"), std::string::npos) << "0xDB is drawn as its glyph";
+
+  std::string one = Between(out, 1, 2);
+  size_t b = one.find('B');
+  ASSERT_NE(b, std::string::npos) << one;
+  EXPECT_EQ(SgrBefore(one, b), (Sgr{false, 11, 4})) << "PC yellow on blue is curses 11 on 4";
+  // One move, the colours, the character, and the reset ncurses sends at the
+  // end of every update: a fraction of what the whole screen cost.
+  EXPECT_LT(one.size(), 50u) << one;
+  EXPECT_LT(one.size() * 20, first.size()) << one;
+  EXPECT_EQ(Between(out, 2, 3), "") << "nothing changed, nothing is sent";
+
+  std::string leaving = Between(out, 3, 4);
+  EXPECT_NE(leaving.find("\x1b[?1049l"), std::string::npos) << "the alternate screen is left";
+  EXPECT_NE(leaving.find("\x1b[?25h"), std::string::npos) << "the cursor is shown again";
+}
+
+TEST(TerminalSession, EightColourTerminalShowsBrightAsBoldNeverBlackOnBlack) {
+  PtyChild child("screen", 80, 25, [] {
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    Video v;
+    for (Cell& c : v.cells) c = Cell{' ', 0x00};
+    const uint8_t attrs[] = {0x0E, 0x0F, 0x09, 0x1F, 0x4E, 0x08};
+    for (int i = 0; i < 6; ++i) v.at(1, 1 + 2 * i) = Cell{static_cast<uint8_t>('a' + i), attrs[i]};
+    backend.Present(v);
+    Mark(1);
+    backend.EndSession();
+    return 0;
+  });
+  ASSERT_TRUE(child.Started());
+  child.ReadToEnd();
+  EXPECT_EQ(child.Wait(), 0);
+  std::string shown = child.Output().substr(0, child.Output().find(MarkText(1)));
+  struct Want {
+    char ch;
+    Sgr sgr;
+  };
+  // ANSI colour numbers: 3 is brown/yellow, 7 white, 4 blue, 1 red.
+  const std::vector<Want> table = {
+      {'a', {true, 3, 0}}, {'b', {true, 7, 0}}, {'c', {true, 4, 0}},
+      {'d', {true, 7, 4}}, {'e', {true, 3, 1}}, {'f', {true, 0, 0}},
+  };
+  for (const Want& w : table) {
+    size_t at = shown.find(w.ch);
+    ASSERT_NE(at, std::string::npos) << w.ch;
+    EXPECT_EQ(SgrBefore(shown, at), w.sgr) << w.ch;
+  }
+}
+
+TEST(TerminalSession, ASmallTerminalHoldsUntilItIsLargeEnough) {
+  PtyChild child("xterm-256color", 60, 20, [] {
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    backend.Present(TestScreen());
+    Mark(1);
+    // Keys typed while the terminal is too small are not delivered.
+    std::optional<Key> key;
+    while (!(key = backend.WaitKey(10000)) && backend.PendingSignal() == 0) {
+    }
+    Mark(2);
+    backend.EndSession();
+    return key && *key == Key{'y', 0} ? 0 : 11;
+  });
+  ASSERT_TRUE(child.Started());
+  size_t at = child.ReadUntil(MarkText(1));
+  ASSERT_NE(at, std::string::npos) << child.Output();
+  std::string small = child.Output().substr(0, at);
+  EXPECT_NE(small.find("80x25"), std::string::npos) << small;
+  EXPECT_EQ(small.find("HELLO"), std::string::npos) << "nothing of the screen is drawn";
+  child.Send("x");
+  // Let the child take the x while it is still small, then enlarge it.
+  ASSERT_TRUE(child.InputTaken());
+  winsize ws{};
+  ws.ws_col = 80;
+  ws.ws_row = 25;
+  ioctl(child.Master(), TIOCSWINSZ, &ws);
+  child.Send("y");
+  child.ReadToEnd();
+  EXPECT_EQ(child.Wait(), 0) << child.Output();
+  EXPECT_NE(Between(child.Output(), 1, 2).find("HELLO"), std::string::npos) << "repainted when large enough";
+}
+
+TEST(TerminalSession, TerminatingSignalEndsTheKeyWait) {
+  PtyChild child("xterm-256color", 80, 25, [] {
+    termios before{};
+    tcgetattr(0, &before);
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    backend.Present(TestScreen());
+    Mark(1);
+    auto key = backend.WaitKey(30000);
+    int sig = backend.PendingSignal();
+    backend.EndSession();
+    termios after{};
+    tcgetattr(0, &after);
+    if (key) return 11;
+    if (sig != SIGTERM) return 12;
+    if (!SameModes(before, after)) return 13;
+    return 0;
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_NE(child.ReadUntil(MarkText(1)), std::string::npos);
+  kill(child.Pid(), SIGTERM);
+  child.ReadToEnd();
+  EXPECT_EQ(child.Wait(), 0) << child.Output();
+}
+
+TEST(TerminalSession, AClosedTerminalCountsAsHangUp) {
+  PtyChild child("xterm-256color", 80, 25, [] {
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    // Not the kernel's hang-up signal: the dead terminal itself must end the wait.
+    signal(SIGHUP, SIG_IGN);
+    backend.Present(TestScreen());
+    Mark(1);
+    auto key = backend.WaitKey(30000);
+    int sig = backend.PendingSignal();
+    backend.EndSession();
+    if (key) return 11;
+    return sig == SIGHUP ? 0 : 12;
+  });
+  ASSERT_TRUE(child.Started());
+  ASSERT_NE(child.ReadUntil(MarkText(1)), std::string::npos);
+  child.CloseMaster();
+  EXPECT_EQ(child.Wait(), 0);
+}
+
+TEST(TerminalSession, StopLeavesTheSessionAndContinueRepaints) {
+  // The child leads its own session, so the kernel discards the stop itself
+  // (an orphaned process group); what is seen is the session left before
+  // stopping and entered again after it, as when a shell continues the job.
+  PtyChild child("xterm-256color", 80, 25, [] {
+    TerminalBackend backend;
+    if (!backend.StartSession()) return 10;
+    backend.Present(TestScreen());
+    Mark(1);
+    auto key = backend.WaitKey(30000);
+    Mark(2);
+    backend.EndSession();
+    return key && *key == Key{'q', 0} ? 0 : 11;
+  });
+  ASSERT_TRUE(child.Started());
+  size_t at = child.ReadUntil(MarkText(1));
+  ASSERT_NE(at, std::string::npos);
+  termios modes{};
+  tcgetattr(child.Master(), &modes);
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u) << "raw while the session runs";
+  kill(child.Pid(), SIGTSTP);
+  size_t left = child.ReadUntil("\x1b[?1049l", at);
+  ASSERT_NE(left, std::string::npos) << "the session is left before stopping";
+  size_t back = child.ReadUntil("HELLO", left);
+  ASSERT_NE(back, std::string::npos) << "repainted after continuing";
+  EXPECT_NE(child.Output().substr(left, back - left).find("\x1b[?1049h"), std::string::npos);
+  kill(child.Pid(), SIGCONT);
+  EXPECT_NE(child.ReadUntil("HELLO", back), std::string::npos) << "SIGCONT alone repaints too";
+  child.Send("q");
+  child.ReadToEnd();
+  EXPECT_EQ(child.Wait(), 0) << child.Output();
+}
+
+}  // namespace
+}  // namespace screen
