@@ -35,6 +35,7 @@ struct State {
   std::string SectionName;
   bool LeaveSection = false;
   MockFrameChars MockFrame;
+  bool NoticeOpen = false;  // the global-colour notice is the top window
   int DeleteCounter = 1;
 };
 

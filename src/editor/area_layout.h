@@ -1,0 +1,22 @@
+// The fixed layout of the area-list mock-up and the element editors of the
+// area section; the data is in area_layout.cpp.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "editor/cell_runs.h"
+#include "editor/element_editor.h"
+
+namespace tintmill::area_layout {
+
+extern const std::span<const PlacedText> kWindowTexts;  // the four area rows
+extern const std::span<const CellRun> kRow7Line;        // the line under the last area
+extern const std::span<const CellRun> kSelectorRuns;    // row 5 under the selection bar
+extern const std::span<const CellRun> kMarkRuns;        // the marks AREA HIGHLIGHT colours
+extern const std::span<const PlacedText> kTitleTexts;
+extern const std::span<const int> kInnerLineColumns;   // where the inner vertical lines stand
+extern const std::string_view kStatusText;
+extern const std::span<const ElementEditor> kEditors;
+extern const ElementEditor kStatusWindowEditor;
+
+}  // namespace tintmill::area_layout

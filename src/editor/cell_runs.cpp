@@ -1,0 +1,24 @@
+// Walks the cell runs and placed texts of the layout tables.
+#include "editor/cell_runs.h"
+
+#include "screen/cp437.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+void ColorRuns(std::span<const CellRun> runs, uint8_t attr) {
+  for (const CellRun& run : runs)
+    for (int row = run.top; row <= run.bottom; ++row) screen::SetAttrs(row, run.first, run.last - run.first + 1, attr);
+}
+
+void FillRuns(std::span<const CellRun> runs, uint8_t ch, uint8_t attr) {
+  for (const CellRun& run : runs)
+    for (int row = run.top; row <= run.bottom; ++row)
+      screen::FillCells(row, run.first, run.last - run.first + 1, ch, attr);
+}
+
+void WriteTexts(std::span<const PlacedText> texts, uint8_t attr) {
+  for (const PlacedText& t : texts) screen::WriteText(t.row, t.col, screen::Cp437(t.text), attr);
+}
+
+}  // namespace tintmill

@@ -1,0 +1,204 @@
+// The element editing core. An edited colour reaches the screen only through
+// the attribute bytes of the element's cells; the mock-ups are painted again
+// only by the Enter action.
+#include "editor/element_editor.h"
+
+#include <string>
+
+#include "colors/colorset.h"
+#include "editor/border_types.h"
+#include "editor/section_borders.h"
+#include "frame/clock.h"
+#include "frame/state.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kSpace = 32;
+
+// The notice's window; false when it could not be made.
+bool OpenNoticeWindow() {
+  screen::WindowSpec spec;
+  spec.left = 20;
+  spec.top = 19;
+  spec.right = 55;
+  spec.bottom = 22;
+  spec.windowAttr = EntryAttr(MENU_WINDOW);
+  spec.frameAttr = EntryAttr(MENU_BORDER);
+  spec.headerAttr = EntryAttr(MENU_TITLE);
+  spec.header = "OBS!";
+  if (!screen::OpenWindow(spec)) return false;
+  screen::WriteChars(20, 22, "Please note, that colorchange");
+  screen::WriteChars(21, 22, "on this item is global...");
+  return true;
+}
+
+}  // namespace
+
+void LoadElement(int element) {
+  EditState& e = Program().Edit;
+  const ColorEntry& entry = Program().Colors[element];
+  e.Fore = entry.Foreground;
+  e.Back = entry.Background;
+  e.Blink = entry.Blink == 1;
+  FormAttr();
+}
+
+void StoreElement(int element) {
+  EditState& e = Program().Edit;
+  ColorEntry& entry = Program().Colors[element];
+  entry.Foreground = e.Fore;
+  entry.Background = e.Back;
+  entry.Blink = e.Blink ? 1 : 0;
+  e.Blink = false;
+}
+
+void FormAttr() {
+  EditState& e = Program().Edit;
+  e.Attr = PackEntry(ColorEntry{e.Fore, e.Back, static_cast<uint8_t>(e.Blink ? 1 : 0)});
+}
+
+void ShowColorLine(std::string_view label) {
+  const EditState& e = Program().Edit;
+  screen::SetAttrs(1, 1, screen::kCols, 15);
+  screen::FillCells(1, 7, 72, ' ', 15);
+  std::string text = "COLOR ";
+  text += label;
+  if (e.Blink) text += "BLINKING ";
+  text += ColorNames[e.Fore & 15];
+  text += " ON ";
+  text += ColorNames[e.Back & 15];
+  if (e.Fore == e.Back) text += " :-(";
+  screen::WriteChars(1, 2, text);
+}
+
+void EditKeyStep() {
+  EditState& e = Program().Edit;
+  e.LastKey = ReadKeyWithClock();
+  switch (e.LastKey) {
+    case 'B':
+    case 'b':
+      e.Blink = !e.Blink;
+      break;
+    case 'H':
+      e.Fore = e.Fore + 1 > 15 ? 0 : static_cast<uint8_t>(e.Fore + 1);
+      break;
+    case 'P':
+      e.Fore = e.Fore == 0 ? 15 : static_cast<uint8_t>(e.Fore - 1);
+      break;
+    case 'M':
+      e.Back = e.Back + 1 > 7 ? 0 : static_cast<uint8_t>(e.Back + 1);
+      break;
+    case 'K':
+      e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1);
+      break;
+    case kEnter:
+      CycleSectionBorder();
+      break;
+    default:
+      break;
+  }
+}
+
+void CycleSectionBorder() {
+  State& p = Program();
+  for (const SectionBorder& row : SectionBorders()) {
+    if (row.section != p.SectionName) continue;
+    uint8_t& type = p.Colors[row.btype].Foreground;
+    type = type >= 3 ? 0 : static_cast<uint8_t>(type + 1);
+    if (!p.NoticeOpen) {
+      row.redraw();
+      return;
+    }
+    // The notice is taken down for the redraw and put up again over the new
+    // picture, so that closing it later brings back the new picture, not the old one.
+    screen::EraseTopWindow();
+    row.redraw();
+    screen::FrameChars frame = screen::CurrentFrameChars();
+    bool explode = screen::Options().explode;
+    screen::SetFrameChars(BorderTypes[0].frame);
+    screen::Options().explode = false;
+    p.NoticeOpen = OpenNoticeWindow();
+    screen::Options().explode = explode;
+    screen::SetFrameChars(frame);
+    return;
+  }
+}
+
+void SelectFrameChars(int element) {
+  int type = Program().Colors[element].Foreground;
+  if (IsKnownBorderType(type)) screen::SetFrameChars(BorderTypes[static_cast<size_t>(type)].frame);
+}
+
+void SetMockFrame(int type) {
+  if (!IsKnownBorderType(type)) return;
+  const BorderChars& b = BorderTypes[static_cast<size_t>(type)];
+  Program().MockFrame = MockFrameChars{b.frame.v, b.frame.h, b.frame.tl, b.frame.tr,
+                                       b.frame.bl, b.frame.br, b.ttee, b.btee};
+}
+
+void ShowGlobalNotice() {
+  screen::SetFrameChars(BorderTypes[0].frame);
+  screen::WindowOptions& o = screen::Options();
+  o.shadow = true;
+  o.shadowAttr = EntryAttr(SHADOW);
+  o.explode = true;
+  o.explodeSound = false;
+  Program().NoticeOpen = OpenNoticeWindow();
+}
+
+void OpenGlobalNotice() {
+  ShowGlobalNotice();
+  screen::PlayTones({{2000, 10}});
+}
+
+void CloseGlobalNotice() {
+  // Only the notice is taken down: when it could not be opened, whatever
+  // window lies on top stays.
+  if (!Program().NoticeOpen) return;
+  screen::EraseTopWindow();
+  Program().NoticeOpen = false;
+}
+
+void RunElementEditor(const ElementEditor& editor) {
+  if (editor.run) {
+    editor.run();
+    return;
+  }
+  State& p = Program();
+  EditState& e = p.Edit;
+  auto paint = [&] {
+    ColorRuns(editor.runs, e.Attr);
+    if (editor.afterRuns) editor.afterRuns();
+  };
+  LoadElement(editor.element);
+  if (editor.entry) editor.entry();
+  do {
+    if (!editor.colorAfterKey) paint();
+    ShowColorLine(editor.label);
+    EditKeyStep();
+    FormAttr();
+    if (editor.colorAfterKey) paint();
+    if (e.LastKey == kEsc) p.LeaveSection = true;
+  } while (e.LastKey != kSpace && !(editor.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection);
+  if (editor.exit) editor.exit();
+  StoreElement(editor.element);
+}
+
+void RunSection(std::string_view name, std::span<const ElementEditor> editors) {
+  State& p = Program();
+  p.LeaveSection = false;
+  do {
+    p.SectionName = std::string(name);
+    for (const ElementEditor& editor : editors) {
+      RunElementEditor(editor);
+      if (p.LeaveSection) break;
+    }
+  } while (!p.LeaveSection);
+}
+
+}  // namespace tintmill

@@ -1,0 +1,13 @@
+// The editor colours section: the mock-up of GoldED's message reader (also
+// the backdrop of the menu, help, browser and info sections) and the walk
+// through the reader's elements.
+#pragma once
+
+namespace tintmill {
+
+// Paints rows 2 to 25 from the stored colours; row 1 and the cursor stay.
+void PaintReaderMockup();
+// The "EDITOR" section; returns when the user presses Esc.
+void EditEditorColors();
+
+}  // namespace tintmill

@@ -1,0 +1,19 @@
+// One row per colour section whose Enter action changes a border type.
+#include "editor/section_borders.h"
+
+#include "colors/colorset.h"
+#include "editor/area_section.h"
+#include "editor/reader_section.h"
+
+namespace tintmill {
+
+namespace {
+constexpr SectionBorder kSectionBorders[] = {
+    {"AREA", AREA_BTYPE, PaintAreaListMockup},
+    {"EDITOR", HEADER_BTYPE, PaintReaderMockup},
+};
+}  // namespace
+
+std::span<const SectionBorder> SectionBorders() { return kSectionBorders; }
+
+}  // namespace tintmill

@@ -1,0 +1,74 @@
+#include "editor/editor_support.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "screen/video.h"
+
+namespace tintmill::testing {
+
+namespace {
+
+std::vector<std::pair<int, int>> Ranges(std::string_view list) {
+  std::vector<std::pair<int, int>> out;
+  std::stringstream in{std::string(list)};
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    auto dash = item.find('-');
+    int a = std::stoi(item.substr(0, dash));
+    int b = dash == std::string::npos ? a : std::stoi(item.substr(dash + 1));
+    out.emplace_back(a, b);
+  }
+  return out;
+}
+
+std::string RStrip(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+CellSet ParseCells(std::string_view notation) {
+  CellSet cells;
+  std::stringstream in{std::string(notation)};
+  std::string group;
+  while (std::getline(in, group, ';')) {
+    auto colon = group.find(':');
+    for (auto [r1, r2] : Ranges(group.substr(0, colon)))
+      for (auto [c1, c2] : Ranges(group.substr(colon + 1)))
+        for (int r = r1; r <= r2; ++r)
+          for (int c = c1; c <= c2; ++c) cells.emplace(r, c);
+  }
+  return cells;
+}
+
+CellSet ChangedCells(const screen::Video& a, const screen::Video& b) {
+  CellSet out;
+  for (int r = 1; r <= screen::kRows; ++r)
+    for (int c = 1; c <= screen::kCols; ++c)
+      if (!(a.at(r, c) == b.at(r, c))) out.emplace(r, c);
+  return out;
+}
+
+std::vector<std::string> ReadGolden(const std::string& name) {
+  std::ifstream in(std::string(TINTMILL_SOURCE_DIR) + "/tests/golden/" + name + ".txt");
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(RStrip(line));
+  return lines;
+}
+
+std::vector<std::string> ScreenLines(const screen::Video& video) {
+  std::vector<std::string> lines;
+  for (int r = 1; r <= screen::kRows; ++r) lines.push_back(RStrip(screen::RowText(video, r)));
+  return lines;
+}
+
+std::string Describe(const CellSet& cells) {
+  std::string out;
+  for (auto [r, c] : cells) out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
+  return out;
+}
+
+}  // namespace tintmill::testing

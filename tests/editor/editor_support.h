@@ -1,0 +1,53 @@
+// Support of the colour editor tests: cell sets written in a compact
+// notation, golden pictures, and runs that stop where the program waits for
+// keys the script no longer has.
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace tintmill::testing {
+
+using CellSet = std::set<std::pair<int, int>>;  // (row, column)
+
+// "2:1-2,7-8; 3-23:1,7": groups of rows and columns separated by ';', each
+// "rows:columns" with comma lists of single numbers or ranges a-b.
+CellSet ParseCells(std::string_view notation);
+
+// The cells whose character or attribute differ.
+CellSet ChangedCells(const screen::Video& a, const screen::Video& b);
+
+// The 25 lines of tests/golden/<name>.txt (trailing blanks dropped).
+std::vector<std::string> ReadGolden(const std::string& name);
+
+// The 25 rows of the screen as glyphs, trailing blanks dropped.
+std::vector<std::string> ScreenLines(const screen::Video& video);
+
+std::string Describe(const CellSet& cells);
+
+class EditorTest : public HeadlessTest {
+ protected:
+  // Starts a run with the script and the default colours.
+  void Begin(const std::string& script) {
+    Start(script);
+    SetDefaultColors();
+  }
+  // Runs f until it returns (true) or until it waits for a key the script
+  // does not have (false): the screen then shows what the user would see.
+  template <typename F>
+  bool RunUntilIdle(F f) {
+    Backend().SetBudgetMs(Backend().ElapsedMs() + 3000);
+    try {
+      f();
+      return true;
+    } catch (const screen::HeadlessTimeout&) {
+      return false;
+    }
+  }
+};
+
+}  // namespace tintmill::testing
