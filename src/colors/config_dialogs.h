@@ -1,0 +1,13 @@
+// The load and save dialogs: a pop-up list of the 20 stored configurations,
+// from which a set is loaded into the working set, or in which the working
+// set is stored under a name (an erased name frees the slot).
+#pragma once
+
+namespace tintmill {
+
+// Re-reads Tintmill.Res, lists it and loads the chosen slot.
+void LoadConfigurationDialog();
+// Lists the slots in memory and stores the working set in the chosen one.
+void SaveConfigurationDialog();
+
+}  // namespace tintmill
