@@ -164,27 +164,31 @@ void CloseGlobalNotice() {
   Program().NoticeOpen = false;
 }
 
-void RunElementEditor(const ElementEditor& editor) {
-  if (editor.run) {
-    editor.run();
-    return;
-  }
+bool RunEditorPass(const ElementEditor& editor) {
   State& p = Program();
   EditState& e = p.Edit;
   auto paint = [&] {
     ColorRuns(editor.runs, e.Attr);
     if (editor.afterRuns) editor.afterRuns();
   };
+  if (!editor.colorAfterKey) paint();
+  ShowColorLine(editor.label);
+  EditKeyStep();
+  FormAttr();
+  if (editor.colorAfterKey) paint();
+  if (e.LastKey == kEsc) p.LeaveSection = true;
+  return e.LastKey != kSpace && !(editor.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
+}
+
+void RunElementEditor(const ElementEditor& editor) {
+  if (editor.run) {
+    editor.run();
+    return;
+  }
   LoadElement(editor.element);
   if (editor.entry) editor.entry();
-  do {
-    if (!editor.colorAfterKey) paint();
-    ShowColorLine(editor.label);
-    EditKeyStep();
-    FormAttr();
-    if (editor.colorAfterKey) paint();
-    if (e.LastKey == kEsc) p.LeaveSection = true;
-  } while (e.LastKey != kSpace && !(editor.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection);
+  while (RunEditorPass(editor)) {
+  }
   if (editor.exit) editor.exit();
   StoreElement(editor.element);
 }

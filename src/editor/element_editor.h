@@ -52,6 +52,9 @@ void OpenGlobalNotice();
 void CloseGlobalNotice();
 
 void RunElementEditor(const ElementEditor& editor);
+// One pass of the generic editor: colour, COLOR line, key step; true while
+// the element goes on.
+bool RunEditorPass(const ElementEditor& editor);
 // Runs the editors in turn, from the first again after the last, until one
 // of them is left with Esc.
 void RunSection(std::string_view name, std::span<const ElementEditor> editors);
