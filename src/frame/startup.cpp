@@ -8,6 +8,7 @@
 #include "colors/stored_configs.h"
 #include "colors/words.h"
 #include "frame/beeps.h"
+#include "frame/main_menu.h"
 #include "frame/state.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
@@ -141,6 +142,8 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   ReadStoredConfigs();
   if (screen::GetVideoMode() != 3) screen::SetVideoMode(3);
   screen::HideCursor();
+  // The start screen is shown here, before the main loop.
+  while (!p.EndRequested) MainMenu();
   ShutDown();
 }
 

@@ -15,6 +15,14 @@ char32_t GlyphOf(uint8_t byte);
 // The CP437 byte for a Unicode character, or -1 when code page 437 has none.
 int Cp437Of(char32_t ch);
 
+// The number of characters of UTF-8 text, for checks on source literals.
+constexpr int Utf8Length(std::string_view utf8) {
+  int n = 0;
+  for (char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
 // Converts UTF-8 text to CP437; characters CP437 lacks become '?'.
 std::string Cp437(std::string_view utf8);
 

@@ -1,0 +1,94 @@
+// The main menu: its window, the selection bar and the key loop. The rows
+// and the notice are the table in main_menu_rows.h; what each item runs is
+// in menu_items.cpp.
+#include "frame/main_menu.h"
+
+#include "colors/colorset.h"
+#include "colors/words.h"
+#include "frame/clock.h"
+#include "frame/popup_style.h"
+#include "frame/main_menu_rows.h"
+#include "frame/question_box.h"
+#include "frame/state.h"
+#include "screen/cp437.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+constexpr int kItems = 11;
+constexpr int kBarCol = 26;
+constexpr int kBarWidth = 29;
+constexpr uint8_t kKeyF1 = 59, kKeyUp = 72, kKeyDown = 80;
+
+int BarRow(int choice) { return choice + 6; }
+
+void WriteHotMarks() {
+  for (const MainMenuRow& r : kMainMenuRows)
+    screen::WriteText(r.row, r.hotCol, r.hotMark, EntryAttrNoBlink(MENU_HIGHLIGHT));
+}
+
+void PaintMenu() {
+  for (const MainMenuRow& r : kMainMenuRows) screen::WriteChars(r.row, r.col, r.text);
+  screen::WriteChars(18, kBarCol, std::string(kBarWidth, '\xC4'));
+  for (int i = 0; i < static_cast<int>(kNoticeLines.size()); ++i)
+    screen::WriteText(kNoticeRow + i, kNoticeCol, screen::Cp437(kNoticeLines[static_cast<size_t>(i)]),
+                      EntryAttr(MENU_HIGHLIGHT));
+  WriteHotMarks();
+}
+
+void ShowBar(int choice) { screen::SetAttrs(BarRow(choice), kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR)); }
+
+void MoveBar(int& choice, int step) {
+  screen::SetAttrs(BarRow(choice), kBarCol, kBarWidth, EntryAttr(MENU_WINDOW));
+  choice = (choice - 1 + step + kItems) % kItems + 1;
+  WriteHotMarks();
+  ShowBar(choice);
+}
+
+// The item a plain key chooses, or 0.
+int ItemOfKey(uint8_t ch, int current) {
+  if (ch == 13) return current;
+  if (ch == 27) return kItems;
+  char upper = UpperChar(static_cast<char>(ch));
+  for (int i = 0; i < kItems; ++i) {
+    const MainMenuRow& r = kMainMenuRows[static_cast<size_t>(i)];
+    if (r.hotKey != 0 && r.hotKey == upper) return i + 1;
+  }
+  return 0;
+}
+
+// Waits for the choice; typed-ahead keys are thrown away before every wait,
+// so a held key moves the bar one item per pass.
+int SelectItem(int choice) {
+  for (;;) {
+    screen::FlushKeyboard();
+    uint8_t ch = ReadKeyWithClock();
+    if (ch == 0) {
+      uint8_t scan = screen::ReadKey();
+      if (scan == kKeyF1) return 1;
+      if (scan == kKeyDown) MoveBar(choice, 1);
+      if (scan == kKeyUp) MoveBar(choice, -1);
+      continue;
+    }
+    if (int item = ItemOfKey(ch, choice)) return item;
+  }
+}
+
+}  // namespace
+
+int ChooseMenuItem() {
+  State& p = Program();
+  SetPopupStyle();
+  // Without its window the menu cannot go on, and the loop around it would spin.
+  if (!screen::OpenWindow(PopupWindow(25, 5, 55, 23, "MENU"))) AbortLowMemory();
+  PaintMenu();
+  ShowBar(p.MenuChoice);
+  p.MenuChoice = SelectItem(p.MenuChoice);
+  screen::EraseTopWindow();
+  return p.MenuChoice;
+}
+
+void MainMenu() { RunMenuItem(ChooseMenuItem()); }
+
+}  // namespace tintmill

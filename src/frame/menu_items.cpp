@@ -1,0 +1,27 @@
+// What each main menu item runs. A colour section, the load dialog or the
+// start screen joins the menu by its one line here.
+#include "frame/main_menu.h"
+#include "frame/question_box.h"
+#include "frame/state.h"
+#include "help/help_menu.h"
+
+namespace tintmill {
+
+void RunMenuItem(int choice) {
+  switch (choice) {
+    case 1: HelpMenu(); break;
+    case 2: break;  // Change Startscreen Colors
+    case 3: break;  // Change Area Colors
+    case 4: break;  // Change Editor Colors
+    case 5: break;  // Change Menu Colors
+    case 6: break;  // Change Help Colors
+    case 7: break;  // Change Info Colors
+    case 8: break;  // Change Browser Colors
+    case 9: break;  // Load Configurations
+    case 10: ExitSaveColors(); break;
+    case 11: if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true; break;
+    default: break;
+  }
+}
+
+}  // namespace tintmill

@@ -1,0 +1,16 @@
+// The look of the program's own pop-ups (main menu, question box, help menu,
+// dialogs): single-line frames, a shadow in SHADOW's colours, exploding open
+// without sound, painted in the MENU elements of the working colour set.
+#pragma once
+#include <string>
+
+#include "screen/kit.h"
+
+namespace tintmill {
+
+// Sets the kit's frame characters and window options for a pop-up.
+void SetPopupStyle();
+// A framed, cleared window in MENU WINDOW, MENU BORDER and MENU TITLE.
+screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::string header);
+
+}  // namespace tintmill

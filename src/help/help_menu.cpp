@@ -1,0 +1,78 @@
+// The help menu: its window, the bar over the three entries and the key
+// loop. Keys are taken as they come, without upper-casing: an extended key's
+// 0 matches nothing and its scan code acts as a character, so Down is P,
+// Up is H and F1, F2, F3 are ; < =.
+#include "help/help_menu.h"
+
+#include "colors/colorset.h"
+#include "frame/clock.h"
+#include "frame/popup_style.h"
+#include "frame/state.h"
+#include "help/help_menu_rows.h"
+#include "help/viewers.h"
+#include "screen/cp437.h"
+#include "screen/dos.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+constexpr int kBarCol = 21;
+constexpr int kBarWidth = 39;
+
+// The key labels of rows up to lastRow.
+void WriteLabels(int lastRow) {
+  for (const HelpMenuRow& r : kHelpMenuRows)
+    if (r.row <= lastRow) screen::WriteText(r.row, kHelpTextCol, screen::Cp437(r.label), EntryAttr(MENU_HIGHLIGHT));
+}
+
+void PaintHelpMenu() {
+  for (const HelpMenuRow& r : kHelpMenuRows) screen::WriteChars(r.row, kHelpTextCol, r.text);
+  WriteLabels(screen::kRows);
+  screen::FillCells(11, 22, 37, 0xC4, EntryAttr(MENU_HIGHLIGHT));
+  screen::WriteText(12, 34, "Global Keys:", EntryAttr(MENU_TITLE));
+  screen::WriteText(21, kHelpTextCol, "       Press F1 for more help ",
+                    static_cast<uint8_t>(EntryAttr(MENU_TITLE) ^ 0x80));
+}
+
+void MoveBar(int& row, int step) {
+  screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_WINDOW));
+  row += step;
+  if (row > kHelpLastEntry) row = kHelpFirstEntry;
+  if (row < kHelpFirstEntry) row = kHelpLastEntry;
+  WriteLabels(kHelpLastEntry);
+  screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
+}
+
+void ShowColorFile() { ShowTextFile(screen::PathNoCase(Program().ProgramDir, "TINTMILL.CFG")); }
+
+// The entry on bar row 8, 9 or 10.
+void OpenEntry(int row) {
+  if (row == 8) ShowDocumentation("HELP");
+  if (row == 9) ShowTextFile(GoldedCfgPath());
+  if (row == 10) ShowColorFile();
+}
+
+}  // namespace
+
+void HelpMenu() {
+  SetPopupStyle();
+  if (!screen::OpenWindow(PopupWindow(20, 6, 60, 22, "HELP"))) return;
+  PaintHelpMenu();
+  int bar = kHelpFirstEntry;
+  screen::SetAttrs(bar, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
+  for (;;) {
+    switch (ReadKeyWithClock()) {
+      case 'P': MoveBar(bar, 1); break;
+      case 'H': MoveBar(bar, -1); break;
+      case '\r': OpenEntry(bar); break;
+      case ';': OpenEntry(8); break;
+      case '<': OpenEntry(9); break;
+      case '=': OpenEntry(10); break;
+      case 27: screen::EraseTopWindow(); return;
+      default: break;
+    }
+  }
+}
+
+}  // namespace tintmill
