@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "colors/colorfile_writer.h"
 #include "colors/colorset.h"
 #include "colors/words.h"
 #include "frame/beeps.h"
@@ -69,7 +70,7 @@ void ExitSaveColors() {
     // SaveConfigurationDialog();
   }
   if (AskYesNo("Update GoldEd ?", "SAVE")) {
-    // WriteColorFile(screen::PathNoCase(p.ProgramDir, "TINTMILL.CFG"));
+    WriteColorFile(p.ProgramDir + "TINTMILL.CFG");
   }
   if (AskYesNo("End TINTMILL ?", "END")) p.EndRequested = true;
 }

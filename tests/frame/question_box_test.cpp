@@ -4,6 +4,7 @@
 
 #include "frame/state.h"
 #include "screen/console.h"
+#include "support/fixture.h"
 #include "support/snapshots.h"
 
 namespace tintmill {
@@ -124,6 +125,20 @@ TEST_F(QuestionBoxTest, ExitSaveColorsAnswers) {
     EXPECT_EQ(Program().EndRequested, c.ends) << c.keys;
     EXPECT_EQ(Backend().Tones().size(), 6u) << c.keys;
   }
+}
+
+TEST_F(QuestionBoxTest, UpdateGoldedWritesTheColorFileAndTheInclude) {
+  testing::ScratchDir prog, golded;
+  golded.Write("golded.cfg", "USERNAME Wim\n");
+  Run("nyn");
+  Program().ProgramDir = prog.Path();
+  Program().GoldedDir = golded.Path();
+  Program().GoldedCfgName = "golded.cfg";
+  ExitSaveColors();
+  EXPECT_FALSE(Program().EndRequested);
+  EXPECT_NE(prog.Read("TINTMILL.CFG").find("COLOR "), std::string::npos);
+  EXPECT_NE(golded.Read("golded.cfg").find("INCLUDE " + prog.Path() + "TINTMILL.CFG"), std::string::npos);
+  EXPECT_FALSE(prog.Exists("Tintmill.Res")) << "no setup was saved";
 }
 
 TEST_F(QuestionBoxTest, LowMemoryShutdownClosesEveryWindow) {
