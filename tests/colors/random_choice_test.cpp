@@ -66,7 +66,8 @@ TEST_F(RandomChoiceTest, TheLastParameterSelectsTheMode) {
       {{golded.Path(), "CHOOSEX"}, false},
   };
   for (const auto& c : cases) {
-    Start("<Esc>");
+    // Without CHOOSE the main menu opens: Esc and Enter end the program there.
+    Start("<wait 100ms><Esc><Enter>");
     prog.Write("Tintmill.Cfg", "");
     int code = Run(c.params);
     EXPECT_EQ(code, c.choose ? 0 : -1) << c.params.back();

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/startup.h"
 #include "frame/state.h"
 #include "screen/console.h"
+#include "support/fixture.h"
 #include "support/snapshots.h"
 
 namespace tintmill {
@@ -188,6 +190,20 @@ TEST_F(MainMenuTest, F1OpensTheHelpMenuAndTheBarStaysOnItemOne) {
   EXPECT_EQ(Program().MenuChoice, 1);
   EXPECT_EQ(Text(Shot(2), 6, 20, 60), "┌" + Repeat("─", 17) + "HELP" + Repeat("─", 18) + "┐");
   EXPECT_EQ(screen::OpenWindowCount(), 0);
+}
+
+TEST_F(MainMenuTest, StartUpRunsTheMenuUntilTheEndIsConfirmed) {
+  testing::ScratchDir prog, golded;
+  prog.Write("Tintmill.Cfg", "");
+  golded.Write("golded.cfg", "USERNAME Wim\n");
+  Run(Paced({"d", "n", "<Down>", "<Up>", "<Enter>", "y"}));
+  EXPECT_EQ(ExitCodeOf([&] { RunTintmill({golded.Path()}, prog.Path()); }), 0);
+  EXPECT_TRUE(Backend().ScriptDone());
+  EXPECT_EQ(screen::RenderConsole(false), "\n  TINTMILL Ver.1.00\n  Sigrid Holmvik 94\n  ─┼──\n");
+  // The second pass opened on item 11; Down took the bar round to item 1.
+  // (Start-up set the default colours.)
+  EXPECT_TRUE(AttrsAre(Shot(2), 17, 26, 29, EntryAttr(MENU_SELECTOR)));
+  EXPECT_TRUE(AttrsAre(Shot(3), 7, 26, 29, EntryAttr(MENU_SELECTOR)));
 }
 
 TEST_F(MainMenuTest, NoRoomForTheMenuIsTheLowMemoryShutdown) {
