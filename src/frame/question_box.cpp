@@ -6,6 +6,7 @@
 
 #include "colors/colorfile_writer.h"
 #include "colors/colorset.h"
+#include "colors/config_dialogs.h"
 #include "colors/words.h"
 #include "frame/beeps.h"
 #include "frame/clock.h"
@@ -66,12 +67,8 @@ bool AskYesNo(std::string_view question, std::string_view header) {
 
 void ExitSaveColors() {
   State& p = Program();
-  if (AskYesNo("Save Setup In TINTMILL ?", "SAVE")) {
-    // SaveConfigurationDialog();
-  }
-  if (AskYesNo("Update GoldEd ?", "SAVE")) {
-    WriteColorFile(p.ProgramDir + "TINTMILL.CFG");
-  }
+  if (AskYesNo("Save Setup In TINTMILL ?", "SAVE")) SaveConfigurationDialog();
+  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + "TINTMILL.CFG");
   if (AskYesNo("End TINTMILL ?", "END")) p.EndRequested = true;
 }
 

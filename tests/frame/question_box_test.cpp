@@ -141,6 +141,17 @@ TEST_F(QuestionBoxTest, UpdateGoldedWritesTheColorFileAndTheInclude) {
   EXPECT_FALSE(prog.Exists("Tintmill.Res")) << "no setup was saved";
 }
 
+TEST_F(QuestionBoxTest, SaveSetupOpensTheSaveDialog) {
+  Run(Paced({"y", "<Esc>", "n", "n"}));
+  ExitSaveColors();
+  bool shown = false;
+  for (int row = 1; row <= 25; ++row)
+    shown = shown || Text(Shot(1), row, 1, 80).find("SAVE CONFIGURATION") != std::string::npos;
+  EXPECT_TRUE(shown) << "the save dialog waited for the Esc";
+  EXPECT_FALSE(Program().EndRequested);
+  EXPECT_TRUE(Backend().ScriptDone());
+}
+
 TEST_F(QuestionBoxTest, LowMemoryShutdownClosesEveryWindow) {
   Run("");
   Program().StartVideoMode = 7;
