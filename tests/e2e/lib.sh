@@ -30,9 +30,9 @@ fail() {
 start() {
   local term=$1; shift
   rm -f "$SCRATCH/rc"
-  local cmd="cd '$SCRATCH'; TERM=$term '$PROG'"
+  local cmd="cd '$SCRATCH'; stty -g > '$SCRATCH/stty.before'; TERM=$term '$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
-  cmd+="; echo \$? > '$SCRATCH/rc'; sleep 600"
+  cmd+="; echo \$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
   tm -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "bash -c \"$cmd\""
   tm set-option -g escape-time 0 >/dev/null
 }
@@ -61,6 +61,9 @@ wait_gone() {
 }
 
 keys() { tm send-keys -t "$SESSION" "$@"; }
+
+# terminal_restored: the terminal's modes after the program are those before it.
+terminal_restored() { cmp -s "$SCRATCH/stty.before" "$SCRATCH/stty.after"; }
 
 # wait_exit [SECONDS]: until the program ended; prints its exit code.
 wait_exit() {

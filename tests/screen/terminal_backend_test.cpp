@@ -523,8 +523,9 @@ TEST(TerminalSession, ASmallTerminalHoldsUntilItIsLargeEnough) {
     Mark(1);
     // Keys typed while the terminal is too small are not delivered.
     std::optional<Key> key;
-    while (!(key = backend.WaitKey(10000)) && backend.PendingSignal() == 0) {
-    }
+    // Each empty pass is marked, so the test knows when a typed key has
+    // certainly been seen (and dropped).
+    while (!(key = backend.WaitKey(20)) && backend.PendingSignal() == 0) Mark(3);
     Mark(2);
     backend.EndSession();
     return key && *key == Key{'y', 0} ? 0 : 11;
@@ -536,8 +537,11 @@ TEST(TerminalSession, ASmallTerminalHoldsUntilItIsLargeEnough) {
   EXPECT_NE(small.find("80x25"), std::string::npos) << small;
   EXPECT_EQ(small.find("HELLO"), std::string::npos) << "nothing of the screen is drawn";
   child.Send("x");
-  // Let the child take the x while it is still small, then enlarge it.
+  // Let the child pass its wait twice with the x there, then enlarge it.
   ASSERT_TRUE(child.InputTaken());
+  size_t pass = child.ReadUntil(MarkText(3), child.Output().size());
+  ASSERT_NE(pass, std::string::npos);
+  ASSERT_NE(child.ReadUntil(MarkText(3), pass), std::string::npos);
   winsize ws{};
   ws.ws_col = 80;
   ws.ws_row = 25;

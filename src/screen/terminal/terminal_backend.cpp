@@ -370,6 +370,9 @@ struct TerminalBackend::Impl {
         uint8_t buf[256];
         ssize_t got = read(0, buf, sizeof buf);
         if (got > 0) {
+          // Keys typed while the terminal is too small are dropped as they
+          // come, so a resize served later cannot deliver them after all.
+          if (inSession && tooSmall) continue;
           input.insert(input.end(), buf, buf + got);
           return true;
         }

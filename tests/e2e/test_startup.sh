@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Start-up in a real terminal: the abort without GoldED's configuration, the
+# ERROR box when there is no colour file (in 256 and in 8 colours), and the
+# exit banner with the terminal as it was.
+source "$(dirname "$0")/lib.sh"
+
+# No configuration: the abort text, exit code 1, no full-screen session.
+out=$("$PROG" /no/such/dir 2>&1); rc=$?
+[ "$rc" = 1 ] || fail "exit code $rc for a missing directory"
+grep -qF "TINTMILL Could not find GoldEd.Cfg in /no/such/dir" <<<"$out" || fail "abort text: $out"
+grep -qF "  Program aborted" <<<"$out" || fail "abort text: $out"
+
+# Without a terminal the session cannot start: exit code 6.
+"$PROG" "$GDIR" </dev/null >/dev/null 2>"$SCRATCH/err"; rc=$?
+[ "$rc" = 6 ] || fail "exit code $rc without a terminal"
+grep -q "terminal" "$SCRATCH/err" || fail "no message without a terminal"
+
+for term in tmux-256color screen; do
+  start "$term" "$GDIR"
+  wait_for "TINTMILL could not find the file TINTMILL.CFG"
+  ansi=$(screen_ansi)
+  grep -qF "ERROR" <<<"$ansi" || fail "no ERROR header"
+  # MENU BORDER is light red: bright red on 256 colours, bold of red on 8.
+  if [ "$term" = screen ]; then corner=$'\e[1m\e[31m╒'; else corner=$'\e[91m╒'; fi
+  grep -qF "$corner" <<<"$ansi" || fail "$term: the frame's corner is not light red"
+  grep -qF "Press any key" <<<"$ansi" || fail "no Press any key"
+  keys x
+  rc=$(wait_exit)
+  [ "$rc" = 0 ] || fail "$term: exit code $rc"
+  terminal_restored || fail "$term: the terminal's modes changed"
+  text=$(screen_text)
+  grep -qF "  TINTMILL Ver.1.00" <<<"$text" || fail "$term: no banner"
+  grep -qF "  ─┼──" <<<"$text" || fail "$term: no banner line"
+  tm kill-server
+done
+echo ok
