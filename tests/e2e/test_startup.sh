@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up in a real terminal: the abort without GoldED's configuration, the
-# ERROR box when there is no colour file (in 256 and in 8 colours), and the
-# exit banner with the terminal as it was.
+# ERROR box when there is no colour file (in 256 and in 8 colours), then the
+# main menu's way out and the exit banner with the terminal as it was.
 source "$(dirname "$0")/lib.sh"
 
 # No configuration: the abort text, exit code 1, no full-screen session.
@@ -25,6 +25,11 @@ for term in tmux-256color screen; do
   grep -qF "$corner" <<<"$ansi" || fail "$term: the frame's corner is not light red"
   grep -qF "Press any key" <<<"$ansi" || fail "no Press any key"
   keys x
+  # The main menu follows; "D" then Enter ends the program.
+  wait_for "Exit TINTMILL, Dont Save" 15
+  keys D
+  wait_for "End TINTMILL ?"
+  keys Enter
   rc=$(wait_exit)
   [ "$rc" = 0 ] || fail "$term: exit code $rc"
   terminal_restored || fail "$term: the terminal's modes changed"
