@@ -22,7 +22,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "--- screen ---" >&2
-  tm capture-pane -p -t "$SESSION" 2>/dev/null >&2
+  tm capture-pane -p -t "$SESSION" >&2 2>/dev/null
   exit 1
 }
 
