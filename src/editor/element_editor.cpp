@@ -10,6 +10,7 @@
 #include "editor/section_borders.h"
 #include "frame/clock.h"
 #include "frame/state.h"
+#include "help/help_menu.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -98,6 +99,9 @@ void EditKeyStep() {
       break;
     case kEnter:
       CycleSectionBorder();
+      break;
+    case ';':
+      HelpMenu();
       break;
     default:
       break;

@@ -1,9 +1,13 @@
 // What each main menu item runs. A colour section, the load dialog or the
 // start screen joins the menu by its one line here.
+#include "editor/area_section.h"
+#include "editor/reader_section.h"
 #include "frame/main_menu.h"
 #include "frame/question_box.h"
 #include "frame/state.h"
 #include "help/help_menu.h"
+#include "screen/console.h"
+#include "screen/kit.h"
 
 namespace tintmill {
 
@@ -11,8 +15,8 @@ void RunMenuItem(int choice) {
   switch (choice) {
     case 1: HelpMenu(); break;
     case 2: break;  // Change Startscreen Colors
-    case 3: break;  // Change Area Colors
-    case 4: break;  // Change Editor Colors
+    case 3: PaintAreaListMockup(); EditAreaColors(); break;
+    case 4: screen::ClearScreen(screen::TextAttr()); PaintReaderMockup(); EditEditorColors(); break;
     case 5: break;  // Change Menu Colors
     case 6: break;  // Change Help Colors
     case 7: break;  // Change Info Colors

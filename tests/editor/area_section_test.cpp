@@ -238,5 +238,22 @@ TEST_F(AreaSectionTest, EnterOnStatusWindowCyclesRepaintsAndEndsIt) {
   EXPECT_EQ(edited.at(25, 10).attr, 0x10);  // row 25 in the edited status colour
 }
 
+TEST_F(AreaSectionTest, F1AndSemicolonOpenTheHelpMenuAndTheEditGoesOnAfterIt) {
+  for (const char* key : {"<F1>", ";"}) {
+    Begin(std::string("H") + key);
+    PaintAreaListMockup();
+    EXPECT_FALSE(RunUntilIdle(EditAreaColors)) << key;
+    EXPECT_EQ(screen::OpenWindowCount(), 1) << key;
+    EXPECT_NE(Row(6, 20, 60).find("HELP"), std::string::npos) << key << ": " << Row(6);
+
+    Begin(std::string("H") + key + "<Esc>H<Esc>");
+    PaintAreaListMockup();
+    ASSERT_TRUE(RunUntilIdle(EditAreaColors)) << key;
+    EXPECT_EQ(screen::OpenWindowCount(), 0) << key;
+    EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{11, 0, 0})) << key;
+    EXPECT_EQ(Row(8, 20, 60), "                            │       │    ") << key;  // the list is back
+  }
+}
+
 }  // namespace
 }  // namespace tintmill
