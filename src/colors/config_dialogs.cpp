@@ -7,7 +7,9 @@
 #include "colors/colorset.h"
 #include "colors/stored_configs.h"
 #include "frame/clock.h"
+#include "frame/popup_style.h"
 #include "frame/state.h"
+#include "help/help_menu.h"
 #include "screen/kit.h"
 #include "screen/lineedit.h"
 
@@ -26,22 +28,8 @@ std::string ListEntry(const StoredConfig& slot) { return slot.IsFree() ? "*EMPTY
 StoredConfig& Slot(int k) { return Program().Stored[static_cast<size_t>(k)]; }
 
 bool OpenDialog(const char* header) {
-  screen::SetFrameChars(screen::kSingleFrame);
-  screen::WindowOptions& options = screen::Options();
-  options.shadow = true;
-  options.shadowAttr = EntryAttr(SHADOW);
-  options.explode = true;
-  options.explodeSound = false;
-  screen::WindowSpec spec;
-  spec.left = kLeft;
-  spec.top = kTop;
-  spec.right = kRight;
-  spec.bottom = kBottom;
-  spec.windowAttr = EntryAttr(MENU_WINDOW);
-  spec.frameAttr = EntryAttr(MENU_BORDER);
-  spec.headerAttr = EntryAttr(MENU_TITLE);
-  spec.header = header;
-  if (!screen::OpenWindow(spec)) return false;
+  SetPopupStyle();
+  if (!screen::OpenWindow(PopupWindow(kLeft, kTop, kRight, kBottom, header))) return false;
   for (int k = 1; k <= kSlotCount; ++k) {
     screen::WriteChars(k + 3, kNumberCol, std::to_string(k));
     screen::WriteChars(k + 3, kNameCol, ListEntry(Slot(k)));
@@ -82,6 +70,9 @@ void RunDialog(const char* header, EnterAction enter) {
       case 27:
         screen::EraseTopWindow();
         return;
+      case 59:  // F1, or ;
+        HelpMenu();
+        break;
       default:
         break;
     }

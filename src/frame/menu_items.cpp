@@ -1,5 +1,6 @@
 // What each main menu item runs. A colour section, the load dialog or the
 // start screen joins the menu by its one line here.
+#include "colors/config_dialogs.h"
 #include "editor/area_section.h"
 #include "editor/reader_section.h"
 #include "frame/main_menu.h"
@@ -21,7 +22,7 @@ void RunMenuItem(int choice) {
     case 6: break;  // Change Help Colors
     case 7: break;  // Change Info Colors
     case 8: break;  // Change Browser Colors
-    case 9: break;  // Load Configurations
+    case 9: LoadConfigurationDialog(); break;
     case 10: ExitSaveColors(); break;
     case 11: if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true; break;
     default: break;

@@ -107,6 +107,20 @@ TEST_F(ConfigDialogsTest, TheBarMovesAndWraps) {
   }
 }
 
+TEST_F(ConfigDialogsTest, F1OpensTheHelpMenuAndTheDialogGoesOn) {
+  for (const char* f1 : {"<F1>", ";"}) {
+    Begin(std::string("<Down>") + f1);
+    RunOpen(LoadConfigurationDialog);
+    EXPECT_EQ(screen::OpenWindowCount(), 2) << f1 << ": the help menu over the dialog";
+    EXPECT_NE(Row(6).find("HELP"), std::string::npos) << f1;
+    Begin(std::string("<Down>") + f1 + "<Esc><Down>");
+    RunOpen(SaveConfigurationDialog);
+    EXPECT_EQ(screen::OpenWindowCount(), 1) << f1;
+    EXPECT_EQ(Row(3, 31, 48), "SAVE CONFIGURATION") << f1;
+    EXPECT_EQ(BarRow(), 6) << f1 << ": the keys after the help menu reach the dialog";
+  }
+}
+
 TEST_F(ConfigDialogsTest, EscLeavesAndTheScreenComesBack) {
   Begin("<Down><Esc>");
   screen::WriteText(10, 30, "beneath", 0x2A);

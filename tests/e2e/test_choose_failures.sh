@@ -4,22 +4,17 @@
 # write, a directory where a file should be, a short record file), each with
 # its message and exit code and no file lost or half-written.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/stored_sets.sh"
 
 RES="$SCRATCH/prog/Tintmill.Res"
 CFG="$SCRATCH/prog/Tintmill.Cfg"
 GCFG="$GDIR/golded.cfg"
 
-# make_res SLOT...: a record file with the given slots named "slot K".
-make_res() {
-  local k name
-  : > "$RES"
-  for k in $(seq 1 20); do
-    name=""
-    for s in "$@"; do [ "$s" = "$k" ] && name="slot $k"; done
-    printf "\\x$(printf %02x ${#name})%s" "$name" >> "$RES"
-    head -c $((45 - ${#name})) /dev/zero >> "$RES"
-    head -c 53 /dev/zero | tr '\0' '\036' >> "$RES"
-  done
+# make_slots SLOT...: a record file with the given slots named "slot K".
+make_slots() {
+  local entries=() k
+  for k in "$@"; do entries+=("$k:slot $k"); done
+  make_res "$RES" 036 "${entries[@]}"
 }
 
 # choose [PREFIX...]: runs CHOOSE (after PREFIX, e.g. setpriv); output in out/err, code in $rc.
@@ -40,7 +35,7 @@ snapshot() { rm -rf "$SCRATCH/before"; mkdir "$SCRATCH/before"; cp -p "$GCFG" "$
 reset_golded() { rm -f "$GDIR"/*; cp "$SRC/demo/golded.cfg" "$GCFG"; }
 
 # --- a pick: the report, the colour file, the include -----------------------
-make_res 4 17
+make_slots 4 17
 choose
 expect_rc 0 "a pick"
 expect_out "  TINTMILL Picked Color Configuration #" out "a pick"
@@ -60,7 +55,7 @@ expect_out "  TINTMILL Could not find any stored configurations" out "no Tintmil
 same "$GCFG" "$SRC/demo/golded.cfg" "no Tintmill.Res"
 
 # --- a short record file ------------------------------------------------------
-make_res 2; truncate -s 1900 "$RES"; snapshot
+make_slots 2; truncate -s 1900 "$RES"; snapshot
 choose
 expect_rc 100 "a short Tintmill.Res"
 expect_out "TINTMILL: read $RES: " err "a short Tintmill.Res"
@@ -68,7 +63,7 @@ same "$RES" "$SCRATCH/before/Tintmill.Res" "a short Tintmill.Res"
 [ ! -e "$CFG" ] || fail "a short Tintmill.Res: the colour file was written"
 
 # --- a full disk while the colour file is written -----------------------------
-make_res 5; printf 'old colours\r\n' > "$CFG"; reset_golded; snapshot
+make_slots 5; printf 'old colours\r\n' > "$CFG"; reset_golded; snapshot
 choose bash -c 'ulimit -f 1; exec "$@"' limit
 expect_rc 0 "a full disk (colour file)"
 expect_out "$CFG could not be written: File too large" out "a full disk (colour file)"
