@@ -37,9 +37,11 @@ std::string ColorLine(const ColorSet& set, int element) {
   if (IsBorderTypeElement(element)) return head + std::to_string(e.Foreground);
   // BLINKING goes after the background: GoldED+ for Linux takes a BLINKING
   // before the foreground for the ink and shows the element black on black.
-  std::string line = head + PadTo(std::string(ColorName(e.Foreground)), 10) + "ON " +
-                     std::string(ColorName(e.Background));
-  if (e.Blink) line += " BLINKING";
+  std::string line = std::move(head);
+  line.append(PadTo(std::string(ColorName(e.Foreground)), 10));
+  line.append("ON ");
+  line.append(ColorName(e.Background));
+  if (e.Blink) line.append(" BLINKING");
   return line;
 }
 
@@ -50,7 +52,10 @@ std::string DescriptionLine(std::string_view description) {
   for (char& ch : text)
     if (static_cast<unsigned char>(ch) < 32) ch = ' ';
   int blanks = 40 - static_cast<int>(text.size()) / 2;
-  return ";" + std::string(static_cast<size_t>(blanks > 0 ? blanks : 0), ' ') + text;
+  std::string line(1 + static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+  line[0] = ';';
+  line.append(text);
+  return line;
 }
 
 std::string ColorFileText(const ColorSet& set, std::string_view description) {

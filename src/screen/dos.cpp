@@ -159,7 +159,7 @@ std::vector<TextLine> SplitTextLines(std::string_view bytes) {
       break;
     }
     size_t textEnd = nl;
-    std::string end = "\n";
+    const char* end = "\n";
     if (textEnd > start && bytes[textEnd - 1] == '\r') {
       --textEnd;
       end = "\r\n";
