@@ -81,7 +81,8 @@ void AbortNoGoldedCfg() {
   State& p = Program();
   screen::ConsoleClear();
   screen::ConsoleWriteLn();
-  screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + p.GoldedDir);
+  // The console shows code page 437; the path is the file system's UTF-8.
+  screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + screen::Cp437(p.GoldedDir));
   screen::ConsoleFlexWrite(2, 3, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn("  You have to specify path to your GoldEd directory");
   screen::ConsoleWriteLn("  For example TINTMILL C:\\GOLDED.");
