@@ -77,8 +77,14 @@ void ShowColorLine(std::string_view label) {
   screen::WriteChars(1, 2, text);
 }
 
-void EditKeyStep() {
+void KeyStep(void (*onEnter)(), void (*whileWaiting)()) {
   EditState& e = Program().Edit;
+  if (whileWaiting) {
+    while (!screen::KeyPressed()) {
+      ShowClock();
+      whileWaiting();
+    }
+  }
   e.LastKey = ReadKeyWithClock();
   switch (e.LastKey) {
     case 'B':
@@ -98,7 +104,7 @@ void EditKeyStep() {
       e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1);
       break;
     case kEnter:
-      CycleSectionBorder();
+      onEnter();
       break;
     case ';':
       HelpMenu();
@@ -108,12 +114,18 @@ void EditKeyStep() {
   }
 }
 
+void EditKeyStep() { KeyStep(CycleSectionBorder); }
+
+void NextBorderType(int element) {
+  uint8_t& type = Program().Colors[element].Foreground;
+  type = type >= 3 ? 0 : static_cast<uint8_t>(type + 1);
+}
+
 void CycleSectionBorder() {
   State& p = Program();
   for (const SectionBorder& row : SectionBorders()) {
     if (row.section != p.SectionName) continue;
-    uint8_t& type = p.Colors[row.btype].Foreground;
-    type = type >= 3 ? 0 : static_cast<uint8_t>(type + 1);
+    NextBorderType(row.btype);
     if (!p.NoticeOpen) {
       row.redraw();
       return;

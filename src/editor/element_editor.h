@@ -34,8 +34,16 @@ void FormAttr();
 
 // Row 1: "COLOR " + label + the colour words of the edited state.
 void ShowColorLine(std::string_view label);
-// Waits for one character of the key stream and acts on it.
+// Waits for one character of the key stream, running the clock and, when
+// given, whileWaiting on every poll (it must itself wait, or the poll
+// spins); reads it into LastKey and acts on the keys every key step shares:
+// the colour keys, blink, F1 for the help menu, and Enter through onEnter.
+void KeyStep(void (*onEnter)(), void (*whileWaiting)() = nullptr);
+// The key step of the table-driven sections: Enter is CycleSectionBorder.
 void EditKeyStep();
+// A BTYPE element's border type goes to the next, 0 to 3 and round; a
+// value above 3 becomes 0.
+void NextBorderType(int element);
 // The Enter action: the current section's border type moves on and its
 // mock-up is redrawn.
 void CycleSectionBorder();

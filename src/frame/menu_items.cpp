@@ -9,6 +9,9 @@
 #include "help/help_menu.h"
 #include "screen/console.h"
 #include "screen/kit.h"
+#include "sections/browser_section.h"
+#include "sections/help_section.h"
+#include "sections/info_section.h"
 
 namespace tintmill {
 
@@ -19,9 +22,9 @@ void RunMenuItem(int choice) {
     case 3: PaintAreaListMockup(); EditAreaColors(); break;
     case 4: screen::ClearScreen(screen::TextAttr()); PaintReaderMockup(); EditEditorColors(); break;
     case 5: break;  // Change Menu Colors
-    case 6: break;  // Change Help Colors
-    case 7: break;  // Change Info Colors
-    case 8: break;  // Change Browser Colors
+    case 6: EditHelpColors(); break;
+    case 7: EditInfoColors(); break;
+    case 8: EditBrowserColors(); break;
     case 9: LoadConfigurationDialog(); break;
     case 10: ExitSaveColors(); break;
     case 11: if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true; break;

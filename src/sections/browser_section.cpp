@@ -1,0 +1,87 @@
+// Painting the nodelist lookup mock-up and running the browser section.
+#include "sections/browser_section.h"
+
+#include <string>
+
+#include "colors/colorset.h"
+#include "editor/element_editor.h"
+#include "sections/lookup_layout.h"
+#include "sections/storing_section.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+namespace {
+
+using namespace lookup_layout;
+
+constexpr int kTop = 10, kBottom = 24;
+constexpr int kListWidth = 78;  // the frame's interior, columns 2 to 79
+constexpr int kTextCol = 25;    // where a list row's text starts
+
+// Puts text into line from column col (counted from 1).
+void Place(std::string& line, int col, std::string_view text) { line.replace(static_cast<size_t>(col - 1), text.size(), text); }
+
+std::string DetailLine(int row) {
+  std::string line(screen::kCols, ' ');
+  if (row == 8) {
+    Place(line, 2, std::string(kPersonName) + ",");
+    Place(line, 75, "Phone");
+  } else {
+    Place(line, 1, "  - ");
+    Place(line, 5, kPersonAddress);
+    Place(line, 76, "Baud");
+  }
+  return line;
+}
+
+// A list row as it stands from column 2: the address from column 3, the text from column 25.
+std::string ListLine(const ListRow& r) {
+  std::string line(kListWidth, ' ');
+  Place(line, 3 - 1, r.address);
+  Place(line, kTextCol - 1, r.text);
+  return line;
+}
+
+void CycleLookupBorder() {
+  NextBorderType(MENU_BTYPE);
+  PaintLookupFrame();
+}
+
+constexpr StoringEditor kEditors[] = {
+    {MENU_BORDER, "MENU BORDER ", PaintLookupFrame},     {MENU_TITLE, "MENU TITLE ", PaintLookupFrame},
+    {MENU_WINDOW, "MENU WINDOW ", PaintLookupList},      {MENU_SELECTOR, "MENU SELECTOR ", PaintLookupList},
+    {MENU_HIGHLIGHT, "MENU HIGHLIGHT ", PaintLookupList},
+};
+
+void PaintBackdrop() {
+  PaintLookupFrame();
+  PaintLookupList();
+}
+
+}  // namespace
+
+void PaintLookupFrame() {
+  SelectFrameChars(MENU_BTYPE);
+  screen::DrawFrame(1, kTop, screen::kCols, kBottom, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
+                    " Lookup: " + std::string(kPersonAddress) + " ");
+}
+
+void PaintLookupList() {
+  uint8_t window = EntryAttr(MENU_WINDOW);
+  screen::WriteText(8, 1, DetailLine(8), window);
+  screen::WriteText(9, 1, DetailLine(9), window);
+  int row = kFirstListRow;
+  for (const ListRow& r : kListRows) {
+    screen::WriteText(row, 2, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
+    ++row;
+  }
+  screen::WriteChars(25, 17, kBottomLineText);
+  screen::SetAttrs(kHighlightRow, kTextCol, 7, EntryAttr(MENU_HIGHLIGHT));
+}
+
+void BrowserKeyStep() { StoringKeyStep(CycleLookupBorder); }
+
+void EditBrowserColors() { RunStoringSection({"BROWSE", PaintBackdrop, BrowserKeyStep, kEditors}); }
+
+}  // namespace tintmill

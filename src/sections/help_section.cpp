@@ -1,0 +1,69 @@
+// Painting the help window mock-up and running the help section.
+#include "sections/help_section.h"
+
+#include <string>
+
+#include "colors/colorset.h"
+#include "editor/element_editor.h"
+#include "sections/help_window_text.h"
+#include "sections/storing_section.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+namespace {
+
+constexpr int kLeft = 8, kTop = 4, kRight = 71, kBottom = 21;
+constexpr int kTextCol = kLeft + 1;
+constexpr uint8_t kRule = 0xC4;  // ─
+
+std::string Padded(std::string_view text, size_t width) {
+  std::string s(text);
+  s.resize(width, ' ');
+  return s;
+}
+
+void CycleHelpBorder() {
+  NextBorderType(HELP_BTYPE);
+  PaintHelpWindow();
+}
+
+constexpr StoringEditor kEditors[] = {
+    {HELP_BORDER, "HELP BORDER ", PaintHelpWindow},
+    {HELP_WINDOW, "HELP WINDOW ", PaintHelpText},
+};
+
+void PaintBackdrop() {
+  PaintHelpWindow();
+  PaintHelpText();
+}
+
+}  // namespace
+
+void PaintHelpWindow() {
+  SelectFrameChars(HELP_BTYPE);
+  uint8_t border = EntryAttr(HELP_BORDER);
+  screen::DrawFrame(kLeft, kTop, kRight, kBottom, border, border, "");
+  uint8_t shadow = EntryAttr(SHADOW);
+  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs(row, kRight + 1, 2, shadow);
+  screen::SetAttrs(kBottom + 1, kLeft + 2, kRight + 2 - (kLeft + 2) + 1, shadow);
+  screen::WriteText(kBottom, kLeft + 2, "ESC", border);
+}
+
+void PaintHelpText() {
+  using namespace help_text;
+  uint8_t attr = EntryAttr(HELP_WINDOW);
+  int row = kTop + 1;
+  screen::WriteText(row++, kTextCol, kHeading, attr);
+  screen::WriteText(row++, kTextCol, " " + std::string(kWidth - 2, static_cast<char>(kRule)) + " ", attr);
+  screen::WriteText(row++, kTextCol, std::string(kWidth, ' '), attr);
+  for (const KeyLine& line : kKeyLines)
+    screen::WriteText(row++, kTextCol, Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth),
+                      attr);
+}
+
+void HelpKeyStep() { StoringKeyStep(CycleHelpBorder); }
+
+void EditHelpColors() { RunStoringSection({"HELP", PaintBackdrop, HelpKeyStep, kEditors}); }
+
+}  // namespace tintmill

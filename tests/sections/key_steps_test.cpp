@@ -1,0 +1,155 @@
+// The key steps of the help, browser and info sections: the key set of the
+// element editors, each section's own Enter action, Esc, and F1.
+#include <gtest/gtest.h>
+
+#include "editor/element_editor.h"
+#include "sections/browser_section.h"
+#include "sections/help_section.h"
+#include "sections/info_section.h"
+#include "sections/section_support.h"
+
+namespace tintmill {
+namespace {
+
+using testing::CellSet;
+
+struct Section {
+  const char* name;
+  void (*edit)();
+  void (*keyStep)();
+  int btype;
+  int cornerRow, cornerCol;  // the top-left corner of the section's frame
+  int firstElement;
+  CellSet animated;  // cells that change with time alone
+};
+const Section kSections[] = {
+    {"HELP", EditHelpColors, HelpKeyStep, HELP_BTYPE, 4, 8, HELP_BORDER, {}},
+    {"BROWSE", EditBrowserColors, BrowserKeyStep, MENU_BTYPE, 10, 1, MENU_BORDER, {}},
+    {"INFO", EditInfoColors, InfoKeyStep, INFO_BTYPE, 12, 15, INFO_BORDER, testing::ParseCells("13:16-64; 25:32-34")},
+};
+
+class KeyStepsTest : public testing::SectionTest {
+ protected:
+  // The screen where the section waits for a key the script does not have.
+  screen::Video IdleScreen(const Section& s, const std::string& script) {
+    Begin(script);
+    EXPECT_FALSE(RunUntilIdle(s.edit)) << s.name << " " << script;
+    return Screen();
+  }
+};
+
+TEST_F(KeyStepsTest, ShareTheKeysOfTheElementEditors) {
+  struct Case {
+    const char* script;
+    int steps;
+    int fore, back;
+    bool blink;
+    int wantFore, wantBack;
+    bool wantBlink;
+  } cases[] = {
+      {"H", 1, 15, 2, false, 0, 2, false},    {"<Down>", 2, 0, 2, false, 15, 2, false},
+      {"<Right>", 2, 3, 7, false, 3, 0, false}, {"M", 1, 3, 12, false, 3, 0, false},
+      {"K", 1, 3, 0, false, 3, 7, false},     {"<Left>", 2, 3, 12, false, 3, 11, false},
+      {"b", 1, 3, 3, false, 3, 3, true},      {"<F8>", 2, 3, 3, true, 3, 3, false},
+      {"x", 1, 3, 3, false, 3, 3, false},
+  };
+  for (const Section& s : kSections)
+    for (const Case& c : cases) {
+      Begin(c.script);
+      EditState& e = Program().Edit;
+      e.Fore = static_cast<uint8_t>(c.fore);
+      e.Back = static_cast<uint8_t>(c.back);
+      e.Blink = c.blink;
+      for (int i = 0; i < c.steps; ++i) s.keyStep();
+      EXPECT_EQ(e.Fore, c.wantFore) << s.name << " " << c.script;
+      EXPECT_EQ(e.Back, c.wantBack) << s.name << " " << c.script;
+      EXPECT_EQ(e.Blink, c.wantBlink) << s.name << " " << c.script;
+      EXPECT_FALSE(Program().LeaveSection) << s.name << " " << c.script;
+    }
+}
+
+TEST_F(KeyStepsTest, EnterCyclesTheSectionsOwnBorderTypeAndRedrawsItsFrame) {
+  const char* corners[] = {"┌", "╔", "╓", "╒"};
+  struct Case {
+    int stored, want;
+  } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {9, 0}};
+  for (const Section& s : kSections)
+    for (const Case& c : cases)
+      for (const char* before : {"", "<Space>"}) {  // in the first element and in the second
+        Begin(std::string(before) + "<Enter>");
+        Program().Colors[s.btype].Foreground = static_cast<uint8_t>(c.stored);
+        EXPECT_FALSE(RunUntilIdle(s.edit));
+        EXPECT_EQ(Program().Colors[s.btype].Foreground, c.want) << s.name << " " << c.stored;
+        EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), corners[c.want]) << s.name << " " << c.stored;
+      }
+}
+
+TEST_F(KeyStepsTest, EnterDoesNotConsultTheSectionName) {
+  for (const Section& s : kSections) {
+    Begin("<Enter>");
+    Program().SectionName = "AREA";
+    Program().Colors[AREA_BTYPE].Foreground = 1;
+    Program().Colors[s.btype].Foreground = 2;
+    s.keyStep();
+    EXPECT_EQ(Program().Colors[AREA_BTYPE].Foreground, 1) << s.name;
+    EXPECT_EQ(Program().Colors[s.btype].Foreground, 3) << s.name;
+  }
+}
+
+TEST_F(KeyStepsTest, AnUnknownBorderTypeSelectsNoFrameCharactersUntilEnter) {
+  for (const Section& s : kSections) {
+    Begin("");
+    Program().Colors[s.btype].Foreground = 5;
+    screen::SetFrameChars({0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA});  // double, selected earlier
+    EXPECT_FALSE(RunUntilIdle(s.edit));
+    EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "╔") << s.name;
+    Backend().Type("<Enter>");
+    EXPECT_FALSE(RunUntilIdle([&] { s.keyStep(); s.keyStep(); }));
+    EXPECT_EQ(Program().Colors[s.btype].Foreground, 0) << s.name;
+    EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "┌") << s.name;
+  }
+}
+
+TEST_F(KeyStepsTest, EscInTheStepLeavesTheSectionAfterStoringTheElement) {
+  for (const Section& s : kSections) {
+    Begin("<Esc>");
+    s.keyStep();
+    EXPECT_TRUE(Program().LeaveSection) << s.name;
+    EXPECT_EQ(Program().Edit.LastKey, 27) << s.name;
+
+    Begin("P<Esc>");
+    int fore = Program().Colors[s.firstElement].Foreground;
+    EXPECT_TRUE(RunUntilIdle(s.edit)) << s.name;
+    EXPECT_EQ(Program().Colors[s.firstElement].Foreground, (fore + 15) % 16) << s.name;
+    EXPECT_TRUE(Backend().ScriptDone()) << s.name;
+  }
+}
+
+TEST_F(KeyStepsTest, F1OpensTheHelpMenuAndTheScreenComesBackUnchanged) {
+  for (const Section& s : kSections) {
+    screen::Video waiting = IdleScreen(s, "");
+    IdleScreen(s, "<F1>");
+    EXPECT_EQ(Row(6, 38, 41), "HELP") << s.name;
+    EXPECT_EQ(Row(8, 24, 52), "F1     TINTMILL Documentation") << s.name;
+    screen::Video after = IdleScreen(s, "<F1><Esc>");
+    CellSet changed;
+    for (auto cell : testing::ChangedCells(waiting, after))
+      if (!s.animated.count(cell) && !(cell.first == 25 && cell.second >= 72)) changed.insert(cell);
+    EXPECT_TRUE(changed.empty()) << s.name << ": " << testing::Describe(changed);
+    EXPECT_EQ(Program().Edit.LastKey, 59) << s.name;
+  }
+}
+
+TEST_F(KeyStepsTest, TheElementEditorsStepOpensTheHelpMenuOnF1AndSemicolon) {
+  for (const char* script : {"<F1>", ";"}) {
+    Begin(script);
+    EXPECT_FALSE(RunUntilIdle([] {
+      EditKeyStep();
+      if (Program().Edit.LastKey == 0) EditKeyStep();
+    })) << script;
+    EXPECT_EQ(Row(6, 38, 41), "HELP") << script;
+  }
+}
+
+}  // namespace
+}  // namespace tintmill
