@@ -74,3 +74,28 @@ wait_exit() {
   done
   fail "the program did not end"
 }
+
+# to_menu: past what comes before the main menu (the ERROR box when there is
+# no colour file, the start screen), each ended by a key, until the menu
+# shows. "x" chooses nothing in the menu.
+to_menu() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    screen_text | grep -qF "Exit TINTMILL, Dont Save" && return 0
+    screen_text | grep -qE "Press any key|TINTMILL" && keys x
+    sleep 0.1
+  done
+  fail "the main menu never came"
+}
+
+# quit_from_menu: "D" and Enter in the main menu end the program with exit
+# code 0 and the terminal's modes as they were.
+quit_from_menu() {
+  local rc
+  keys D
+  wait_for "End TINTMILL ?"
+  keys Enter
+  rc=$(wait_exit)
+  [ "$rc" = 0 ] || fail "exit code $rc"
+  terminal_restored || fail "the terminal's modes changed"
+}
