@@ -19,27 +19,29 @@ constexpr int kTop = 10, kBottom = 24;
 constexpr int kListWidth = 78;  // the frame's interior, columns 2 to 79
 constexpr int kTextCol = 25;    // where a list row's text starts
 
-// Puts text into line from column col (counted from 1).
-void Place(std::string& line, int col, std::string_view text) { line.replace(static_cast<size_t>(col - 1), text.size(), text); }
+// Puts text into a line that stands on the screen from column lineCol, at column col.
+void Place(std::string& line, int lineCol, int col, std::string_view text) {
+  line.replace(static_cast<size_t>(col - lineCol), text.size(), text);
+}
 
 std::string DetailLine(int row) {
   std::string line(screen::kCols, ' ');
   if (row == 8) {
-    Place(line, 2, std::string(kPersonName) + ",");
-    Place(line, 75, "Phone");
+    Place(line, 1, 2, std::string(kPersonName) + ",");
+    Place(line, 1, 75, "Phone");
   } else {
-    Place(line, 1, "  - ");
-    Place(line, 5, kPersonAddress);
-    Place(line, 76, "Baud");
+    Place(line, 1, 1, "  - ");
+    Place(line, 1, 5, kPersonAddress);
+    Place(line, 1, 76, "Baud");
   }
   return line;
 }
 
-// A list row as it stands from column 2: the address from column 3, the text from column 25.
+// A list row, written from column 2 inside the frame.
 std::string ListLine(const ListRow& r) {
   std::string line(kListWidth, ' ');
-  Place(line, 3 - 1, r.address);
-  Place(line, kTextCol - 1, r.text);
+  Place(line, 2, 3, r.address);
+  Place(line, 2, kTextCol, r.text);
   return line;
 }
 
@@ -49,8 +51,10 @@ void CycleLookupBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {MENU_BORDER, "MENU BORDER ", PaintLookupFrame},     {MENU_TITLE, "MENU TITLE ", PaintLookupFrame},
-    {MENU_WINDOW, "MENU WINDOW ", PaintLookupList},      {MENU_SELECTOR, "MENU SELECTOR ", PaintLookupList},
+    {MENU_BORDER, "MENU BORDER ", PaintLookupFrame},
+    {MENU_TITLE, "MENU TITLE ", PaintLookupFrame},
+    {MENU_WINDOW, "MENU WINDOW ", PaintLookupList},
+    {MENU_SELECTOR, "MENU SELECTOR ", PaintLookupList},
     {MENU_HIGHLIGHT, "MENU HIGHLIGHT ", PaintLookupList},
 };
 

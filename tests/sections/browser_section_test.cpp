@@ -175,6 +175,8 @@ TEST_F(BrowserSectionTest, SomethingEditedHereColoursEveryPopupOfTheProgram) {
   const std::string keys = "H<Space>H<Space>H<Space>H<Space>H<Esc>";
   for (const Popup& popup : popups) {
     Begin(keys);
+    testing::ScratchDir programDir;  // the load dialog reads Tintmill.Res there
+    Program().ProgramDir = programDir.Path();
     std::map<int, int> before;
     for (int e : {MENU_BORDER, MENU_TITLE, MENU_WINDOW, MENU_SELECTOR, MENU_HIGHLIGHT})
       before[e] = Program().Colors[e].Foreground;
