@@ -10,6 +10,7 @@
 #include "frame/beeps.h"
 #include "frame/main_menu.h"
 #include "frame/state.h"
+#include "sections/start_screens.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/dos.h"
@@ -143,7 +144,7 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   ReadStoredConfigs();
   if (screen::GetVideoMode() != 3) screen::SetVideoMode(3);
   screen::HideCursor();
-  // The start screen is shown here, before the main loop.
+  ShowStartScreen();
   while (!p.EndRequested) MainMenu();
   ShutDown();
 }

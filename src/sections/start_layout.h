@@ -1,0 +1,37 @@
+// The fixed layout shared by the program's own start screen and the mock-up
+// of GoldED's start screen: boxes, shadows, the logo's layers and the texts
+// of each screen. The data is in start_layout.cpp.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "editor/cell_runs.h"
+#include "screen/kit.h"
+
+namespace tintmill::start_layout {
+
+// What differs between the two screens.
+struct ScreenTexts {
+  std::span<const PlacedText> windowTexts;  // brag rows 4, 5, 7, 8 and the notice row 16
+  std::span<const PlacedText> title;        // the logo's box-letter word
+  std::string_view bar;                     // row 25 from column 2
+};
+
+extern const ScreenTexts kOwnScreen;
+extern const ScreenTexts kGoldedScreen;
+
+constexpr screen::Rect kBragBox{49, 3, 77, 9};
+constexpr screen::Rect kNoticeBox{10, 15, 71, 17};
+constexpr int kCountdownRow = 25;
+constexpr int kCountdownCol = 44;
+
+extern const std::span<const PlacedText> kSeparator;    // row 6 of the brag box
+extern const std::span<const PlacedText> kBlockLayer;   // the logo's bottom layer
+extern const std::span<const PlacedText> kBand;         // the slanted band over it
+extern const std::span<const CellRun> kBoxShadows;      // of the logo, brag and notice boxes
+extern const std::span<const CellRun> kNoticePopupShadow;  // of the "OBS!" notice over the mock-up
+extern const std::span<const CellRun> kBackground;      // rows 2-24 outside the boxes and shadows
+extern const std::span<const CellRun> kBragWindowRuns;  // the text lines of both boxes
+extern const std::span<const CellRun> kSeparatorRun;    // row 6 from the brag box's left side
+
+}  // namespace tintmill::start_layout

@@ -1,0 +1,124 @@
+#include "sections/start_support.h"
+
+#include "frame/state.h"
+#include "screen/cp437.h"
+
+namespace tintmill::testing {
+
+namespace {
+
+std::vector<std::string> SplitGlyphs(std::string_view utf8) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t len = 1;
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead >= 0xF0) len = 4;
+    else if (lead >= 0xE0) len = 3;
+    else if (lead >= 0xC0) len = 2;
+    out.emplace_back(utf8.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+std::string Repeat(std::string_view glyph, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += glyph;
+  return out;
+}
+
+}  // namespace
+
+void UseStartColors() {
+  ColorSet& c = Program().Colors;
+  auto give = [&](int element, uint8_t attr) {
+    c[element] = ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>(attr >> 4 & 7),
+                            static_cast<uint8_t>(attr >> 7)};
+  };
+  give(BACKGROUND_WINDOW, kBackgroundAttr);
+  give(BRAG_WINDOW, kWindowAttr);
+  give(BRAG_BORDER, kBorderAttr);
+  give(BRAG_TITLE, kTitleAttr);
+  give(BRAG_HIGHLIGHT, kHighlightAttr);
+  give(BRAG_BLOCK, kBlockAttr);
+  give(STATUS_WINDOW, kStatusAttr);
+  give(SHADOW, kShadowAttr);
+}
+
+CellSet BoxCells(const Box& b) {
+  CellSet out;
+  for (int r = b.top; r <= b.bottom; ++r)
+    for (int c = b.left; c <= b.right; ++c) out.emplace(r, c);
+  return out;
+}
+
+CellSet ShadowCells(const Box& b) {
+  CellSet out;
+  for (int r = b.top + 1; r <= b.bottom; ++r)
+    for (int c = b.right + 1; c <= b.right + 2; ++c) out.emplace(r, c);
+  for (int c = b.left + 2; c <= b.right + 2; ++c) out.emplace(b.bottom + 1, c);
+  return out;
+}
+
+Picture::Picture() : glyph_(25 * 80, " "), attr_(25 * 80, -1) {}
+
+void Picture::Put(int row, int col, std::string_view utf8, int attr) {
+  for (const std::string& g : SplitGlyphs(utf8)) {
+    glyph_[Index(row, col)] = g;
+    attr_[Index(row, col)] = attr;
+    ++col;
+  }
+}
+
+void Picture::Attr(int row, int col, int n, int attr) {
+  for (int i = 0; i < n; ++i) attr_[Index(row, col + i)] = attr;
+}
+
+void Picture::Any(int row, int col, int n, int attr) {
+  for (int i = 0; i < n; ++i) {
+    glyph_[Index(row, col + i)] = "";
+    attr_[Index(row, col + i)] = attr;
+  }
+}
+
+std::array<std::string, 6> FrameGlyphs(int type) {
+  switch (type) {
+    case 0: return {"┌", "┐", "└", "┘", "─", "│"};
+    case 1: return {"╔", "╗", "╚", "╝", "═", "║"};
+    case 2: return {"╓", "╖", "╙", "╜", "─", "║"};
+    default: return {"╒", "╕", "╘", "╛", "═", "│"};
+  }
+}
+
+void PutLogoLayers(Picture& p) {
+  for (int r = 3; r <= 9; ++r) p.Put(r, 3, " " + Repeat("─", 28) + " ", kBlockAttr);
+  const std::pair<int, int> band[] = {{3, 13}, {4, 11}, {5, 9}, {6, 7}, {7, 5}, {8, 7}, {9, 9}};
+  for (auto [r, c] : band) p.Put(r, c, " " + Repeat("─", 18) + " ", kHighlightAttr);
+}
+
+Picture StartPicture(const std::array<std::string, 6>& f) {
+  Picture p;
+  for (int r = 2; r <= 24; ++r) p.Put(r, 1, Repeat("▒", 80), kBackgroundAttr);
+  for (const Box& b : {kLogoBox, kBragBox, kNoticeBox})
+    for (auto [r, c] : ShadowCells(b)) p.Attr(r, c, 1, kShadowAttr);
+  PutLogoLayers(p);
+  for (const Box& b : {kBragBox, kNoticeBox}) {
+    int inner = b.right - b.left - 1;
+    p.Put(b.top, b.left, f[0] + Repeat(f[4], inner) + f[1], kBorderAttr);
+    p.Put(b.bottom, b.left, f[2] + Repeat(f[4], inner) + f[3], kBorderAttr);
+    for (int r = b.top + 1; r < b.bottom; ++r) {
+      p.Put(r, b.left, f[5], kBorderAttr);
+      p.Put(r, b.right, f[5], kBorderAttr);
+    }
+  }
+  for (int r : {4, 5, 7, 8}) p.Any(r, 50, 27, kWindowAttr);
+  p.Put(6, 50, " " + Repeat("─", 25) + " ", kBorderAttr);
+  p.Any(16, 11, 60, kWindowAttr);
+  p.Attr(25, 1, 80, kStatusAttr);
+  p.Put(25, 63, "│ 512k │ ", kStatusAttr);
+  return p;
+}
+
+std::string GlyphOf(const screen::Cell& cell) { return screen::Utf8(std::string(1, static_cast<char>(cell.ch))); }
+
+}  // namespace tintmill::testing
