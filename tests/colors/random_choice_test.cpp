@@ -66,8 +66,9 @@ TEST_F(RandomChoiceTest, TheLastParameterSelectsTheMode) {
       {{golded.Path(), "CHOOSEX"}, false},
   };
   for (const auto& c : cases) {
-    // Without CHOOSE the main menu opens: Esc and Enter end the program there.
-    Start("<wait 100ms><Esc><Enter>");
+    // Without CHOOSE the start screen and the main menu open: a key ends
+    // the first, Esc and Enter end the program in the second.
+    Start("<wait 100ms><Space><wait 100ms><Esc><Enter>");
     prog.Write("Tintmill.Cfg", "");
     int code = Run(c.params);
     EXPECT_EQ(code, c.choose ? 0 : -1) << c.params.back();

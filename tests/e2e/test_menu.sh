@@ -5,8 +5,9 @@
 # through "End TINTMILL ?".
 source "$(dirname "$0")/lib.sh"
 
-# The clock's text on row 25.
-clock() { screen_text | sed -n 25p | cut -c72-79; }
+# The clock's text on row 25 (matched, not cut by column: the row may hold
+# the start screen's bar, whose box characters are several bytes each).
+clock() { screen_text | sed -n 25p | grep -oE '[0-9]{2}:[0-9]{2}:[0-9]{2}' | tail -1; }
 # open_menu: waits for the main menu to be back on the screen.
 open_menu() { wait_for "Exit TINTMILL, Dont Save"; }
 # wait_bar ITEM: until the bar is on ITEM. Only under the bar does the item's

@@ -196,14 +196,16 @@ TEST_F(MainMenuTest, StartUpRunsTheMenuUntilTheEndIsConfirmed) {
   testing::ScratchDir prog, golded;
   prog.Write("Tintmill.Cfg", "");
   golded.Write("golded.cfg", "USERNAME Wim\n");
-  Run(Paced({"d", "n", "<Down>", "<Up>", "<Enter>", "y"}));
+  // The first key ends the start screen.
+  Run(Paced({"<Space>", "d", "n", "<Down>", "<Up>", "<Enter>", "y"}));
   EXPECT_EQ(ExitCodeOf([&] { RunTintmill({golded.Path()}, prog.Path()); }), 0);
   EXPECT_TRUE(Backend().ScriptDone());
   EXPECT_EQ(screen::RenderConsole(false), "\n  TINTMILL Ver.1.00\n  Sigrid Holmvik 94\n  ─┼──\n");
+  EXPECT_EQ(Text(Shot(0), 25, 2, 14), "TINTMILL 1.00");
   // The second pass opened on item 11; Down took the bar round to item 1.
   // (Start-up set the default colours.)
-  EXPECT_TRUE(AttrsAre(Shot(2), 17, 26, 29, EntryAttr(MENU_SELECTOR)));
-  EXPECT_TRUE(AttrsAre(Shot(3), 7, 26, 29, EntryAttr(MENU_SELECTOR)));
+  EXPECT_TRUE(AttrsAre(Shot(3), 17, 26, 29, EntryAttr(MENU_SELECTOR)));
+  EXPECT_TRUE(AttrsAre(Shot(4), 7, 26, 29, EntryAttr(MENU_SELECTOR)));
 }
 
 TEST_F(MainMenuTest, NoRoomForTheMenuIsTheLowMemoryShutdown) {
