@@ -191,6 +191,11 @@ bool RunEditorPass(const ElementEditor& editor) {
   ShowColorLine(editor.label);
   EditKeyStep();
   FormAttr();
+  if (editor.storeEachKey) {
+    // Painters that take their colours from the stored set show the edit at once.
+    StoreElement(editor.element);
+    LoadElement(editor.element);
+  }
   if (editor.colorAfterKey) paint();
   if (e.LastKey == kEsc) p.LeaveSection = true;
   return e.LastKey != kSpace && !(editor.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;

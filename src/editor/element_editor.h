@@ -23,6 +23,7 @@ struct ElementEditor {
   void (*afterRuns)() = nullptr;  // more painting in every pass, right after the runs
   bool colorAfterKey = false;     // colour the runs after the key step instead of before it
   bool endsOnEnter = false;       // Enter ends the element too, after the section's Enter action
+  bool storeEachKey = false;      // store the colours after every key, before the painting after it
   void (*run)() = nullptr;        // an editor of its own, run instead of the generic one
 };
 

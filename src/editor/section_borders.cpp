@@ -4,6 +4,8 @@
 #include "colors/colorset.h"
 #include "editor/area_section.h"
 #include "editor/reader_section.h"
+#include "sections/menu_section.h"
+#include "sections/startscreen_section.h"
 
 namespace tintmill {
 
@@ -11,6 +13,8 @@ namespace {
 constexpr SectionBorder kSectionBorders[] = {
     {"AREA", AREA_BTYPE, PaintAreaListMockup},
     {"EDITOR", HEADER_BTYPE, PaintReaderMockup},
+    {"START", BRAG_BTYPE, RedrawStartFrames},
+    {"MENU", ASK_BTYPE, RedrawMarkWhatFrame},
 };
 }  // namespace
 

@@ -12,20 +12,23 @@
 #include "sections/browser_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
+#include "sections/menu_section.h"
+#include "sections/start_screens.h"
+#include "sections/startscreen_section.h"
 
 namespace tintmill {
 
 void RunMenuItem(int choice) {
   switch (choice) {
     case 1: HelpMenu(); break;
-    case 2: break;  // Change Startscreen Colors
+    case 2: PaintGoldedStartScreen(); EditStartscreenColors(); break;
     case 3: PaintAreaListMockup(); EditAreaColors(); break;
     case 4: screen::ClearScreen(screen::TextAttr()); PaintReaderMockup(); EditEditorColors(); break;
-    case 5: break;  // Change Menu Colors
+    case 5: EditMenuColors(); break;
     case 6: EditHelpColors(); break;
     case 7: EditInfoColors(); break;
     case 8: EditBrowserColors(); break;
-    case 9: LoadConfigurationDialog(); break;
+    case 9: LoadConfigurationDialog(); PaintGoldedStartScreen(); break;
     case 10: ExitSaveColors(); break;
     case 11: if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true; break;
     default: break;

@@ -40,25 +40,7 @@ class StartScreensTest : public testing::EditorTest {
   }
 };
 
-// The GoldED word of the logo, as the title layer's table gives it.
-void PutGoldedTitle(Picture& p) {
-  for (int c : {16, 18, 22}) p.Put(4, c, "╓", testing::kTitleAttr);
-  p.Put(5, 12, "╓╖╓╖║╓╢╓╖╓╢", testing::kTitleAttr);
-  p.Put(6, 12, "║║║║║║║╟╜║║ ", testing::kTitleAttr);
-  p.Put(7, 12, "╙╢╙╜╙╙╨╙╜╙╨", testing::kTitleAttr);
-  p.Put(8, 11, "╙─╜ ", testing::kTitleAttr);
-}
-
-Picture GoldedPicture(int type) {
-  Picture p = testing::StartPicture(testing::FrameGlyphs(type));
-  PutGoldedTitle(p);
-  p.Put(4, 50, " The GoldED Message Editor ", testing::kWindowAttr);
-  p.Put(5, 50, " Version 2.40, Jul 20 1992 ", testing::kWindowAttr);
-  p.Put(25, 2, " GoldED 2.40p │ ", testing::kStatusAttr);
-  p.Any(25, 18, 12, testing::kStatusAttr);
-  p.Put(25, 30, " - Press key or wait 2 seconds", testing::kStatusAttr);
-  return p;
-}
+using testing::GoldedPicture;
 
 TEST_F(StartScreensTest, GoldedMockupWithEachBorderType) {
   for (int type = 0; type <= 3; ++type) {

@@ -119,6 +119,30 @@ Picture StartPicture(const std::array<std::string, 6>& f) {
   return p;
 }
 
+Picture GoldedPicture(int type) {
+  Picture p = StartPicture(FrameGlyphs(type));
+  // The word "golded" as the title layer's table gives it.
+  for (int c : {16, 18, 22}) p.Put(4, c, "╓", kTitleAttr);
+  p.Put(5, 12, "╓╖╓╖║╓╢╓╖╓╢", kTitleAttr);
+  p.Put(6, 12, "║║║║║║║╟╜║║ ", kTitleAttr);
+  p.Put(7, 12, "╙╢╙╜╙╙╨╙╜╙╨", kTitleAttr);
+  p.Put(8, 11, "╙─╜ ", kTitleAttr);
+  p.Put(4, 50, " The GoldED Message Editor ", kWindowAttr);
+  p.Put(5, 50, " Version 2.40, Jul 20 1992 ", kWindowAttr);
+  p.Put(25, 2, " GoldED 2.40p │ ", kStatusAttr);
+  p.Any(25, 18, 12, kStatusAttr);
+  p.Put(25, 30, " - Press key or wait 2 seconds", kStatusAttr);
+  return p;
+}
+
+CellSet CellsIn(const Picture& picture, int attr) {
+  CellSet out;
+  for (int r = 1; r <= 25; ++r)
+    for (int c = 1; c <= 80; ++c)
+      if (picture.AttrAt(r, c) == attr) out.emplace(r, c);
+  return out;
+}
+
 std::string GlyphOf(const screen::Cell& cell) { return screen::Utf8(std::string(1, static_cast<char>(cell.ch))); }
 
 }  // namespace tintmill::testing

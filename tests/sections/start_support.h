@@ -54,6 +54,11 @@ Picture StartPicture(const std::array<std::string, 6>& frame);
 // The cells of the logo's block layer and band, as a picture of their own.
 void PutLogoLayers(Picture& picture);
 
+// The GoldED mock-up: the shared picture with GoldED's word, texts and bar.
+Picture GoldedPicture(int type);
+// The cells of a picture in one attribute.
+CellSet CellsIn(const Picture& picture, int attr);
+
 // The glyph of a screen cell as UTF-8.
 std::string GlyphOf(const screen::Cell& cell);
 

@@ -1,0 +1,42 @@
+// The "Mark What?" menu as data: its items, their hot letters and the
+// cells of its selector and shadow.
+#include "sections/menu_layout.h"
+
+namespace tintmill::menu_layout {
+
+namespace {
+
+constexpr bool Fills(std::span<const PlacedText> items) {
+  for (const PlacedText& t : items)
+    if (t.text.size() != 25) return false;
+  return true;
+}
+
+constexpr PlacedText kSelected[] = {{9, 2, "  Your personal mail     "}};
+
+constexpr PlacedText kOthers[] = {
+    {10, 2, "  Header (From/To/Subj)  "}, {11, 2, "  Text and header        "},
+    {12, 2, "  Reply thread           "}, {13, 2, "  New msgs      >current "},
+    {14, 2, "  Old           <current "}, {15, 2, "  All msgs               "},
+    {16, 2, "  Unmark all msgs        "}, {17, 2, "  Msg range (bookm-curr) "},
+    {18, 2, "  Toggle all marks       "}, {19, 2, "  Quit             /ESC  "},
+};
+
+static_assert(Fills(kSelected) && Fills(kOthers), "each item fills the menu's interior");
+
+constexpr CellRun kSelector[] = {Cells(9, 2, 26)};
+
+// The g of "Toggle": the T is taken by "Text and header".
+constexpr CellRun kHot[] = {Rows(10, 17, 4, 4), OneCell(18, 6), OneCell(19, 4)};
+
+constexpr CellRun kShadowRuns[] = {Rows(9, 20, 28, 29), Cells(21, 3, 29)};
+
+}  // namespace
+
+const std::span<const PlacedText> kSelectedItem = kSelected;
+const std::span<const PlacedText> kOtherItems = kOthers;
+const std::span<const CellRun> kSelectorRun = kSelector;
+const std::span<const CellRun> kHotLetters = kHot;
+const std::span<const CellRun> kShadow = kShadowRuns;
+
+}  // namespace tintmill::menu_layout

@@ -1,0 +1,64 @@
+// Painting the "Mark What?" menu and running the menu section over its table.
+#include "sections/menu_section.h"
+
+#include "colors/colorset.h"
+#include "editor/element_editor.h"
+#include "editor/reader_section.h"
+#include "frame/state.h"
+#include "sections/menu_layout.h"
+#include "sections/startscreen_section.h"
+
+namespace tintmill {
+
+namespace {
+
+void DrawMenuFrame(uint8_t frameAttr, uint8_t titleAttr) {
+  const screen::Rect& f = menu_layout::kFrame;
+  screen::DrawFrame(f.left, f.top, f.right, f.bottom, frameAttr, titleAttr, menu_layout::kTitle);
+}
+
+void RestoreHotLetters() { ColorRuns(menu_layout::kHotLetters, EntryAttr(ASK_HIGHLIGHT)); }
+
+void DrawFrameInEditedColour() { DrawMenuFrame(Program().Edit.Attr, EntryAttr(ASK_TITLE)); }
+void DrawTitleInEditedColour() { DrawMenuFrame(EntryAttr(ASK_BORDER), Program().Edit.Attr); }
+
+// The items are written again, characters and all, so the hot letters
+// need their own colour back after them.
+void WriteItemsInEditedColour() {
+  WriteTexts(menu_layout::kOtherItems, Program().Edit.Attr);
+  RestoreHotLetters();
+}
+
+const ElementEditor kSection[] = {
+    {.element = ASK_BORDER, .label = "ASK BORDER: ", .afterRuns = DrawFrameInEditedColour},
+    {.element = ASK_TITLE, .label = "ASK TITLE: ", .afterRuns = DrawTitleInEditedColour},
+    {.element = ASK_WINDOW, .label = "ASK WINDOW: ", .afterRuns = WriteItemsInEditedColour},
+    {.element = ASK_HIGHLIGHT, .label = "ASK HIGHLIGHT: ", .runs = menu_layout::kHotLetters, .colorAfterKey = true},
+    {.element = ASK_SELECTOR, .label = "ASK SELECTOR: ", .runs = menu_layout::kSelectorRun, .colorAfterKey = true},
+    {.element = SHADOW, .label = "SHADOW: ", .run = EditShadow},
+};
+
+}  // namespace
+
+void PaintMarkWhatMenu() {
+  SelectFrameChars(ASK_BTYPE);
+  DrawMenuFrame(EntryAttr(ASK_BORDER), EntryAttr(ASK_TITLE));
+  WriteTexts(menu_layout::kSelectedItem, EntryAttr(ASK_SELECTOR));
+  WriteTexts(menu_layout::kOtherItems, EntryAttr(ASK_WINDOW));
+  RestoreHotLetters();
+  ColorRuns(menu_layout::kShadow, EntryAttr(SHADOW));
+}
+
+void RedrawMarkWhatFrame() {
+  SelectFrameChars(ASK_BTYPE);
+  DrawMenuFrame(EntryAttr(ASK_BORDER), EntryAttr(ASK_TITLE));
+}
+
+void EditMenuColors() {
+  Program().LeaveSection = false;
+  PaintReaderMockup();
+  PaintMarkWhatMenu();
+  RunSection("MENU", kSection);
+}
+
+}  // namespace tintmill

@@ -1,0 +1,88 @@
+// The startscreen section over its table of element editors. The logo's
+// three layers overlap, so their editors store every key and repaint the
+// whole logo from the stored colours.
+#include "sections/startscreen_section.h"
+
+#include "colors/colorset.h"
+#include "editor/area_section.h"
+#include "editor/element_editor.h"
+#include "frame/state.h"
+#include "sections/menu_layout.h"
+#include "sections/start_layout.h"
+#include "sections/start_screens.h"
+
+namespace tintmill {
+
+namespace {
+
+void SelectBragFrameChars() { SelectFrameChars(BRAG_BTYPE); }
+
+void DrawFramesInEditedColour() { DrawStartFrames(Program().Edit.Attr); }
+
+// The menu section shows no notice: SHADOW's cells are all on its own mock-up.
+void OpenNoticeOutsideMenu() {
+  if (Program().SectionName != "MENU") OpenGlobalNotice();
+}
+
+void PaintSectionShadow() {
+  const std::string& section = Program().SectionName;
+  if (section == "START") PaintStartShadows();
+  if (section == "MENU") PaintMenuShadow();
+}
+
+constexpr ElementEditor kShadowEditor{.element = SHADOW,
+                                      .label = "SHADOW: ",
+                                      .entry = OpenNoticeOutsideMenu,
+                                      .exit = CloseGlobalNotice,
+                                      .afterRuns = PaintSectionShadow};
+
+const ElementEditor kSection[] = {
+    {.element = BACKGROUND_WINDOW,
+     .label = "BACKGROUND WINDOW: ",
+     .runs = start_layout::kBackground,
+     .entry = SelectBragFrameChars},
+    {.element = BRAG_BORDER,
+     .label = "BRAG BORDER: ",
+     .runs = start_layout::kSeparatorRun,
+     .afterRuns = DrawFramesInEditedColour},
+    {.element = BRAG_WINDOW, .label = "BRAG WINDOW: ", .runs = start_layout::kBragWindowRuns},
+    {.element = SHADOW, .label = "SHADOW: ", .run = EditShadow},
+    {.element = BRAG_HIGHLIGHT,
+     .label = "BRAG HIGHLIGHT: ",
+     .afterRuns = PaintGoldedLogo,
+     .colorAfterKey = true,
+     .storeEachKey = true},
+    {.element = BRAG_TITLE,
+     .label = "BRAG TITLE: ",
+     .afterRuns = PaintGoldedLogo,
+     .colorAfterKey = true,
+     .storeEachKey = true},
+    {.element = BRAG_BLOCK,
+     .label = "BRAG BLOCK: ",
+     .afterRuns = PaintGoldedLogo,
+     .colorAfterKey = true,
+     .storeEachKey = true},
+    {.element = STATUS_WINDOW, .label = "STATUS WINDOW: ", .run = EditStatusWindow},
+};
+
+}  // namespace
+
+void EditStartscreenColors() { RunSection("START", kSection); }
+
+void EditShadow() { RunElementEditor(kShadowEditor); }
+
+void PaintStartShadows() {
+  uint8_t attr = Program().Edit.Attr;
+  ColorRuns(start_layout::kBoxShadows, attr);
+  // Without the notice these cells are background, which must keep its colour.
+  if (Program().NoticeOpen) ColorRuns(start_layout::kNoticePopupShadow, attr);
+}
+
+void PaintMenuShadow() { ColorRuns(menu_layout::kShadow, Program().Edit.Attr); }
+
+void RedrawStartFrames() {
+  SelectFrameChars(BRAG_BTYPE);
+  DrawStartFrames(EntryAttr(BRAG_BORDER));
+}
+
+}  // namespace tintmill

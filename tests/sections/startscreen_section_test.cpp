@@ -1,0 +1,234 @@
+// The startscreen section on the GoldED start-screen mock-up: which cells
+// each element recolours, the logo's layers, the notice over SHADOW, the
+// Enter action and the walk through the elements.
+#include "sections/startscreen_section.h"
+
+#include <gtest/gtest.h>
+
+#include "colors/colorset.h"
+#include "frame/state.h"
+#include "screen/kit.h"
+#include "sections/start_screens.h"
+#include "sections/start_support.h"
+
+namespace tintmill {
+namespace {
+
+using testing::CellSet;
+using testing::CellsIn;
+
+class StartscreenSectionTest : public testing::EditorTest {
+ protected:
+  // Paints the mock-up and runs the section until the script runs dry.
+  bool Run(const std::string& script) {
+    Begin(script);
+    testing::UseStartColors();
+    PaintGoldedStartScreen();
+    return RunUntilIdle(EditStartscreenColors);
+  }
+  static std::string Spaces(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "<Space>";
+    return s;
+  }
+};
+
+CellSet Union(std::initializer_list<CellSet> sets) {
+  CellSet out;
+  for (const CellSet& s : sets) out.insert(s.begin(), s.end());
+  return out;
+}
+
+CellSet FrameCells(const testing::Box& b) {
+  CellSet out;
+  for (auto cell : testing::BoxCells(b))
+    if (cell.first == b.top || cell.first == b.bottom || cell.second == b.left || cell.second == b.right)
+      out.insert(cell);
+  return out;
+}
+
+// Rows 2 to 24 without the three boxes and their shadows.
+CellSet BackgroundCells() {
+  CellSet covered;
+  for (const testing::Box& b : {testing::kLogoBox, testing::kBragBox, testing::kNoticeBox})
+    covered = Union({covered, testing::BoxCells(b), testing::ShadowCells(b)});
+  CellSet out;
+  for (int r = 2; r <= 24; ++r)
+    for (int c = 1; c <= 80; ++c)
+      if (!covered.count({r, c})) out.emplace(r, c);
+  return out;
+}
+
+// The cells other than the COLOR line and the clock.
+CellSet OutsideRow1AndClock(const CellSet& cells) {
+  CellSet out;
+  for (auto cell : cells)
+    if (cell.first != 1 && !(cell.first == 25 && cell.second >= 72)) out.insert(cell);
+  return out;
+}
+
+// The notice "OBS!" (columns 20-55, rows 19-22) casts its shadow like every pop-up.
+CellSet NoticePopupShadow() { return testing::ShadowCells({20, 19, 55, 22}); }
+
+TEST_F(StartscreenSectionTest, EachElementRecoloursExactlyItsCells) {
+  testing::Picture golded = testing::GoldedPicture(0);
+  CellSet brag = testing::ParseCells("4-5,7-8:50-76; 16:11-70");
+  const struct {
+    const char* label;
+    CellSet cells;
+  } elements[] = {
+      {"BACKGROUND WINDOW", BackgroundCells()},
+      {"BRAG BORDER",
+       Union({FrameCells(testing::kBragBox), FrameCells(testing::kNoticeBox), testing::ParseCells("6:49-76")})},
+      {"BRAG WINDOW", brag},
+      {"SHADOW", Union({testing::ShadowCells(testing::kLogoBox), testing::ShadowCells(testing::kBragBox),
+                        testing::ShadowCells(testing::kNoticeBox), NoticePopupShadow()})},
+      // The logo's layers: each shows where the layers above leave it visible.
+      {"BRAG HIGHLIGHT", CellsIn(golded, testing::kHighlightAttr)},
+      {"BRAG TITLE", CellsIn(golded, testing::kTitleAttr)},
+      {"BRAG BLOCK", CellsIn(golded, testing::kBlockAttr)},
+      {"STATUS WINDOW", testing::ParseCells("25:1-80")},
+  };
+  int spaces = 0;
+  for (const auto& element : elements) {
+    auto screenAfter = [&](const std::string& keys) {
+      EXPECT_FALSE(Run(Spaces(spaces) + keys));
+      EXPECT_EQ(Row(1, 2, 80).find(std::string("COLOR ") + element.label + ": "), 0u) << Row(1);
+      return Screen();
+    };
+    screen::Video before = screenAfter("");
+    screen::Video after = screenAfter("H");
+    CellSet changed;
+    for (auto cell : testing::ChangedCells(before, after))
+      if (cell.first != 1) changed.insert(cell);
+    EXPECT_EQ(changed, element.cells) << element.label << "\nchanged: " << testing::Describe(changed);
+    for (auto [r, c] : changed) EXPECT_EQ(before.at(r, c).ch, after.at(r, c).ch) << element.label;
+    ++spaces;
+  }
+}
+
+TEST_F(StartscreenSectionTest, BackgroundTakesTheEditedColourAndLeavesTheShades) {
+  EXPECT_FALSE(Run("MHB"));  // background + 1, foreground + 1, blink
+  uint8_t edited = static_cast<uint8_t>((testing::kBackgroundAttr + 0x11) | 0x80);
+  for (auto [r, c] : BackgroundCells()) {
+    EXPECT_EQ(Cell(r, c).ch, 0xB1) << r << "," << c;
+    EXPECT_EQ(Cell(r, c).attr, edited) << r << "," << c;
+  }
+}
+
+TEST_F(StartscreenSectionTest, LogoEditorsStoreEveryKeyAndKeepTheOtherLayersColours) {
+  const struct {
+    int spaces, element;
+  } editors[] = {{4, BRAG_HIGHLIGHT}, {5, BRAG_TITLE}, {6, BRAG_BLOCK}};
+  testing::Picture golded = testing::GoldedPicture(0);
+  for (const auto& editor : editors) {
+    EXPECT_FALSE(Run(Spaces(editor.spaces) + "HM"));
+    SCOPED_TRACE(ElementNames[editor.element]);
+    // Stored already, while the element is still being edited.
+    ColorEntry stored = Program().Colors[editor.element];
+    EXPECT_EQ(PackEntry(stored), EntryAttr(editor.element));
+    int attr = 0;
+    for (auto [el, a] : {std::pair{BRAG_HIGHLIGHT, testing::kHighlightAttr}, std::pair{BRAG_TITLE, testing::kTitleAttr},
+                         std::pair{BRAG_BLOCK, testing::kBlockAttr}})
+      if (el == editor.element) attr = a;
+    EXPECT_EQ(stored, (ColorEntry{static_cast<uint8_t>((attr & 15) + 1), static_cast<uint8_t>((attr >> 4) + 1), 0}));
+    // Every layer's cells, the edited one in its new colour, the others in their own.
+    for (int a : {testing::kHighlightAttr, testing::kTitleAttr, testing::kBlockAttr}) {
+      uint8_t want = a == attr ? PackEntry(stored) : static_cast<uint8_t>(a);
+      for (auto [r, c] : CellsIn(golded, a)) {
+        EXPECT_EQ(Cell(r, c).attr, want) << r << "," << c;
+        EXPECT_EQ(testing::GlyphOf(Cell(r, c)), golded.GlyphAt(r, c)) << r << "," << c;
+      }
+    }
+  }
+}
+
+TEST_F(StartscreenSectionTest, ShadowShowsTheNoticeWhoseShadowTakesTheEditedColourAndVanishesWithIt) {
+  EXPECT_FALSE(Run(Spaces(3) + "M"));
+  EXPECT_EQ(Row(19, 36, 39), "OBS!");
+  EXPECT_EQ(Row(20, 22, 50), "Please note, that colorchange");
+  EXPECT_EQ(Backend().Tones(), (std::vector<screen::Tone>{{2000, 10}}));
+  uint8_t edited = testing::kShadowAttr + 0x10;
+  for (auto [r, c] : NoticePopupShadow()) EXPECT_EQ(Cell(r, c).attr, edited) << r << "," << c;
+  for (auto [r, c] : testing::ShadowCells(testing::kBragBox)) EXPECT_EQ(Cell(r, c).attr, edited) << r << "," << c;
+
+  ASSERT_TRUE(Run(Spaces(3) + "M<Esc>"));
+  EXPECT_EQ(Program().Colors[SHADOW], (ColorEntry{8, 1, 0}));
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  screen::Video edited_screen = Screen();
+  PaintGoldedStartScreen();  // now with the stored SHADOW
+  for (auto cell : OutsideRow1AndClock(testing::ChangedCells(edited_screen, Screen())))
+    ADD_FAILURE() << "the notice left (" << cell.first << "," << cell.second << ")";
+}
+
+TEST_F(StartscreenSectionTest, ShadowWithoutRoomForTheNoticeLeavesTheBackgroundAlone) {
+  Begin(Spaces(3) + "M<Esc>");
+  testing::UseStartColors();
+  PaintGoldedStartScreen();
+  screen::SetWindowBudget(0);
+  ASSERT_TRUE(RunUntilIdle(EditStartscreenColors));
+  for (auto [r, c] : NoticePopupShadow()) EXPECT_EQ(Cell(r, c).attr, testing::kBackgroundAttr) << r << "," << c;
+  EXPECT_EQ(Cell(10, 60).attr, testing::kShadowAttr + 0x10);
+}
+
+TEST_F(StartscreenSectionTest, EnterCyclesTheBragBorderTypeAndRedrawsBothFrames) {
+  struct Case {
+    int stored, next;
+    const char* corners;  // brag top-left, notice bottom-right
+  } cases[] = {{0, 1, "╔╝"}, {1, 2, "╓╜"}, {2, 3, "╒╛"}, {3, 0, "┌┘"}, {7, 0, "┌┘"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    // During BRAG WINDOW: the frames in BRAG BORDER's stored colour, the texts untouched.
+    Begin(Spaces(2) + "M<Enter>");
+    testing::UseStartColors();
+    Program().Colors[BRAG_BTYPE].Foreground = static_cast<uint8_t>(c.stored);
+    PaintGoldedStartScreen();
+    EXPECT_FALSE(RunUntilIdle(EditStartscreenColors));
+    EXPECT_EQ(Program().Colors[BRAG_BTYPE].Foreground, c.next);
+    EXPECT_EQ(Row(3, 49, 49) + Row(17, 71, 71), c.corners);
+    for (auto cell : Union({FrameCells(testing::kBragBox), FrameCells(testing::kNoticeBox)}))
+      EXPECT_EQ(Cell(cell.first, cell.second).attr, testing::kBorderAttr);
+    EXPECT_EQ(Cell(4, 50).attr, testing::kWindowAttr + 0x10);
+    EXPECT_EQ(Row(6, 50, 76), " ───────────────────────── ");
+  }
+  // During BRAG BORDER the next pass draws them in the edited colour.
+  EXPECT_FALSE(Run("<Space>H<Enter>"));
+  EXPECT_EQ(Row(3, 49, 49), "╔");
+  EXPECT_EQ(Cell(3, 49).attr, testing::kBorderAttr + 1);
+  EXPECT_EQ(Cell(17, 71).attr, testing::kBorderAttr + 1);
+}
+
+TEST_F(StartscreenSectionTest, EnterUnderTheNoticeKeepsTheNoticeAndTheNewFramesShowAfterIt) {
+  ASSERT_TRUE(Run(Spaces(3) + "<Enter><Esc>"));
+  EXPECT_EQ(Program().Colors[BRAG_BTYPE].Foreground, 1);
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  screen::Video edited = Screen();
+  PaintGoldedStartScreen();
+  for (auto cell : OutsideRow1AndClock(testing::ChangedCells(edited, Screen())))
+    ADD_FAILURE() << "(" << cell.first << "," << cell.second << ")";
+}
+
+TEST_F(StartscreenSectionTest, EscStoresTheCurrentElementOnlyAndEndsTheSection) {
+  Begin("<Space>HM<Esc>");
+  testing::UseStartColors();
+  ColorSet before = Program().Colors;
+  PaintGoldedStartScreen();
+  ASSERT_TRUE(RunUntilIdle(EditStartscreenColors));
+  EXPECT_TRUE(Program().LeaveSection);
+  EXPECT_EQ(Program().SectionName, "START");
+  ColorSet want = before;
+  want[BRAG_BORDER] = ColorEntry{15, 3, 0};
+  EXPECT_EQ(Program().Colors, want);
+}
+
+TEST_F(StartscreenSectionTest, SpaceThroughAllEightElementsComesBackToTheBackground) {
+  EXPECT_FALSE(Run(Spaces(8)));
+  EXPECT_EQ(Row(1, 2, 26), "COLOR BACKGROUND WINDOW: ");
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  // The second cycle starts from the colours the first one stored.
+  ASSERT_TRUE(Run("H" + Spaces(8) + "H<Esc>"));
+  EXPECT_EQ(Program().Colors[BACKGROUND_WINDOW], (ColorEntry{5, 1, 0}));
+}
+
+}  // namespace
+}  // namespace tintmill
