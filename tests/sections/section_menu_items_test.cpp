@@ -1,0 +1,53 @@
+// The main menu items that reach the start screen and the menu section:
+// "Change Startscreen Colors", "Change Menu Colors" and "Load Configurations".
+#include <gtest/gtest.h>
+
+#include "colors/colorset.h"
+#include "colors/stored_configs.h"
+#include "editor/editor_support.h"
+#include "frame/main_menu.h"
+#include "frame/state.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+class SectionMenuItemsTest : public testing::EditorTest {};
+
+TEST_F(SectionMenuItemsTest, StartscreenColorsPaintsTheGoldedMockupAndEditsOnIt) {
+  Begin("MB<Esc>");
+  RunMenuItem(2);
+  EXPECT_EQ(Row(4, 50, 76), " The GoldED Message Editor ");
+  EXPECT_EQ(Row(1, 2, 26), "COLOR BACKGROUND WINDOW: ");
+  ColorEntry background = Program().Colors[BACKGROUND_WINDOW];
+  EXPECT_EQ(background.Blink, 1);
+  EXPECT_EQ(Cell(2, 1).ch, 0xB1);
+  EXPECT_EQ(Cell(2, 1).attr, EntryAttr(BACKGROUND_WINDOW));
+}
+
+TEST_F(SectionMenuItemsTest, MenuColorsPaintsTheMarkWhatMenuOverTheReader) {
+  Begin("<Esc>");
+  RunMenuItem(5);
+  EXPECT_EQ(Row(8, 9, 18), "Mark What?");
+  EXPECT_EQ(Row(9, 2, 26), "  Your personal mail     ");
+  EXPECT_EQ(Row(1, 2, 19), "COLOR ASK BORDER: ");
+  EXPECT_EQ(Program().SectionName, "MENU");
+}
+
+TEST_F(SectionMenuItemsTest, LoadConfigurationsRepaintsTheStartScreenInTheLoadedColours) {
+  testing::ScratchDir prog;
+  Begin("<Down><Down><Enter>");
+  Program().ProgramDir = prog.Path();
+  StoredConfigs slots{};
+  slots[3].SetName("Sunset");
+  for (int i = 1; i <= kElementCount; ++i) slots[3].Attr(i) = 0x4E;
+  prog.Write("Tintmill.Res", PackStoredConfigs(slots));
+  RunMenuItem(9);
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  EXPECT_EQ(Row(4, 50, 76), " The GoldED Message Editor ");
+  EXPECT_EQ(Cell(2, 1).attr, 0x4E);
+  EXPECT_EQ(Cell(25, 2).attr, 0x4E);
+}
+
+}  // namespace
+}  // namespace tintmill
