@@ -29,6 +29,29 @@ std::vector<std::string> ScreenLines(const screen::Video& video);
 
 std::string Describe(const CellSet& cells);
 
+// Runs `prefix` and then `prefix + key` with run (which starts a fresh run
+// of the script, paints and edits until the script is used up) and gives the
+// cells outside row 1 that the key changed. Those keep their characters:
+// an edit recolours. The COLOR line must name the element `label`.
+template <typename F>
+CellSet CellsRecolouredByKey(F run, const std::string& prefix, const std::string& key, const std::string& label) {
+  auto screenAfter = [&](const std::string& keys) {
+    run(keys);
+    std::string row1 = screen::RowText(screen::VideoMemory(), 1, 2, screen::kCols);
+    EXPECT_EQ(row1.find("COLOR " + label + ": "), 0u) << row1;
+    return screen::VideoMemory();
+  };
+  screen::Video before = screenAfter(prefix);
+  screen::Video after = screenAfter(prefix + key);
+  CellSet changed;
+  for (auto cell : ChangedCells(before, after)) {
+    if (cell.first == 1) continue;
+    changed.insert(cell);
+    EXPECT_EQ(before.at(cell.first, cell.second).ch, after.at(cell.first, cell.second).ch) << label;
+  }
+  return changed;
+}
+
 class EditorTest : public HeadlessTest {
  protected:
   // Starts a run with the script and the default colours.

@@ -107,16 +107,8 @@ TEST_F(MenuSectionTest, EachElementRecoloursExactlyItsCells) {
   };
   std::string spaces;
   for (auto [label, cells] : elements) {
-    auto screenAfter = [&](const std::string& keys) {
-      EXPECT_FALSE(Run(spaces + keys));
-      EXPECT_EQ(Row(1, 2, 80).find(std::string("COLOR ") + label + ": "), 0u) << Row(1);
-      return Screen();
-    };
-    screen::Video before = screenAfter("");
-    screen::Video after = screenAfter("M");
-    CellSet changed;
-    for (auto cell : testing::ChangedCells(before, after))
-      if (cell.first != 1) changed.insert(cell);
+    CellSet changed = testing::CellsRecolouredByKey([&](const std::string& keys) { EXPECT_FALSE(Run(keys)); },
+                                                    spaces, "M", label);
     EXPECT_EQ(changed, ParseCells(cells)) << label << "\nchanged: " << testing::Describe(changed);
     spaces += "<Space>";
   }

@@ -1,3 +1,5 @@
+// The expected start-screen picture, drawn from the boxes, shadows, layers
+// and texts of the screen geometry.
 #include "sections/start_support.h"
 
 #include "frame/state.h"

@@ -91,18 +91,9 @@ TEST_F(StartscreenSectionTest, EachElementRecoloursExactlyItsCells) {
   };
   int spaces = 0;
   for (const auto& element : elements) {
-    auto screenAfter = [&](const std::string& keys) {
-      EXPECT_FALSE(Run(Spaces(spaces) + keys));
-      EXPECT_EQ(Row(1, 2, 80).find(std::string("COLOR ") + element.label + ": "), 0u) << Row(1);
-      return Screen();
-    };
-    screen::Video before = screenAfter("");
-    screen::Video after = screenAfter("H");
-    CellSet changed;
-    for (auto cell : testing::ChangedCells(before, after))
-      if (cell.first != 1) changed.insert(cell);
+    CellSet changed = testing::CellsRecolouredByKey([&](const std::string& keys) { EXPECT_FALSE(Run(keys)); },
+                                                    Spaces(spaces), "H", element.label);
     EXPECT_EQ(changed, element.cells) << element.label << "\nchanged: " << testing::Describe(changed);
-    for (auto [r, c] : changed) EXPECT_EQ(before.at(r, c).ch, after.at(r, c).ch) << element.label;
     ++spaces;
   }
 }
