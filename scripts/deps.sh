@@ -2,7 +2,8 @@
 # Sourced by scripts/run and scripts/test.
 tintmill_deps() {
   local wanted=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-                libbenchmark-dev tmux clang libclang-rt-dev util-linux)
+                libbenchmark-dev tmux clang libclang-rt-dev util-linux libansilove-dev
+                libpng-dev)
   local missing=() p
   for p in "${wanted[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -68,6 +68,18 @@ void ApplyColorText(std::string_view text, ColorSet& set) {
   }
 }
 
+std::optional<std::string> ColorFileDescription(std::string_view text) {
+  constexpr std::string_view kLabel = "DESCRIPTION: ";
+  for (const screen::TextLine& line : screen::SplitTextLines(text)) {
+    std::string_view rest = line.text;
+    if (rest.empty() || rest.front() != ';') continue;
+    rest.remove_prefix(1);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.starts_with(kLabel)) return std::string(rest.substr(kLabel.size()));
+  }
+  return std::nullopt;
+}
+
 void ReadColorFile(const std::string& name) {
   std::string path = screen::PathNoCase(Program().ProgramDir, name);
   if (!screen::CanOpenForReading(path)) {

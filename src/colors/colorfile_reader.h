@@ -1,6 +1,7 @@
 // The colour file reader: picks the COLOR statements it understands out of
 // Tintmill.Cfg and applies them to the working set.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace tintmill {
 void ApplyColorLine(std::string_view line, ColorSet& set);
 // Applies every line of a colour file's text, in order.
 void ApplyColorText(std::string_view text, ColorSet& set);
+
+// The description a colour file records in its DESCRIPTION comment line
+// (";", blanks, "DESCRIPTION: ", the text), when it has one.
+std::optional<std::string> ColorFileDescription(std::string_view text);
 
 // Reads ProgramDir + name into the working set; a missing file shows the ERROR box.
 void ReadColorFile(const std::string& name);

@@ -28,13 +28,13 @@ std::string PackStoredConfigs(const StoredConfigs& slots) {
   return out;
 }
 
-void ReadStoredConfigs() {
+void ReadStoredConfigs(bool createMissing) {
   std::string path = StoredConfigsPath();
   std::string bytes;
   int err = screen::ReadFileBytes(path, bytes);
   // Only a missing file is created: one that exists but cannot be opened
   // would otherwise be replaced, and every stored set with it.
-  if (err == ENOENT) {
+  if (err == ENOENT && createMissing) {
     WriteStoredConfigs();
     err = screen::ReadFileBytes(path, bytes);
   }

@@ -21,9 +21,10 @@ bool UnpackStoredConfigs(std::string_view bytes, StoredConfigs& slots);
 std::string PackStoredConfigs(const StoredConfigs& slots);
 
 // Reads the 20 records into Program().Stored; a missing file is created first
-// from the slots in memory. A file that exists but cannot be read, or holds
-// fewer than 20 records, is a fatal I/O error (nothing is overwritten).
-void ReadStoredConfigs();
+// from the slots in memory (unless createMissing is false: then it is a fatal
+// I/O error). A file that exists but cannot be read, or holds fewer than 20
+// records, is a fatal I/O error (nothing is overwritten).
+void ReadStoredConfigs(bool createMissing = true);
 // Replaces the file with the 20 slots in memory (a safe replace); a failure is fatal.
 void WriteStoredConfigs();
 

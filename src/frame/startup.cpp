@@ -114,7 +114,7 @@ void ShutDown() {
   screen::EndProgram(0);
 }
 
-void RunTintmill(const std::vector<std::string>& params, const std::string& programDir) {
+void FindDirectories(const std::vector<std::string>& params, const std::string& programDir) {
   ResetProgramState();
   State& p = Program();
   p.Params = params;
@@ -135,7 +135,11 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   p.GoldedDir = WithSlash(p.GoldedDir);
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
   if (p.GoldedCfgName.empty() || !screen::CanOpenForReading(GoldedCfgPath())) AbortNoGoldedCfg();
+}
 
+void RunTintmill(const std::vector<std::string>& params, const std::string& programDir) {
+  FindDirectories(params, programDir);
+  State& p = Program();
   p.MenuChoice = 1;
   screen::SetTextAttr(15);
   SetDefaultColors();

@@ -10,6 +10,10 @@ namespace tintmill {
 // name); programDir is the executable's directory with a trailing '/'.
 // Ends by screen::EndProgram with the exit code.
 [[noreturn]] void RunTintmill(const std::vector<std::string>& params, const std::string& programDir);
+// The first steps of start-up: the program-wide state reset, GoldED's
+// directory found and its configuration checked (the abort when it is not
+// there), the current directory changed to the program's own.
+void FindDirectories(const std::vector<std::string>& params, const std::string& programDir);
 
 // Where GoldED's configuration lives.
 struct GoldedLocation {

@@ -1,0 +1,44 @@
+// `tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]`: GoldED's screens as
+// the colour editor paints them, in the colours of the colour file (or of a
+// stored set), written as PNG and ANSI art files without a full-screen
+// session. Row 1 of each picture names the scheme instead of a COLOR line.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintmill {
+
+struct Picture {
+  std::string_view name;  // the file name without its extension
+  void (*paint)();        // paints the mock-up from the working colours
+};
+
+// The pictures, in the order they are written.
+std::span<const Picture> PictureList();
+
+// Paints one picture into video memory: the mock-up over a cleared screen
+// with the frame characters the main menu leaves selected, the scheme's
+// description on row 1 and the clock on row 25.
+void PaintPicture(const Picture& picture);
+
+// What the command line asks for.
+struct PicturesRequest {
+  std::string outDir;
+  std::vector<std::string> goldedParams;  // GOLDED-DIR, when given
+  int slot = 0;                           // 1..20, or 0 for the colour file
+};
+// Reads the parameters after "--pictures"; false, with the reason, when they
+// do not make a request.
+bool ParsePicturesRequest(const std::vector<std::string>& args, PicturesRequest& request, std::string& error);
+
+bool IsPicturesCommand(const std::vector<std::string>& params);
+// Runs the command (params begin with "--pictures") on the current backend,
+// which must be the headless one; ends by screen::EndProgram.
+[[noreturn]] void RunPictures(const std::vector<std::string>& params, const std::string& programDir);
+
+// The exit code of a malformed --pictures command line.
+constexpr int kUsageError = 64;
+
+}  // namespace tintmill
