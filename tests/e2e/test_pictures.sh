@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# --pictures from a real terminal and without one: the files appear, the
+# terminal is left as it was (no full-screen session), two runs give the same
+# bytes, and a missing or unwritable output directory is reported with an
+# exit code.
+source "$(dirname "$0")/lib.sh"
+
+PICTURES="arealist reader"
+check_files() {
+  local dir=$1 name
+  for name in $PICTURES; do
+    [ -s "$dir/$name.png" ] || fail "no $dir/$name.png"
+    [ -s "$dir/$name.ans" ] || fail "no $dir/$name.ans"
+    # The signature, then IHDR's width and height: 720 x 400.
+    [ "$(head -c 24 "$dir/$name.png" | od -An -tx1 | tr -d ' \n')" = \
+      89504e470d0a1a0a0000000d49484452000002d000000190 ] || fail "$name.png is no 720x400 PNG"
+    [ "$(tail -c 128 "$dir/$name.ans" | head -c 7)" = SAUCE00 ] || fail "$name.ans has no SAUCE record"
+  done
+}
+
+# In a terminal: a relative OUTDIR is taken from where the program started.
+mkdir "$SCRATCH/out"
+start tmux-256color --pictures out "$GDIR"
+rc=$(wait_exit)
+[ "$rc" = 0 ] || fail "exit code $rc in a terminal"
+terminal_restored || fail "the terminal's modes changed"
+wait_for "pictures written to $SCRATCH/out/"
+check_files "$SCRATCH/out"
+tm kill-server
+
+# Without a terminal, and the same bytes again.
+mkdir "$SCRATCH/again"
+"$PROG" --pictures "$SCRATCH/again" "$GDIR" </dev/null >"$SCRATCH/stdout" 2>"$SCRATCH/err"; rc=$?
+[ "$rc" = 0 ] || fail "exit code $rc without a terminal: $(cat "$SCRATCH/err")"
+grep -q "built-in colours" "$SCRATCH/err" || fail "no note on the missing colour file"
+for name in $PICTURES; do
+  for ext in png ans; do
+    cmp -s "$SCRATCH/out/$name.$ext" "$SCRATCH/again/$name.$ext" || fail "$name.$ext differs between runs"
+  done
+done
+
+# A missing output directory.
+"$PROG" --pictures "$SCRATCH/nowhere" "$GDIR" >/dev/null 2>"$SCRATCH/err"; rc=$?
+[ "$rc" = 2 ] || fail "exit code $rc for a missing directory"
+grep -qF "TINTMILL: write pictures to $SCRATCH/nowhere: No such file or directory" "$SCRATCH/err" ||
+  fail "message for a missing directory: $(cat "$SCRATCH/err")"
+
+# A directory the user may not write.
+if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  chmod 755 "$SCRATCH" "$SCRATCH/prog" "$GDIR"
+  chmod 644 "$GDIR/golded.cfg"
+  mkdir -m 755 "$SCRATCH/locked"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$PROG" --pictures "$SCRATCH/locked" "$GDIR" >/dev/null 2>"$SCRATCH/err"; rc=$?
+  [ "$rc" = 5 ] || fail "exit code $rc for an unwritable directory: $(cat "$SCRATCH/err")"
+  grep -q "TINTMILL: write $SCRATCH/locked/.*: Permission denied" "$SCRATCH/err" ||
+    fail "message for an unwritable directory: $(cat "$SCRATCH/err")"
+  [ -z "$(ls -A "$SCRATCH/locked")" ] || fail "files left in the unwritable directory"
+else
+  echo "skipped the unwritable-directory case: no setpriv or no user nobody"
+fi
+echo ok

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "colors/stored_configs.h"
+#include "frame/state.h"
+#include "pictures/picture_readers.h"
+#include "pictures/pictures.h"
+#include "screen/cp437.h"
+#include "screen/dos.h"
+#include "screen/picture.h"
+#include "support/fixture.h"
+
+namespace tintmill {
+namespace {
+
+using testing::CellColors;
+using testing::DecodedPng;
+using testing::HeadlessTest;
+using testing::kVga;
+using testing::ParseAnsi;
+using testing::ScratchDir;
+
+// Colours chosen so that every element below is told apart; AREA SELECTOR
+// blinks on black, the attribute a renderer shows on dark grey unless the
+// blink bit is cleared.
+constexpr char kColorFile[] =
+    "; TINTMILL colours\r\n"
+    ";                      DESCRIPTION: Harbour at dusk\r\n"
+    "COLOR AREA BORDER           LRED      ON BLUE\r\n"
+    "COLOR AREA TITLE            WHITE     ON BLUE\r\n"
+    "COLOR AREA WINDOW           LGREY     ON BLUE\r\n"
+    "COLOR AREA SELECTOR         YELLOW    ON BLACK BLINKING\r\n"
+    "COLOR AREA HIGHLIGHT        LGREEN    ON BLUE\r\n"
+    "COLOR STATUS WINDOW         BLACK     ON GREEN\r\n"
+    "COLOR HEADER HIGHLIGHT      LCYAN     ON MAGENTA\r\n"
+    "COLOR READER BORDER         BROWN     ON CYAN\r\n"
+    "COLOR SHADOW                DGREY     ON BLACK\r\n";
+
+// Cells of each picture as the mock-ups' layouts place them, in the colours above.
+struct KnownCell {
+  const char* picture;
+  int row, col;
+  const char* glyph;
+  uint8_t attr;
+};
+constexpr KnownCell kKnownCells[] = {
+    {"arealist", 1, 2, "H", 0x0F},     // the description instead of a COLOR line
+    {"arealist", 2, 1, "┌", 0x1C},     // the frame's corner, AREA BORDER
+    {"arealist", 2, 3, "A", 0x1F},     // "Area", AREA TITLE
+    {"arealist", 3, 6, "►", 0x1A},     // a new-mail mark, AREA HIGHLIGHT
+    {"arealist", 5, 9, "I", 0x8E},     // the selection bar, AREA SELECTOR, blinking
+    {"arealist", 10, 20, " ", 0x10},   // an empty row: cleared to AREA WINDOW's background
+    {"arealist", 25, 2, "G", 0x20},    // the status line
+    {"arealist", 25, 72, "1", 0x20},   // the clock, 12:34:56
+    {"reader", 1, 2, "H", 0x0F},
+    {"reader", 3, 8, "►", 0x5B},       // HEADER HIGHLIGHT
+    {"reader", 8, 80, "↑", 0x36},      // the scroll bar, READER BORDER
+    {"reader", 25, 79, "6", 0x20},
+};
+
+class PicturesTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    cwd_ = screen::CurrentDir();
+    root_.Write("golded/golded.cfg", "");
+    root_.Write("prog/Tintmill.Cfg", kColorFile);
+    root_.Write("afile", "");
+    std::filesystem::create_directories(Out());
+  }
+  void TearDown() override { screen::ChangeDir(cwd_); }
+
+  std::string Dir(const std::string& name) const { return root_.Path() + name; }
+  std::string Out() const { return Dir("out"); }
+  int Run(std::vector<std::string> args) {
+    args.insert(args.begin(), "--pictures");
+    return ExitCodeOf([&] { RunPictures(args, Dir("prog/")); });
+  }
+  std::string File(const std::string& name) const { return root_.Read("out/" + name); }
+  const Picture& Find(const std::string& name) {
+    for (const Picture& p : PictureList())
+      if (p.name == name) return p;
+    throw std::runtime_error("no picture " + name);
+  }
+
+  ScratchDir root_;
+  std::string cwd_;
+};
+
+std::set<testing::Rgb> ColorsOf(uint8_t attr, bool blank) {
+  std::set<testing::Rgb> colors{kVga[(attr >> 4) & 7]};
+  if (!blank) colors.insert(kVga[attr & 15]);
+  return colors;
+}
+
+TEST_F(PicturesTest, EachPictureIsAVgaTextScreenInTheSchemesColours) {
+  ASSERT_EQ(Run({Out(), Dir("golded")}), 0);
+  for (const KnownCell& k : kKnownCells) {
+    SCOPED_TRACE(std::string(k.picture) + " " + std::to_string(k.row) + "," + std::to_string(k.col));
+    DecodedPng png;
+    ASSERT_TRUE(testing::DecodePng(File(std::string(k.picture) + ".png"), png));
+    ASSERT_EQ(png.width, 720);
+    ASSERT_EQ(png.height, 400);
+    EXPECT_EQ(CellColors(png, k.row, k.col), ColorsOf(k.attr, std::string(k.glyph) == " "));
+  }
+}
+
+TEST_F(PicturesTest, AnsiArtHoldsTheCellsOfTheScreenAndNamesTheScheme) {
+  ASSERT_EQ(Run({Out(), Dir("golded")}), 0);
+  for (const KnownCell& k : kKnownCells) {
+    SCOPED_TRACE(std::string(k.picture) + " " + std::to_string(k.row) + "," + std::to_string(k.col));
+    testing::ParsedAnsi art = ParseAnsi(File(std::string(k.picture) + ".ans"));
+    EXPECT_EQ(art.video.at(k.row, k.col).ch, static_cast<uint8_t>(screen::Cp437(k.glyph)[0]));
+    EXPECT_EQ(art.video.at(k.row, k.col).attr, k.attr);
+  }
+  for (const Picture& picture : PictureList()) {
+    SCOPED_TRACE(std::string(picture.name));
+    std::string bytes = File(std::string(picture.name) + ".ans");
+    testing::ParsedAnsi art = ParseAnsi(bytes);
+    PaintPicture(picture);
+    EXPECT_EQ(art.cellsWritten, 2000);
+    EXPECT_TRUE(art.video.cells == Screen().cells) << screen::DumpText(art.video);
+    ASSERT_EQ(art.sauce.size(), 128u);
+    EXPECT_EQ(art.dataSize + 1 + 128, bytes.size());
+    EXPECT_EQ(art.sauce.substr(0, 7), "SAUCE00");
+    EXPECT_EQ(art.sauce.substr(7, 35), "Harbour at dusk" + std::string(20, ' '));
+    EXPECT_EQ(art.sauce.substr(82, 8), "19940101");
+    auto le = [&](size_t at, int n) {
+      uint32_t v = 0;
+      for (int i = n - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(art.sauce[at + static_cast<size_t>(i)]);
+      return v;
+    };
+    EXPECT_EQ(le(90, 4), art.dataSize);
+    EXPECT_EQ(art.sauce[94], 1);  // character data
+    EXPECT_EQ(art.sauce[95], 1);  // ANSi
+    EXPECT_EQ(le(96, 2), 80u);
+    EXPECT_EQ(le(98, 2), 25u);
+  }
+}
+
+TEST_F(PicturesTest, TheSameInputGivesTheSameFiles) {
+  std::filesystem::create_directories(Dir("again"));
+  ASSERT_EQ(Run({Out(), Dir("golded")}), 0);
+  Start("");
+  ASSERT_EQ(Run({Dir("again"), Dir("golded")}), 0);
+  for (const Picture& picture : PictureList())
+    for (const char* ext : {".png", ".ans"}) {
+      std::string name = std::string(picture.name) + ext;
+      EXPECT_FALSE(File(name).empty()) << name;
+      EXPECT_EQ(File(name), root_.Read("again/" + name)) << name;
+    }
+}
+
+TEST_F(PicturesTest, AStoredSetIsPaintedUnderItsName) {
+  StoredConfigs slots{};
+  slots[3].SetName("Ocean\x1b" "Blue");
+  for (int i = 1; i <= kElementCount; ++i) slots[3].Attr(i) = IsBorderTypeElement(i) ? 0 : 0x07;
+  slots[3].Attr(AREA_BORDER) = 0x4E;
+  root_.Write("prog/Tintmill.Res", PackStoredConfigs(slots));
+  ASSERT_EQ(Run({Out(), "--slot", "3", Dir("golded")}), 0);
+
+  DecodedPng png;
+  ASSERT_TRUE(testing::DecodePng(File("arealist.png"), png));
+  EXPECT_EQ(CellColors(png, 2, 1), ColorsOf(0x4E, false));
+  std::string bytes = File("arealist.ans");
+  testing::ParsedAnsi art = ParseAnsi(bytes);
+  EXPECT_EQ(art.video.at(2, 1).attr, 0x4E);
+  // The escape byte of the name stands on the screen; ANSI art and SAUCE show a blank.
+  EXPECT_EQ(screen::RowText(art.video, 1, 2, 39), "Ocean Blue (TINTMILL Configuration #3)");
+  EXPECT_EQ(art.sauce.substr(7, 35), "Ocean Blue (TINTMILL Configuration ");
+  EXPECT_EQ(Program().Description, "Ocean\x1b" "Blue (TINTMILL Configuration #3)");
+}
+
+TEST_F(PicturesTest, WithoutAColourFileTheBuiltInColoursArePainted) {
+  std::filesystem::remove(Dir("prog/Tintmill.Cfg"));
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(Run({Out(), Dir("golded")}), 0);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("built-in colours"), std::string::npos);
+  testing::ParsedAnsi art = ParseAnsi(File("arealist.ans"));
+  EXPECT_EQ(screen::RowText(art.video, 1, 1, 6), " NONE ");
+  ColorSet defaults;
+  SetDefaultColors(defaults);
+  EXPECT_EQ(art.video.at(2, 1).attr, EntryAttr(defaults, AREA_BORDER));
+  EXPECT_FALSE(root_.Exists("prog/Tintmill.Res"));  // nothing is written beside the program
+}
+
+TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
+  root_.Write("prog2/Tintmill.Res", std::string(kResSize, '\0'));
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"missing directory", {Dir("nowhere"), Dir("golded")}, 2,
+       "TINTMILL: write pictures to " + Dir("nowhere") + ": No such file or directory"},
+      {"a file where the directory should be", {Dir("afile"), Dir("golded")}, 3,
+       "TINTMILL: write pictures to " + Dir("afile") + ": Not a directory"},
+      {"no directory", {}, kUsageError, "needs an output directory"},
+      {"too many words", {Out(), Dir("golded"), "more"}, kUsageError, "too many parameters"},
+      {"slot 0", {Out(), "--slot", "0"}, kUsageError, "--slot takes one number from 1 to 20"},
+      {"slot 21", {Out(), "--slot", "21"}, kUsageError, "--slot takes"},
+      {"slot x", {Out(), "--slot", "3x"}, kUsageError, "--slot takes"},
+      {"slot without number", {Out(), "--slot"}, kUsageError, "--slot takes"},
+      {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, 2, "Tintmill.Res: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start("");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(c.args), c.code);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    screen::ChangeDir(cwd_);
+  }
+  EXPECT_FALSE(root_.Exists("prog/Tintmill.Res"));
+  EXPECT_TRUE(std::filesystem::is_empty(Out()));
+}
+
+TEST_F(PicturesTest, AnEmptySlotOrAMissingGoldedConfigurationEndsTheRun) {
+  root_.Write("prog/Tintmill.Res", std::string(kResSize, '\0'));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run({Out(), "--slot", "4", Dir("golded")}), 111);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("slot 4 of"), std::string::npos);
+  screen::ChangeDir(cwd_);
+  EXPECT_EQ(Run({Out(), Dir("nothing-here")}), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(Out()));
+}
+
+}  // namespace
+}  // namespace tintmill
