@@ -4,14 +4,50 @@
 
 #include "editor/area_section.h"
 #include "editor/reader_section.h"
+#include "frame/state.h"
 #include "pictures/pictures.h"
+#include "sections/browser_section.h"
+#include "sections/help_section.h"
+#include "sections/info_section.h"
+#include "sections/menu_section.h"
+#include "sections/start_screens.h"
 
 namespace tintmill {
 namespace {
 
+// The bar of the DELETING box half full: one animation step onto 245 fills
+// 24 of its 49 cells and shows the count 18.
+constexpr int kHalfwayStep = 245;
+
 constexpr std::array kPictures{
+    Picture{"startscreen", PaintGoldedStartScreen},
     Picture{"arealist", PaintAreaListMockup},
     Picture{"reader", PaintReaderMockup},
+    Picture{"markwhat",
+            [] {
+              PaintReaderMockup();
+              PaintMarkWhatMenu();
+            }},
+    Picture{"help",
+            [] {
+              PaintReaderMockup();
+              PaintHelpWindow();
+              PaintHelpText();
+            }},
+    Picture{"lookup",
+            [] {
+              PaintReaderMockup();
+              PaintLookupFrame();
+              PaintLookupList();
+            }},
+    Picture{"deleting",
+            [] {
+              PaintReaderMockup();
+              PaintDeletingBox();
+              PaintDeleteTrack();
+              Program().DeleteCounter = kHalfwayStep - 1;
+              StepDeleteAnimation();
+            }},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 # exit code.
 source "$(dirname "$0")/lib.sh"
 
-PICTURES="arealist reader"
+PICTURES="startscreen arealist reader markwhat help lookup deleting"
 check_files() {
   local dir=$1 name
   for name in $PICTURES; do

@@ -35,16 +35,40 @@ constexpr char kColorFile[] =
     "COLOR STATUS WINDOW         BLACK     ON GREEN\r\n"
     "COLOR HEADER HIGHLIGHT      LCYAN     ON MAGENTA\r\n"
     "COLOR READER BORDER         BROWN     ON CYAN\r\n"
-    "COLOR SHADOW                DGREY     ON BLACK\r\n";
+    "COLOR SHADOW                WHITE     ON RED\r\n"
+    "COLOR BACKGROUND WINDOW     CYAN      ON BLUE\r\n"
+    "COLOR BRAG BORDER           YELLOW    ON MAGENTA\r\n"
+    "COLOR ASK BORDER            LMAGENTA  ON BLUE\r\n"
+    "COLOR ASK SELECTOR          BLACK     ON CYAN\r\n"
+    "COLOR ASK HIGHLIGHT         LRED      ON GREEN\r\n"
+    "COLOR ASK WINDOW            BLACK     ON GREEN\r\n"
+    "COLOR ASK BTYPE             1\r\n"
+    "COLOR HELP BORDER           LGREEN    ON RED\r\n"
+    "COLOR HELP WINDOW           YELLOW    ON BLUE\r\n"
+    "COLOR HELP BTYPE            2\r\n"
+    "COLOR MENU BORDER           LCYAN     ON RED\r\n"
+    "COLOR MENU SELECTOR         WHITE     ON MAGENTA\r\n"
+    "COLOR MENU HIGHLIGHT        LBLUE     ON CYAN\r\n"
+    "COLOR MENU BTYPE            3\r\n"
+    "COLOR INFO BORDER           LRED      ON CYAN\r\n"
+    "COLOR INFO TITLE            LGREEN    ON BLACK\r\n"
+    "COLOR INFO WINDOW           WHITE     ON BLUE\r\n"
+    "COLOR INFO BTYPE            1\r\n";
 
-// Cells of each picture as the mock-ups' layouts place them, in the colours above.
+// Cells of each picture as the mock-ups' layouts place them, in the colours
+// above; a glyph the layout leaves to the sample data is not named.
 struct KnownCell {
   const char* picture;
   int row, col;
-  const char* glyph;
+  const char* glyph;  // nullptr: some character that has both ink and paper
   uint8_t attr;
 };
 constexpr KnownCell kKnownCells[] = {
+    {"startscreen", 1, 2, "H", 0x0F},
+    {"startscreen", 2, 1, "▒", 0x13},    // the background, BACKGROUND WINDOW
+    {"startscreen", 3, 49, "┌", 0x5E},   // the brag box, BRAG BORDER in border type 0
+    {"startscreen", 10, 5, "▒", 0x4F},   // the logo's shadow over the background
+    {"startscreen", 25, 3, "G", 0x20},
     {"arealist", 1, 2, "H", 0x0F},     // the description instead of a COLOR line
     {"arealist", 2, 1, "┌", 0x1C},     // the frame's corner, AREA BORDER
     {"arealist", 2, 3, "A", 0x1F},     // "Area", AREA TITLE
@@ -57,6 +81,29 @@ constexpr KnownCell kKnownCells[] = {
     {"reader", 3, 8, "►", 0x5B},       // HEADER HIGHLIGHT
     {"reader", 8, 80, "↑", 0x36},      // the scroll bar, READER BORDER
     {"reader", 25, 79, "6", 0x20},
+    {"markwhat", 8, 1, "╔", 0x1D},       // ASK BORDER in border type 1
+    {"markwhat", 9, 4, "Y", 0x30},       // the first item, ASK SELECTOR
+    {"markwhat", 10, 4, "H", 0x2C},      // a hot letter, ASK HIGHLIGHT
+    {"markwhat", 10, 5, "e", 0x20},      // ASK WINDOW
+    {"markwhat", 10, 28, "f", 0x4F},     // the shadow over "from you:"
+    {"help", 4, 8, "╓", 0x4A},           // HELP BORDER in border type 2
+    {"help", 21, 10, "E", 0x4A},         // the ESC mark
+    {"help", 5, 10, "A", 0x1E},          // "Area Keys", HELP WINDOW
+    {"help", 22, 11, "2", 0x4F},         // the shadow over the tear line
+    {"lookup", 10, 1, "╒", 0x4B},        // MENU BORDER in border type 3
+    {"lookup", 15, 3, "2", 0x5F},        // the selected node, MENU SELECTOR
+    {"lookup", 20, 25, nullptr, 0x39},   // MENU HIGHLIGHT on the tenth row
+    {"lookup", 25, 17, "N", 0x20},       // "Nodelist Lookup Information" on the status line
+    {"deleting", 12, 15, "╔", 0x3C},     // INFO BORDER in border type 1
+    {"deleting", 12, 36, "D", 0x0A},     // "DELETING", INFO TITLE
+    {"deleting", 12, 48, "(", 0x3C},     // "(Not really :-)" in the frame's colour
+    {"deleting", 13, 16, "█", 0x1F},     // the bar: 24 of 49 cells
+    {"deleting", 13, 39, "█", 0x1F},
+    {"deleting", 13, 40, "░", 0x1F},     // the empty track after it
+    {"deleting", 15, 16, "o", 0x4F},     // the shadow
+    {"deleting", 25, 17, "D", 0x20},     // "Deleting - Msg 18 of 38"
+    {"deleting", 25, 32, "1", 0x20},
+    {"deleting", 25, 33, "8", 0x20},
 };
 
 class PicturesTest : public HeadlessTest {
@@ -88,10 +135,12 @@ class PicturesTest : public HeadlessTest {
   std::string cwd_;
 };
 
-std::set<testing::Rgb> ColorsOf(uint8_t attr, bool blank) {
-  std::set<testing::Rgb> colors{kVga[(attr >> 4) & 7]};
-  if (!blank) colors.insert(kVga[attr & 15]);
-  return colors;
+// The colours a cell's dots show: paper only for a blank, ink only for the full block.
+std::set<testing::Rgb> ColorsOf(uint8_t attr, const char* glyph) {
+  std::string g = glyph ? glyph : "";
+  if (g == " ") return {kVga[(attr >> 4) & 7]};
+  if (g == "█") return {kVga[attr & 15]};
+  return {kVga[(attr >> 4) & 7], kVga[attr & 15]};
 }
 
 TEST_F(PicturesTest, EachPictureIsAVgaTextScreenInTheSchemesColours) {
@@ -102,7 +151,7 @@ TEST_F(PicturesTest, EachPictureIsAVgaTextScreenInTheSchemesColours) {
     ASSERT_TRUE(testing::DecodePng(File(std::string(k.picture) + ".png"), png));
     ASSERT_EQ(png.width, 720);
     ASSERT_EQ(png.height, 400);
-    EXPECT_EQ(CellColors(png, k.row, k.col), ColorsOf(k.attr, std::string(k.glyph) == " "));
+    EXPECT_EQ(CellColors(png, k.row, k.col), ColorsOf(k.attr, k.glyph));
   }
 }
 
@@ -111,7 +160,9 @@ TEST_F(PicturesTest, AnsiArtHoldsTheCellsOfTheScreenAndNamesTheScheme) {
   for (const KnownCell& k : kKnownCells) {
     SCOPED_TRACE(std::string(k.picture) + " " + std::to_string(k.row) + "," + std::to_string(k.col));
     testing::ParsedAnsi art = ParseAnsi(File(std::string(k.picture) + ".ans"));
-    EXPECT_EQ(art.video.at(k.row, k.col).ch, static_cast<uint8_t>(screen::Cp437(k.glyph)[0]));
+    if (k.glyph) {
+      EXPECT_EQ(art.video.at(k.row, k.col).ch, static_cast<uint8_t>(screen::Cp437(k.glyph)[0]));
+    }
     EXPECT_EQ(art.video.at(k.row, k.col).attr, k.attr);
   }
   for (const Picture& picture : PictureList()) {
@@ -162,7 +213,7 @@ TEST_F(PicturesTest, AStoredSetIsPaintedUnderItsName) {
 
   DecodedPng png;
   ASSERT_TRUE(testing::DecodePng(File("arealist.png"), png));
-  EXPECT_EQ(CellColors(png, 2, 1), ColorsOf(0x4E, false));
+  EXPECT_EQ(CellColors(png, 2, 1), ColorsOf(0x4E, "┌"));
   std::string bytes = File("arealist.ans");
   testing::ParsedAnsi art = ParseAnsi(bytes);
   EXPECT_EQ(art.video.at(2, 1).attr, 0x4E);
