@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "frame/popup_style.h"
 #include "colors/words.h"
 #include "frame/beeps.h"
 #include "frame/state.h"
@@ -92,16 +93,8 @@ void ReadColorFile(const std::string& name) {
 }
 
 void ShowColorFileMissing() {
-  screen::WindowSpec spec;
-  spec.left = 10;
-  spec.top = 8;
-  spec.right = 70;
-  spec.bottom = 15;
-  spec.windowAttr = EntryAttr(MENU_WINDOW);
-  spec.frameAttr = EntryAttr(MENU_BORDER);
-  spec.headerAttr = EntryAttr(MENU_TITLE);
-  spec.header = "ERROR";
-  if (!screen::OpenWindow(spec)) return;
+  // The kit's window options are still off here: no shadow, no exploding.
+  if (!screen::OpenWindow(PopupWindow(10, 8, 70, 15, "ERROR"))) return;
   screen::HideCursor();
   uint8_t attr = EntryAttr(MENU_WINDOW);
   screen::WriteText(9, 12, "TINTMILL could not find the file TINTMILL.CFG", attr);

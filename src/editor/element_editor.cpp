@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/popup_style.h"
 #include "colors/colorset.h"
 #include "editor/border_types.h"
 #include "editor/section_borders.h"
@@ -23,16 +24,7 @@ constexpr uint8_t kSpace = 32;
 
 // The notice's window; false when it could not be made.
 bool OpenNoticeWindow() {
-  screen::WindowSpec spec;
-  spec.left = 20;
-  spec.top = 19;
-  spec.right = 55;
-  spec.bottom = 22;
-  spec.windowAttr = EntryAttr(MENU_WINDOW);
-  spec.frameAttr = EntryAttr(MENU_BORDER);
-  spec.headerAttr = EntryAttr(MENU_TITLE);
-  spec.header = "OBS!";
-  if (!screen::OpenWindow(spec)) return false;
+  if (!screen::OpenWindow(PopupWindow(20, 19, 55, 22, "OBS!"))) return false;
   screen::WriteChars(20, 22, "Please note, that colorchange");
   screen::WriteChars(21, 22, "on this item is global...");
   return true;

@@ -15,6 +15,11 @@ void SetPopupStyle() {
 }
 
 screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::string header) {
+  return ElementWindow(left, top, right, bottom, std::move(header), MENU_WINDOW, MENU_BORDER, MENU_TITLE);
+}
+
+screen::WindowSpec ElementWindow(int left, int top, int right, int bottom, std::string header,
+                                 int windowElement, int frameElement, int headerElement) {
   screen::WindowSpec spec;
   spec.left = left;
   spec.top = top;
@@ -22,9 +27,9 @@ screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::st
   spec.bottom = bottom;
   spec.framed = true;
   spec.cleared = true;
-  spec.windowAttr = EntryAttr(MENU_WINDOW);
-  spec.frameAttr = EntryAttr(MENU_BORDER);
-  spec.headerAttr = EntryAttr(MENU_TITLE);
+  spec.windowAttr = EntryAttr(windowElement);
+  spec.frameAttr = EntryAttr(frameElement);
+  spec.headerAttr = EntryAttr(headerElement);
   spec.header = std::move(header);
   return spec;
 }

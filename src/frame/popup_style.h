@@ -12,5 +12,8 @@ namespace tintmill {
 void SetPopupStyle();
 // A framed, cleared window in MENU WINDOW, MENU BORDER and MENU TITLE.
 screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::string header);
+// The same in the colours of three other elements (interior, frame, header).
+screen::WindowSpec ElementWindow(int left, int top, int right, int bottom, std::string header,
+                                 int windowElement, int frameElement, int headerElement);
 
 }  // namespace tintmill

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "frame/popup_style.h"
 #include "colors/colorset.h"
 #include "frame/beeps.h"
 #include "frame/clock.h"
@@ -24,16 +25,8 @@ constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
-  screen::WindowSpec spec;
-  spec.left = 2;
-  spec.top = 4;
-  spec.right = 77;
-  spec.bottom = 23;
-  spec.windowAttr = EntryAttr(ASK_WINDOW);
-  spec.frameAttr = EntryAttr(ASK_BORDER);
-  spec.headerAttr = EntryAttr(ASK_TITLE);
-  spec.header = header;
-  if (!screen::OpenWindow(spec)) AbortLowMemory();
+  if (!screen::OpenWindow(ElementWindow(2, 4, 77, 23, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
+    AbortLowMemory();
   screen::WriteText(23, 8, "ESC", captionAttr);
   screen::WriteText(23, 66, "PgUp/PgDn", captionAttr);
 }

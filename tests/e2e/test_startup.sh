@@ -26,13 +26,8 @@ for term in tmux-256color screen; do
   grep -qF "Press any key" <<<"$ansi" || fail "no Press any key"
   keys x
   # The main menu follows; "D" then Enter ends the program.
-  wait_for "Exit TINTMILL, Dont Save" 15
-  keys D
-  wait_for "End TINTMILL ?"
-  keys Enter
-  rc=$(wait_exit)
-  [ "$rc" = 0 ] || fail "$term: exit code $rc"
-  terminal_restored || fail "$term: the terminal's modes changed"
+  to_menu
+  quit_from_menu
   text=$(screen_text)
   grep -qF "  TINTMILL Ver.1.00" <<<"$text" || fail "$term: no banner"
   grep -qF "  ─┼──" <<<"$text" || fail "$term: no banner line"

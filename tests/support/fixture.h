@@ -31,9 +31,23 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+// Runs f, which must end the program; gives the exit code.
+struct EndsProgram {
+  template <typename F>
+  static int ExitCodeOf(F f) {
+    try {
+      f();
+    } catch (const screen::ProgramEnd& end) {
+      return end.code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+  }
+};
+
 // A headless run: the kit on a headless backend with the given key script
 // and a freshly reset program state.
-class HeadlessTest : public ::testing::Test {
+class HeadlessTest : public ::testing::Test, public EndsProgram {
  protected:
   void SetUp() override { Start(""); }
   void Start(const std::string& script) {
@@ -47,17 +61,6 @@ class HeadlessTest : public ::testing::Test {
   // The glyphs of a row (or part of one), as UTF-8.
   std::string Row(int row, int first = 1, int last = screen::kCols) {
     return screen::RowText(Screen(), row, first, last);
-  }
-  // Runs f, which must end the program; returns the exit code.
-  template <typename F>
-  int ExitCodeOf(F f) {
-    try {
-      f();
-    } catch (const screen::ProgramEnd& end) {
-      return end.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
   }
 
  private:

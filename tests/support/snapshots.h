@@ -14,6 +14,7 @@
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
+#include "support/fixture.h"
 
 namespace tintmill::testing {
 
@@ -36,7 +37,7 @@ inline std::string Paced(std::initializer_list<const char*> keys) {
   return script;
 }
 
-class SnapshotTest : public ::testing::Test {
+class SnapshotTest : public ::testing::Test, public EndsProgram {
  protected:
   void SetUp() override { Start(""); }
   void Start(const std::string& script) {
@@ -77,16 +78,6 @@ class SnapshotTest : public ::testing::Test {
         if (a.at(row, col) != b.at(row, col))
           return ::testing::AssertionFailure() << "the screens differ at row " << row << " col " << col;
     return ::testing::AssertionSuccess();
-  }
-  template <typename F>
-  int ExitCodeOf(F f) {
-    try {
-      f();
-    } catch (const screen::ProgramEnd& end) {
-      return end.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
   }
 
  private:
