@@ -1,7 +1,6 @@
-// Tests of the terminal backend. The colour planning, the small-terminal
-// message and the memory figure are checked as plain functions against a
-// fake terminal that keeps the pairs it was given (and refuses what a real
-// 8-colour terminal refuses). The rest runs the backend for real in a child
+// Tests of the terminal backend. The looks of the PC attributes, the
+// small-terminal message and the memory figure are checked as plain
+// functions. The rest runs the backend for real in a child
 // process on a pseudo-terminal: what it sends, what it reads, and that the
 // terminal's modes are back as they were when it ends, is stopped or the
 // terminal goes away. The child marks points in its output with an APC
@@ -39,193 +38,39 @@ TEST(TerminalColours, PcColoursSwapBlueAndRed) {
   for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColorOf(pc), curses[pc]) << "PC colour " << pc;
 }
 
-// A terminal's pair table: what each pair was last defined as.
-struct FakeTerminal {
-  int refuseFrom = 1 << 30;  // pairs from here on are refused
-  int refuseOnly = -1;       // this one pair is refused
-  std::map<int, std::pair<int, int>> pairs;
-  int definitions = 0;
-  ColourPairs::InitPair Init() {
-    return [this](int pair, int fg, int bg) {
-      if (pair >= refuseFrom || pair == refuseOnly) return false;
-      pairs[pair] = {fg, bg};
-      ++definitions;
-      return true;
-    };
-  }
-  // The curses colours a look comes out in (after reverse video); bold
-  // brightens the foreground on an 8-colour terminal.
-  std::pair<int, int> Shown(const CellLook& look, bool eightColours) const {
-    auto it = pairs.find(look.pair);
-    if (it == pairs.end()) return {-1, -1};  // an undefined pair: black on black on most terminals
-    auto [fg, bg] = it->second;
-    if (look.reverse) std::swap(fg, bg);
-    if (eightColours && look.bold) fg |= 8;
-    if (look.blank) fg = bg;
-    return {fg, bg};
-  }
-};
-
-std::pair<int, int> Wanted(uint8_t attr) { return {CursesColorOf(attr & 15), CursesColorOf((attr >> 4) & 7)}; }
-
-TEST(TerminalColours, SixteenColoursGetAFixedPairForEachCombination) {
-  FakeTerminal term;
-  ColourPairs colours(256, 32767, term.Init());
-  EXPECT_TRUE(colours.Fixed());
-  EXPECT_EQ(term.definitions, 128);
-  std::map<int, int> pairUsers;
-  for (int attr = 0; attr < 128; ++attr) {
-    CellLook look = colours.LookOf(static_cast<uint8_t>(attr));
-    EXPECT_FALSE(look.bold) << attr;  // bright comes from colours 8-15, not bold
-    EXPECT_FALSE(look.reverse) << attr;
-    EXPECT_EQ(term.Shown(look, false), Wanted(static_cast<uint8_t>(attr))) << "attr " << attr;
-    ++pairUsers[look.pair];
-  }
-  EXPECT_EQ(pairUsers.size(), 128u);
-  EXPECT_EQ(term.definitions, 128) << "no pair is defined after the start";
-}
-
-TEST(TerminalColours, Bit7IsBlink) {
-  const std::vector<int> table[] = {{256, 32767}, {8, 64}, {0, 0}};
-  for (const auto& t : table) {
-    FakeTerminal term;
-    ColourPairs colours(t[0], t[1], term.Init());
-    EXPECT_TRUE(colours.LookOf(0x9E).blink) << t[0];
-    EXPECT_FALSE(colours.LookOf(0x1E).blink) << t[0];
-    EXPECT_EQ(colours.LookOf(0x9E).pair, colours.LookOf(0x1E).pair) << t[0];
-  }
-}
-
-TEST(TerminalColours, EightColoursShowBrightAsBoldOfTheDarkColour) {
+// Every PC attribute comes out in the right colours: with 16 colours as
+// they are, with 8 the bright foregrounds as bold of their dark colour
+// (never black on black), without colour bright as bold and a coloured
+// background as reverse video; bit 7 is blink everywhere.
+TEST(TerminalColours, EveryAttributeHasItsLook) {
   struct Case {
     uint8_t attr;
-    bool bold;
-    std::pair<int, int> pair;  // the curses colours of the pair
+    int colors;
+    Look look;
   };
+  // ANSI numbers: 0 black, 1 red, 3 brown/yellow, 4 blue, 7 white; +8 bright.
   const std::vector<Case> table = {
-      {0x0E, true, {3, 0}},   // yellow on black: bold brown
-      {0x1F, true, {7, 4}},   // bright white on blue
-      {0x4E, true, {3, 1}},   // yellow on red
-      {0x08, true, {0, 0}},   // dark grey on black: bold black
-      {0x17, false, {7, 4}},  // white on blue shares the pair of bright white on blue
-      {0x70, false, {0, 7}},
+      {0x1E, 256, {11, 4, false, false, false}}, {0x1E, 16, {11, 4, false, false, false}},
+      {0x0E, 8, {3, 0, true, false, false}},     {0x1F, 8, {7, 4, true, false, false}},
+      {0x4E, 8, {3, 1, true, false, false}},     {0x08, 8, {0, 0, true, false, false}},
+      {0x17, 8, {7, 4, false, false, false}},    {0x70, 8, {0, 7, false, false, false}},
+      {0x9E, 256, {11, 4, false, true, false}},  {0x9E, 8, {3, 4, true, true, false}},
+      {0x07, 0, {-1, -1, false, false, false}},  {0x0F, 0, {-1, -1, true, false, false}},
+      {0x70, 0, {-1, -1, false, false, true}},   {0x9F, 0, {-1, -1, true, true, true}},
   };
-  FakeTerminal term;
-  term.refuseFrom = 64;
-  ColourPairs colours(8, 64, term.Init());
-  EXPECT_FALSE(colours.Fixed());
   for (const Case& c : table) {
-    CellLook look = colours.LookOf(c.attr);
-    EXPECT_EQ(look.bold, c.bold) << int(c.attr);
-    EXPECT_FALSE(look.reverse) << int(c.attr);
-    EXPECT_EQ(term.pairs.at(look.pair), c.pair) << int(c.attr);
+    Look got = LookOf(c.attr, c.colors);
+    EXPECT_EQ(got.fg, c.look.fg) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.bg, c.look.bg) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.bold, c.look.bold) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.blink, c.look.blink) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.reverse, c.look.reverse) << int(c.attr) << " in " << c.colors;
   }
-  EXPECT_EQ(term.definitions, 5) << "pairs are defined as they are needed, once";
-}
-
-TEST(TerminalColours, EightColourPaletteOfAll128AttributesStaysReadable) {
-  // The whole PC palette in view at once on TERM=xterm/screen/linux: 64
-  // foreground/background pairs wanted, 63 to be had.
-  FakeTerminal term;
-  term.refuseFrom = 64;
-  ColourPairs colours(8, 64, term.Init());
-  std::vector<CellLook> looks;
   for (int attr = 0; attr < 128; ++attr) {
-    CellLook look = colours.LookOf(static_cast<uint8_t>(attr));
-    colours.CountInView(look.pair, 1);
-    looks.push_back(look);
+    Look sixteen = LookOf(static_cast<uint8_t>(attr), 16);
+    EXPECT_EQ(sixteen.fg, CursesColorOf(attr & 15)) << attr;
+    EXPECT_EQ(sixteen.bg, CursesColorOf(attr >> 4)) << attr;
   }
-  int wrong = 0;
-  for (int attr = 0; attr < 128; ++attr) {
-    const CellLook& look = looks[static_cast<size_t>(attr)];
-    ASSERT_GT(look.pair, 0) << "attr " << attr << " fell back to the default colours";
-    ASSERT_LT(look.pair, 64) << "attr " << attr << " uses a pair the terminal refused";
-    auto shown = term.Shown(look, true);
-    auto wanted = Wanted(static_cast<uint8_t>(attr));
-    EXPECT_EQ(shown.second, wanted.second) << "the background of attr " << attr;
-    bool brightOnOther = (attr & 8) != 0 && (attr & 7) != ((attr >> 4) & 7);
-    if (brightOnOther) {
-      EXPECT_NE(shown.first & 7, shown.second) << "attr " << attr << " is unreadable";
-    }
-    if (shown != wanted) ++wrong;
-  }
-  EXPECT_LE(wrong, 1);
-}
-
-TEST(TerminalColours, RecyclesOnlyPairsOutOfView) {
-  // Four usable pairs (1-4); pair 5 and up are refused.
-  FakeTerminal term;
-  term.refuseFrom = 5;
-  ColourPairs colours(8, 64, term.Init());
-  const uint8_t attrs[] = {0x07, 0x17, 0x27, 0x37};
-  int pairs[4];
-  for (int i = 0; i < 4; ++i) {
-    pairs[i] = colours.LookOf(attrs[i]).pair;
-    colours.CountInView(pairs[i], 1);
-  }
-  // 0x27 leaves the view, then 0x17; 0x27 was used longest ago, but both are out of view.
-  colours.CountInView(pairs[1], -1);
-  colours.CountInView(pairs[2], -1);
-  colours.LookOf(0x37);  // touching an in-view pair changes nothing
-  CellLook fresh = colours.LookOf(0x47);
-  EXPECT_EQ(fresh.pair, pairs[1]) << "the out-of-view pair unused longest is redefined";
-  EXPECT_EQ(term.pairs.at(fresh.pair), Wanted(0x47));
-  colours.CountInView(fresh.pair, 1);
-  CellLook next = colours.LookOf(0x57);
-  EXPECT_EQ(next.pair, pairs[2]);
-  colours.CountInView(next.pair, 1);
-  // The pairs in view kept their colours throughout.
-  EXPECT_EQ(term.pairs.at(pairs[0]), Wanted(0x07));
-  EXPECT_EQ(term.pairs.at(pairs[3]), Wanted(0x37));
-  // Nothing out of view now: the same colours the other way round, in
-  // reverse video, stand in.
-  CellLook swapped = colours.LookOf(0x70);
-  EXPECT_EQ(swapped.pair, pairs[0]);
-  EXPECT_TRUE(swapped.reverse);
-  EXPECT_EQ(term.Shown(swapped, true), Wanted(0x70));
-  // After the screen is cleared every pair may be reused.
-  colours.ForgetView();
-  CellLook after = colours.LookOf(0x61);
-  EXPECT_EQ(term.Shown(after, true), Wanted(0x61));
-}
-
-TEST(TerminalColours, ARefusedPairIsNeverUsed) {
-  FakeTerminal term;
-  term.refuseOnly = 3;
-  ColourPairs colours(8, 64, term.Init());
-  for (uint8_t attr : std::vector<uint8_t>{0x07, 0x17, 0x27, 0x37, 0x47}) {
-    CellLook look = colours.LookOf(attr);
-    colours.CountInView(look.pair, 1);
-    EXPECT_NE(look.pair, 3);
-    EXPECT_EQ(term.Shown(look, true), Wanted(attr)) << int(attr);
-  }
-}
-
-TEST(TerminalColours, SixteenColoursFallBackToPairsOnDemandWhenOneIsRefused) {
-  FakeTerminal term;
-  term.refuseOnly = 100;
-  ColourPairs colours(16, 256, term.Init());
-  EXPECT_FALSE(colours.Fixed());
-  CellLook look = colours.LookOf(0x1E);
-  EXPECT_FALSE(look.bold);
-  EXPECT_EQ(term.Shown(look, false), Wanted(0x1E));
-}
-
-TEST(TerminalColours, NoColourUsesBoldAndReverse) {
-  FakeTerminal term;
-  ColourPairs colours(0, 0, term.Init());
-  struct Case {
-    uint8_t attr;
-    CellLook look;
-  };
-  const std::vector<Case> table = {
-      {0x07, {0, false, false, false, false}},
-      {0x0F, {0, true, false, false, false}},
-      {0x70, {0, false, false, true, false}},
-      {0x9F, {0, true, true, true, false}},
-  };
-  for (const Case& c : table) EXPECT_EQ(colours.LookOf(c.attr), c.look) << int(c.attr);
-  EXPECT_EQ(term.definitions, 0);
 }
 
 // ---- small pure helpers ---------------------------------------------------------
@@ -471,8 +316,8 @@ TEST(TerminalSession, SendsOnlyWhatChangedReadsKeysAndRestoresTheTerminal) {
   size_t b = one.find('B');
   ASSERT_NE(b, std::string::npos) << one;
   EXPECT_EQ(SgrBefore(one, b), (Sgr{false, 11, 4})) << "PC yellow on blue is curses 11 on 4";
-  // One move, the colours, the character, and the reset ncurses sends at the
-  // end of every update: a fraction of what the whole screen cost.
+  // One move, the colours and the character: a fraction of what the whole
+  // screen cost.
   EXPECT_LT(one.size(), 50u) << one;
   EXPECT_LT(one.size() * 20, first.size()) << one;
   EXPECT_EQ(Between(out, 2, 3), "") << "nothing changed, nothing is sent";

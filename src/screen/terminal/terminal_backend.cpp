@@ -1,6 +1,10 @@
 // The ncursesw terminal backend: the only code that includes curses. ncurses
-// is used for output alone (terminfo, cursor motion, the alternate screen);
-// keys are read as raw bytes from standard input with poll() and decoded by
+// sets the terminal up (terminfo, modes, the alternate screen, clearing, the
+// cursor's shape, the bell); the cells are sent by the cell encoder with the
+// control strings terminfo gives, because ncurses' own update resets the
+// attributes at the end of every update, sends both colours for every
+// change of either and writes unchanged cells in other colours to save a
+// cursor move, which made a keystroke cost a third more than it need. Keys are read as raw bytes from standard input with poll() and decoded by
 // the key decoder, because ncurses' own keypad decoding knows only the one
 // terminal TERM names and waits a full second after a lone Esc. Signal
 // handlers only set a flag and write a self-pipe that the key wait polls, so
@@ -41,113 +45,6 @@
 namespace screen {
 
 // ---- the pure parts -----------------------------------------------------------
-
-int CursesColorOf(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
-
-ColourPairs::ColourPairs(int colors, int pairs, InitPair init)
-    : colors_(colors), limit_(std::max(0, pairs)), init_(std::move(init)) {
-  slots_.resize(static_cast<size_t>(std::min(limit_, 256)));
-  limit_ = static_cast<int>(slots_.size());
-  if (colors_ >= 16 && limit_ >= 129) {
-    fixed_ = true;
-    for (int bg = 0; bg < 8 && fixed_; ++bg)
-      for (int fg = 0; fg < 16 && fixed_; ++fg) fixed_ = Define(1 + bg * 16 + fg, fg, bg);
-    if (!fixed_) {
-      // The terminal refused one: plan pairs as they are needed instead.
-      for (auto& row : index_) std::fill(std::begin(row), std::end(row), 0);
-      slots_.assign(slots_.size(), Slot{});
-    } else {
-      next_ = 129;
-    }
-  }
-}
-
-bool ColourPairs::Define(int pair, int fg, int bg) {
-  if (pair <= 0 || pair >= limit_ || !init_(pair, fg, bg)) return false;
-  Slot& s = slots_[static_cast<size_t>(pair)];
-  if (s.fg >= 0) index_[s.fg][s.bg] = 0;
-  s.fg = fg;
-  s.bg = bg;
-  s.lastUse = ++tick_;
-  index_[fg][bg] = pair;
-  return true;
-}
-
-int ColourPairs::Allocate(int fg, int bg) {
-  while (next_ < limit_) {
-    int pair = next_++;
-    if (Define(pair, fg, bg)) return pair;  // a refused pair number is never tried again
-  }
-  // Redefine the pair unused longest among those no cell in view shows.
-  int best = 0;
-  for (int p = 1; p < limit_; ++p) {
-    const Slot& s = slots_[static_cast<size_t>(p)];
-    if (s.fg < 0 || s.inView > 0) continue;
-    if (best == 0 || s.lastUse < slots_[static_cast<size_t>(best)].lastUse) best = p;
-  }
-  if (best != 0 && Define(best, fg, bg)) return best;
-  return 0;
-}
-
-int ColourPairs::PairOf(int fg, int bg) const {
-  if (fg < 0 || fg > 15 || bg < 0 || bg > 15) return 0;
-  return index_[fg][bg];
-}
-
-CellLook ColourPairs::LookOf(uint8_t attr) {
-  int pcFg = attr & 0x0F;
-  int pcBg = (attr >> 4) & 0x07;
-  CellLook look;
-  look.blink = (attr & 0x80) != 0;
-  if (colors_ < 8 || limit_ < 2) {
-    // No colour: bright is bold, a coloured background is reverse video.
-    look.bold = (pcFg & 8) != 0;
-    look.reverse = pcBg != 0;
-    return look;
-  }
-  int fg = CursesColorOf(pcFg);
-  int bg = CursesColorOf(pcBg);
-  if (colors_ < 16) {
-    look.bold = (fg & 8) != 0;
-    fg &= 7;
-  }
-  if (int pair = index_[fg][bg]) {
-    slots_[static_cast<size_t>(pair)].lastUse = ++tick_;
-    look.pair = pair;
-    return look;
-  }
-  if (int pair = Allocate(fg, bg)) {
-    look.pair = pair;
-    return look;
-  }
-  // Every pair is in view. The same colours the other way round in reverse
-  // video look exactly right unless bold is needed too.
-  if (int pair = index_[bg][fg]; pair != 0 && !look.bold) {
-    look.pair = pair;
-    look.reverse = true;
-    return look;
-  }
-  // Else keep the background: ink the colour of the paper is a blank on
-  // it; any other ink is shown in some readable colour.
-  for (int f = 0; f < 16; ++f) {
-    if (f != bg && index_[f][bg] != 0) {
-      look.pair = index_[f][bg];
-      look.blank = fg == bg && !look.bold;
-      return look;
-    }
-  }
-  return look;
-}
-
-void ColourPairs::CountInView(int pair, int delta) {
-  if (pair <= 0 || pair >= static_cast<int>(slots_.size())) return;
-  Slot& s = slots_[static_cast<size_t>(pair)];
-  s.inView = std::max(0, s.inView + delta);
-}
-
-void ColourPairs::ForgetView() {
-  for (Slot& s : slots_) s.inView = 0;
-}
 
 std::vector<std::string> TooSmallMessage(int cols, int rows) {
   std::vector<std::string> lines = {
@@ -284,6 +181,64 @@ void UseUtf8Locale() {
   if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
 }
 
+// A terminfo string, without the padding marks ($<5>) that only tputs
+// understands; empty when the terminal lacks it.
+std::string Cap(const char* name, std::initializer_list<int> params = {}) {
+  char* cap = tigetstr(name);
+  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return {};
+  int p[2] = {0, 0};
+  size_t n = 0;
+  for (int v : params) p[n++] = v;
+  const char* text = n == 0 ? cap : n == 1 ? tiparm(cap, p[0]) : tiparm(cap, p[0], p[1]);
+  if (text == nullptr) return {};
+  std::string out;
+  for (const char* c = text; *c; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      const char* close = std::strchr(c, '>');
+      if (close != nullptr) {
+        c = close;
+        continue;
+      }
+    }
+    out += *c;
+  }
+  return out;
+}
+
+// The control strings and glyphs the cell encoder sends, for the terminal
+// ncurses set up.
+TermStrings ReadTermStrings(int colors) {
+  TermStrings t;
+  if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;
+  t.colors = colors;
+  t.cup.resize(static_cast<size_t>(kRows * kCols));
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) t.cup[static_cast<size_t>(r * kCols + c)] = Cap("cup", {r, c});
+  for (int c = 0; c < kCols; ++c) {
+    t.hpa[static_cast<size_t>(c)] = Cap("hpa", {c});
+    if (c > 0) t.cuf[static_cast<size_t>(c)] = Cap("cuf", {c});
+  }
+  if (std::string one = Cap("cuf1"); !one.empty()) t.cuf[1] = one;
+  for (int i = 0; i < std::min(colors, 16); ++i) {
+    t.setaf[static_cast<size_t>(i)] = Cap("setaf", {i});
+    t.setab[static_cast<size_t>(i)] = Cap("setab", {i});
+  }
+  t.sgr0 = Cap("sgr0");
+  t.bold = Cap("bold");
+  t.blink = Cap("blink");
+  t.rev = Cap("rev");
+  t.rmam = Cap("rmam");
+  t.smam = Cap("smam");
+  for (int b = 0; b < 256; ++b) {
+    char32_t g = GlyphOf(static_cast<uint8_t>(b));
+    // A glyph the terminal would draw two cells wide (or not at all)
+    // would shift the rest of the row.
+    if (wcwidth(static_cast<wchar_t>(g)) != 1) g = U'?';
+    AppendUtf8(t.glyph[static_cast<size_t>(b)], g);
+  }
+  return t;
+}
+
 }  // namespace
 
 // ---- the backend --------------------------------------------------------------------
@@ -303,9 +258,8 @@ struct TerminalBackend::Impl {
   bool haveWanted = false;
   Video shown;  // what was last sent to the terminal
   bool shownValid = false;
-  std::array<int, kRows * kCols> cellPair{};
-  std::unique_ptr<ColourPairs> colours;
-  std::array<wchar_t, 256> glyphs{};
+  std::unique_ptr<CellEncoder> encoder;
+  std::string out;  // the bytes of one update
   bool tooSmall = false;
   bool tooSmallShown = false;
   int cursorVisible = -1;  // as last set with curs_set; -1: not known
@@ -389,22 +343,28 @@ struct TerminalBackend::Impl {
 
   // ---- output ----
 
-  void PutCell(int row, int col, uint8_t ch, uint8_t attr) {
-    CellLook look = colours->LookOf(attr);
-    attr_t a = A_NORMAL;
-    if (look.bold) a |= A_BOLD;
-    if (look.blink) a |= A_BLINK;
-    if (look.reverse) a |= A_REVERSE;
-    wchar_t text[2] = {look.blank ? L' ' : glyphs[ch], L'\0'};
-    cchar_t cc{};
-    setcchar(&cc, text, a, static_cast<short>(look.pair), nullptr);
-    mvwadd_wch(stdscr, row, col, &cc);
-    if (row < kRows && col < kCols) {
-      int& pair = cellPair[static_cast<size_t>(row * kCols + col)];
-      colours->CountInView(pair, -1);
-      pair = look.pair;
-      colours->CountInView(pair, 1);
+  // Sends the bytes of an update straight to the terminal; ncurses has
+  // flushed all of its own output by then.
+  static void Send(const std::string& bytes) {
+    std::fflush(stdout);
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = write(1, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;  // a closed terminal: the key wait notices the hang-up
+      done += static_cast<size_t>(n);
     }
+  }
+
+  // Before ncurses writes again (the size message, the end of the session):
+  // the plain attribute, and the cursor where ncurses believes it is.
+  void HandBackToCurses() {
+    if (!encoder) return;
+    out.clear();
+    encoder->Plain(out);
+    encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
+    Send(out);
+    encoder->Forget();
   }
 
   void SetCursor(int visible) {
@@ -417,10 +377,7 @@ struct TerminalBackend::Impl {
     if (tooSmallShown) return;
     SetCursor(0);
     auto lines = TooSmallMessage(COLS, LINES);
-    for (size_t r = 0; r < lines.size(); ++r)
-      for (size_t c = 0; c < lines[r].size(); ++c)
-        PutCell(static_cast<int>(r), static_cast<int>(c), static_cast<uint8_t>(lines[r][c]), 0x07);
-    leaveok(stdscr, TRUE);
+    for (size_t r = 0; r < lines.size(); ++r) mvwaddstr(stdscr, static_cast<int>(r), 0, lines[r].c_str());
     wnoutrefresh(stdscr);
     doupdate();
     tooSmallShown = true;
@@ -431,50 +388,48 @@ struct TerminalBackend::Impl {
       ShowTooSmall();
       return;
     }
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kCols; ++c) {
-        const Cell& cell = video.at(r + 1, c + 1);
-        if (shownValid && shown.at(r + 1, c + 1) == cell) continue;
-        PutCell(r, c, cell.ch, cell.attr);
-      }
-    }
-    shown = video;
-    shownValid = true;
     bool visible = video.cursorShape == CursorShape::Normal && Video::Inside(video.cursorRow, video.cursorCol);
     // Hide before drawing and show after it, so the cursor is never seen
     // travelling over the screen while the cells are sent.
     if (!visible) SetCursor(0);
-    leaveok(stdscr, visible ? FALSE : TRUE);
-    if (visible) wmove(stdscr, video.cursorRow - 1, video.cursorCol - 1);
-    wnoutrefresh(stdscr);
-    doupdate();
+    out.clear();
+    encoder->Encode(shownValid ? &shown : nullptr, video, out);
+    if (visible) encoder->MoveTo(video.cursorRow - 1, video.cursorCol - 1, out);
+    Send(out);
+    shown = video;
+    shownValid = true;
     if (visible) SetCursor(1);
   }
 
-  // Takes the terminal's size now and sends everything again.
+  // Takes the terminal's size now, clears it and sends everything again.
   void Repaint() {
     winsize ws{};
     if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
         (ws.ws_row != LINES || ws.ws_col != COLS))
       resize_term(ws.ws_row, ws.ws_col);
+    HandBackToCurses();
     werase(stdscr);
     clearok(curscr, TRUE);
-    colours->ForgetView();
-    cellPair.fill(0);
+    wnoutrefresh(stdscr);
+    doupdate();
+    encoder->Forget();
+    encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
     cursorVisible = -1;
     tooSmall = LINES < kRows || COLS < kCols;
     tooSmallShown = false;
-    if (haveWanted || tooSmall) {
-      Draw(wanted);
-    } else {
-      wnoutrefresh(stdscr);
-      doupdate();
-    }
+    if (haveWanted || tooSmall) Draw(wanted);
+  }
+
+  // Auto margins without the newline glitch scroll a screen of exactly 80x25
+  // when its last cell is written.
+  static bool LastCellScrolls() {
+    return tigetflag("am") > 0 && tigetflag("xenl") <= 0 && LINES == kRows && COLS == kCols;
   }
 
   void Suspend() {
     if (inSession) {
+      HandBackToCurses();
       SetCursor(1);
       endwin();
     }
@@ -576,21 +531,11 @@ bool TerminalBackend::StartSession() {
     keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
     typeahead(-1);  // never hold back output because keys are waiting
-    int colors = 0, pairs = 0;
-    if (has_colors() && start_color() == OK) {
-      colors = COLORS;
-      pairs = COLOR_PAIRS;
-    }
-    s.colours = std::make_unique<ColourPairs>(colors, pairs, [](int pair, int fg, int bg) {
-      return init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg)) == OK;
-    });
+    int colors = 0;
+    if (has_colors() && start_color() == OK) colors = COLORS;
+    s.encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
-    for (int b = 0; b < 256; ++b) {
-      char32_t g = GlyphOf(static_cast<uint8_t>(b));
-      // A glyph the terminal would draw two cells wide (or not at all)
-      // would shift the rest of the row.
-      s.glyphs[static_cast<size_t>(b)] = wcwidth(static_cast<wchar_t>(g)) == 1 ? static_cast<wchar_t>(g) : L'?';
-    }
     static bool hooked = false;
     if (!hooked) {
       hooked = true;
@@ -613,6 +558,7 @@ void TerminalBackend::EndSession() {
   Impl& s = *impl_;
   if (!s.inSession) return;
   s.inSession = false;
+  s.HandBackToCurses();
   s.SetCursor(1);
   endwin();
   std::fflush(stdout);
@@ -627,6 +573,7 @@ void TerminalBackend::EndActiveSession() {
   Impl* s = g_active;
   if (!s->inSession) return;
   s->inSession = false;
+  s->HandBackToCurses();
   curs_set(1);
   endwin();
   std::fflush(stdout);

@@ -3,8 +3,8 @@
 // decoder), and turns signals, resizes, stops and a closed terminal into
 // things the kit's main flow can act on. ncurses stays behind this header
 // (no curses type appears here), so the rest of the program never sees it.
-// The colour-pair planning and the other decisions that need no terminal are
-// plain functions and classes here, so tests can check them without one.
+// The decisions that need no terminal are plain functions here and in
+// cell_encoder.h, so tests can check them without one.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -16,68 +16,10 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/terminal/cell_encoder.h"
 #include "screen/video.h"
 
 namespace screen {
-
-// The curses colour number of a PC colour 0-15: PC and curses number blue and
-// red (and so brown/cyan and their bright forms) the other way round.
-int CursesColorOf(int pcColor);
-
-// How one PC attribute is drawn: a colour pair and the video attributes.
-struct CellLook {
-  int pair = 0;
-  bool bold = false;
-  bool blink = false;
-  bool reverse = false;
-  bool blank = false;  // a blank stands for the character (its ink is its paper)
-  friend bool operator==(const CellLook&, const CellLook&) = default;
-};
-
-// Plans the colour pairs for PC attributes on a terminal with `colors`
-// colours and `pairs` colour pairs (COLORS and COLOR_PAIRS; 0 colours: no
-// colour at all). With 16 colours and room for all 128 foreground/background
-// combinations every one gets a fixed pair up front. With 8 colours a bright
-// foreground is bold of its dark colour and pairs are defined as they are
-// needed; a pair whose definition the terminal refuses is never used, and
-// when pairs run out the one unused longest that no cell in view shows is
-// redefined (redefining a pair in view would recolour those cells).
-class ColourPairs {
- public:
-  // Defines a pair (curses colour numbers); false when the terminal refused.
-  using InitPair = std::function<bool(int pair, int fg, int bg)>;
-
-  ColourPairs(int colors, int pairs, InitPair init);
-
-  // The look of a PC attribute; may define or redefine a pair.
-  CellLook LookOf(uint8_t attr);
-  // A cell in view took up (delta 1) or gave up (-1) a pair.
-  void CountInView(int pair, int delta);
-  // The screen was cleared: no pair is in view.
-  void ForgetView();
-
-  bool Fixed() const { return fixed_; }
-  // The pair defined for curses colours fg on bg, or 0.
-  int PairOf(int fg, int bg) const;
-
- private:
-  struct Slot {
-    int fg = -1, bg = -1;
-    int64_t lastUse = 0;
-    int inView = 0;
-  };
-  bool Define(int pair, int fg, int bg);
-  int Allocate(int fg, int bg);
-
-  int colors_;
-  int limit_;  // pairs 1 .. limit_ - 1 may be defined
-  int next_ = 1;  // the lowest pair never defined
-  bool fixed_ = false;
-  int64_t tick_ = 0;
-  std::vector<Slot> slots_;
-  int index_[16][16] = {};  // [fg][bg] -> pair
-  InitPair init_;
-};
 
 // The lines shown instead of the screen while the terminal is smaller than
 // 80x25, each cut to the terminal's width.

@@ -1,0 +1,118 @@
+// The terminal backend's cell encoder.
+#include "screen/terminal/cell_encoder.h"
+
+#include <utility>
+
+namespace screen {
+
+int CursesColorOf(int pc) { return (pc & 0x0A) | ((pc & 1) << 2) | ((pc & 4) >> 2); }
+
+Look LookOf(uint8_t attr, int colors) {
+  Look look;
+  int pcFg = attr & 0x0F;
+  int pcBg = (attr >> 4) & 0x07;
+  look.blink = (attr & 0x80) != 0;
+  if (colors < 8) {
+    look.bold = (pcFg & 8) != 0;
+    look.reverse = pcBg != 0;
+    return look;
+  }
+  look.fg = CursesColorOf(pcFg);
+  look.bg = CursesColorOf(pcBg);
+  if (colors < 16) {
+    look.bold = (look.fg & 8) != 0;
+    look.fg &= 7;
+  }
+  return look;
+}
+
+CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)) {
+  s_.cup.resize(static_cast<size_t>(kRows * kCols));
+  for (int a = 0; a < 256; ++a) looks_[static_cast<size_t>(a)] = LookOf(static_cast<uint8_t>(a), s_.colors);
+}
+
+void CellEncoder::Forget() {
+  row_ = col_ = -1;
+  lookKnown_ = false;
+}
+
+void CellEncoder::Plain(std::string& out) {
+  if (lookKnown_ && look_ == Look{}) return;
+  out += s_.sgr0;
+  look_ = Look{};
+  lookKnown_ = true;
+}
+
+void CellEncoder::SetLook(const Look& want, std::string& out) {
+  if (lookKnown_ && look_ == want) return;
+  // A video attribute is turned off only by sgr0, which takes the colours with it.
+  if (!lookKnown_ || (look_.bold && !want.bold) || (look_.blink && !want.blink) ||
+      (look_.reverse && !want.reverse)) {
+    out += s_.sgr0;
+    look_ = Look{};
+  }
+  if (want.bold && !look_.bold) out += s_.bold;
+  if (want.blink && !look_.blink) out += s_.blink;
+  if (want.reverse && !look_.reverse) out += s_.rev;
+  if (want.fg >= 0 && want.fg != look_.fg) out += s_.setaf[static_cast<size_t>(want.fg)];
+  if (want.bg >= 0 && want.bg != look_.bg) out += s_.setab[static_cast<size_t>(want.bg)];
+  look_ = want;
+  lookKnown_ = true;
+}
+
+void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown) {
+  if (row == row_ && col == col_) return;
+  const std::string* best = &s_.cup[static_cast<size_t>(row * kCols + col)];
+  std::string rewrite;
+  bool useRewrite = false;
+  if (row == row_ && col_ >= 0) {
+    if (!s_.hpa[static_cast<size_t>(col)].empty() && s_.hpa[static_cast<size_t>(col)].size() < best->size())
+      best = &s_.hpa[static_cast<size_t>(col)];
+    if (col > col_) {
+      const std::string& right = s_.cuf[static_cast<size_t>(col - col_)];
+      if (!right.empty() && right.size() < best->size()) best = &right;
+      // Cells already on the terminal in the attribute in force can be written over again.
+      if (shown != nullptr && lookKnown_) {
+        useRewrite = true;
+        for (int c = col_; c < col && useRewrite; ++c) {
+          const Cell& cell = shown->at(row + 1, c + 1);
+          useRewrite = looks_[cell.attr] == look_;
+          rewrite += s_.glyph[cell.ch];
+        }
+        useRewrite = useRewrite && rewrite.size() < best->size();
+      }
+    }
+  }
+  out += useRewrite ? rewrite : *best;
+  row_ = row;
+  col_ = col;
+}
+
+void CellEncoder::Put(const Video& wanted, int row, int col, std::string& out) {
+  const Cell& cell = wanted.at(row + 1, col + 1);
+  bool last = row == kRows - 1 && col == kCols - 1;
+  SetLook(looks_[cell.attr], out);
+  if (last && s_.lastCellScrolls) out += s_.rmam;
+  out += s_.glyph[cell.ch];
+  if (last && s_.lastCellScrolls) out += s_.smam;
+  // After the last column the cursor may wait at the margin or have wrapped.
+  if (col == kCols - 1) {
+    row_ = col_ = -1;
+  } else {
+    col_ = col + 1;
+  }
+}
+
+void CellEncoder::Encode(const Video* shown, const Video& wanted, std::string& out) {
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      if (shown != nullptr && shown->at(r + 1, c + 1) == wanted.at(r + 1, c + 1)) continue;
+      bool last = r == kRows - 1 && c == kCols - 1;
+      if (last && s_.lastCellScrolls && s_.rmam.empty()) continue;  // it would scroll the whole screen
+      MoveTo(r, c, out, shown);
+      Put(wanted, r, c, out);
+    }
+  }
+}
+
+}  // namespace screen

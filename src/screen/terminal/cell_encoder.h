@@ -1,0 +1,82 @@
+// The output side of the terminal backend: turns the difference between the
+// picture on the terminal and the one wanted into control strings and
+// glyphs. Only the cells that changed are sent; between two runs of them
+// the cursor takes the shortest way (an absolute move, a column move, a
+// move to the right, or the unchanged cells written over again when that
+// costs fewer bytes and needs no change of attribute), and an attribute
+// change sends only the parts that differ. The control strings come from
+// terminfo through the backend, so this code needs no terminal and is
+// tested on its own.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/video.h"
+
+namespace screen {
+
+// The curses colour number of a PC colour 0-15: PC and curses number blue and
+// red (and so brown/cyan and their bright forms) the other way round.
+int CursesColorOf(int pcColor);
+
+// How one PC attribute is drawn: curses colour numbers (-1: none, the
+// terminal's default) and the video attributes.
+struct Look {
+  int fg = -1, bg = -1;
+  bool bold = false, blink = false, reverse = false;
+  friend bool operator==(const Look&, const Look&) = default;
+};
+
+// The look of a PC attribute on a terminal of `colors` colours. With 16 the
+// PC colours are shown as they are; with 8 a bright foreground is bold of
+// its dark colour; without colour bright is bold and a coloured background
+// is reverse video. Bit 7 is blink.
+Look LookOf(uint8_t attr, int colors);
+
+// The terminal's control strings, each empty when the terminal lacks it.
+struct TermStrings {
+  std::vector<std::string> cup;           // row * kCols + col (0-based): an absolute move
+  std::array<std::string, kCols> hpa{};   // to column c on the same row
+  std::array<std::string, kCols> cuf{};   // n columns to the right (index n)
+  std::array<std::string, 16> setaf{}, setab{};
+  std::string sgr0, bold, blink, rev;
+  std::array<std::string, 256> glyph{};   // the UTF-8 bytes shown for each CP437 byte
+  int colors = 0;
+  // Writing the bottom-right cell would scroll the screen (auto margins
+  // without the newline glitch on a terminal of exactly 80x25); rmam/smam
+  // turn the margins off around it, and without them the cell is left out.
+  bool lastCellScrolls = false;
+  std::string rmam, smam;
+};
+
+class CellEncoder {
+ public:
+  explicit CellEncoder(TermStrings strings);
+
+  // Something else wrote to the terminal: neither the cursor's place nor
+  // the attribute in force is known.
+  void Forget();
+  // Appends what turns `shown` into `wanted` on the terminal; without
+  // `shown` every cell is sent.
+  void Encode(const Video* shown, const Video& wanted, std::string& out);
+  // Appends the shortest way to put the cursor at (row, col), 0-based.
+  void MoveTo(int row, int col, std::string& out, const Video* shown = nullptr);
+  // Whether the bottom-right cell scrolls the screen (for the terminal's size now).
+  void SetLastCellScrolls(bool scrolls) { s_.lastCellScrolls = scrolls; }
+  // Appends what leaves the terminal in its plain attribute (sgr0).
+  void Plain(std::string& out);
+
+ private:
+  void SetLook(const Look& look, std::string& out);
+  void Put(const Video& wanted, int row, int col, std::string& out);
+
+  TermStrings s_;
+  std::array<Look, 256> looks_{};
+  int row_ = -1, col_ = -1;  // the cursor; -1: not known
+  bool lookKnown_ = false;
+  Look look_;
+};
+
+}  // namespace screen

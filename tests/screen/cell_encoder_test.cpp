@@ -1,0 +1,153 @@
+// Tests of the cell encoder on xterm's control strings: only changed cells
+// are sent, an attribute change sends only what differs, the cursor takes
+// the shortest way between runs, and the margins never scroll the screen.
+#include "screen/terminal/cell_encoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/cp437.h"
+
+namespace screen {
+namespace {
+
+std::string Colour(int base, int c) { return "\x1b[" + std::to_string(c < 8 ? base + c : base + 60 + c - 8) + "m"; }
+
+TermStrings Xterm() {
+  TermStrings t;
+  t.colors = 16;
+  t.cup.resize(kRows * kCols);
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c)
+      t.cup[static_cast<size_t>(r * kCols + c)] = "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H";
+  for (int c = 0; c < kCols; ++c) {
+    t.hpa[static_cast<size_t>(c)] = "\x1b[" + std::to_string(c + 1) + "G";
+    t.cuf[static_cast<size_t>(c)] = c == 1 ? "\x1b[C" : "\x1b[" + std::to_string(c) + "C";
+  }
+  for (int i = 0; i < 16; ++i) {
+    t.setaf[static_cast<size_t>(i)] = Colour(30, i);
+    t.setab[static_cast<size_t>(i)] = Colour(40, i);
+  }
+  t.sgr0 = "\x1b[m";
+  t.bold = "\x1b[1m";
+  t.blink = "\x1b[5m";
+  t.rev = "\x1b[7m";
+  for (int b = 0; b < 256; ++b) AppendUtf8(t.glyph[static_cast<size_t>(b)], GlyphOf(static_cast<uint8_t>(b)));
+  return t;
+}
+
+Video Blank(uint8_t attr = 0x17) {
+  Video v;
+  for (Cell& c : v.cells) c = Cell{' ', attr};
+  return v;
+}
+
+// The encoder after the whole of `shown` was sent, cursor and look known.
+struct Encoded {
+  CellEncoder encoder{Xterm()};
+  Video shown = Blank();
+  Encoded() {
+    std::string out;
+    encoder.Encode(nullptr, shown, out);
+  }
+  std::string Next(const Video& wanted) {
+    std::string out;
+    encoder.Encode(&shown, wanted, out);
+    shown = wanted;
+    return out;
+  }
+};
+
+TEST(CellEncoder, SendsOnlyTheChangedCellsWithWhatDiffers) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, Cell>> cells;  // (row*100+col, 1-based) -> cell
+    std::string want;
+  };
+  const std::vector<Case> table = {
+      {"nothing changed", {}, ""},
+      {"one character, same colours", {{1240, {'x', 0x17}}}, "\x1b[12;40Hx"},
+      {"the foreground only", {{305, {'x', 0x1E}}}, "\x1b[3;5H\x1b[93mx"},
+      {"both colours", {{305, {'x', 0x4F}}}, "\x1b[3;5H\x1b[97m\x1b[41mx"},
+      {"blink on", {{305, {'x', 0x97}}}, "\x1b[3;5H\x1b[5mx"},
+      {"two cells in a row, one change of colour between",
+       {{305, {'a', 0x1E}}, {306, {'b', 0x1F}}},
+       "\x1b[3;5H\x1b[93ma\x1b[97mb"},
+      {"a gap of unchanged cells in the colour in force is written over",
+       {{305, {'a', 0x17}}, {308, {'b', 0x17}}},
+       "\x1b[3;5Ha  b"},
+      {"a gap in another colour is stepped over",
+       {{305, {'a', 0x1E}}, {307, {'b', 0x1E}}},
+       "\x1b[3;5H\x1b[93ma\x1b[Cb"},
+      {"far on the same row: the column move",
+       {{302, {'a', 0x17}}, {370, {'b', 0x17}}},
+       "\x1b[3;2Ha\x1b[70Gb"},
+      {"another row: the absolute move",
+       {{302, {'a', 0x17}}, {902, {'b', 0x17}}},
+       "\x1b[3;2Ha\x1b[9;2Hb"},
+      {"after the last column the cursor's place is not trusted",
+       {{380, {'a', 0x17}}, {401, {'b', 0x17}}},
+       "\x1b[3;80Ha\x1b[4;1Hb"},
+  };
+  for (const Case& c : table) {
+    Encoded e;
+    Video wanted = e.shown;
+    for (auto [at, cell] : c.cells) wanted.at(at / 100, at % 100) = cell;
+    EXPECT_EQ(e.Next(wanted), c.want) << c.what;
+  }
+}
+
+TEST(CellEncoder, TurningAVideoAttributeOffResetsAndSetsTheColoursAgain) {
+  Encoded e;
+  Video v = e.shown;
+  v.at(5, 5) = Cell{'x', 0x97};
+  e.Next(v);
+  v.at(5, 6) = Cell{'y', 0x17};
+  EXPECT_EQ(e.Next(v), "\x1b[m\x1b[37m\x1b[44my");
+}
+
+TEST(CellEncoder, AfterSomethingElseWroteEverythingIsSetAgain) {
+  Encoded e;
+  e.encoder.Forget();
+  Video v = e.shown;
+  v.at(2, 2) = Cell{'x', 0x17};
+  v.at(2, 4) = Cell{'y', 0x17};
+  EXPECT_EQ(e.Next(v), "\x1b[2;2H\x1b[m\x1b[37m\x1b[44mx y") << "a move and the whole look first";
+}
+
+TEST(CellEncoder, AWholeScreenIsEveryCellOnce) {
+  CellEncoder encoder(Xterm());
+  Video v = Blank(0x1E);
+  v.at(1, 1) = Cell{0xDB, 0x1E};  // █, three bytes
+  std::string out;
+  encoder.Encode(nullptr, v, out);
+  const std::string moves = "\x1b[1;1H" "\x1b[m\x1b[93m\x1b[44m";
+  // A move at the start of each row, the colours once, 1999 blanks and the block.
+  size_t rowMoves = 0;
+  for (int r = 2; r <= kRows; ++r) rowMoves += ("\x1b[" + std::to_string(r) + ";1H").size();
+  EXPECT_EQ(out.size(), moves.size() + rowMoves + 1999 + 3);
+  EXPECT_EQ(out.substr(0, moves.size()), moves);
+}
+
+TEST(CellEncoder, TheBottomRightCellNeverScrollsTheScreen) {
+  Video v = Blank();
+  v.at(25, 80) = Cell{'z', 0x17};
+  TermStrings t = Xterm();
+  t.lastCellScrolls = true;
+  t.rmam = "\x1b[?7l";
+  t.smam = "\x1b[?7h";
+  CellEncoder withMargins(t);
+  Video before = Blank();
+  std::string out;
+  withMargins.Encode(&before, v, out);
+  EXPECT_EQ(out, "\x1b[25;80H\x1b[m\x1b[37m\x1b[44m\x1b[?7lz\x1b[?7h");
+  t.rmam.clear();
+  CellEncoder without(t);
+  out.clear();
+  without.Encode(&before, v, out);
+  EXPECT_EQ(out, "") << "without a way to turn the margins off the cell is left out";
+}
+
+}  // namespace
+}  // namespace screen
