@@ -1,0 +1,206 @@
+// Whole-program figures, each against the smallest program doing the same
+// job, every run timed from fork to the moment that counts:
+//   process_figures startup TINTMILL MINIMAL RUNS
+//     the first painted frame of TINTMILL's start (reading its files,
+//     entering the session, the main menu's first stage) against
+//     minimal_curses painting one screen;
+//   process_figures choose TINTMILL RUNS
+//     `TINTMILL DIR CHOOSE` (a GoldEd.Cfg of 200 lines that already includes
+//     the colour file, a Tintmill.Res with named slots) against `cp` and
+//     then `sync` of a file of the colour file's size.
+// Prints "name value" lines (milliseconds, medians) for scripts/bench.
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "colors/colorset.h"
+#include "colors/stored_configs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+[[noreturn]] void Exec(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execv(args[0], args.data());
+  _exit(127);
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A scratch installation: the program in prog/, GoldED's directory in golded/
+// with a GoldEd.Cfg of 200 lines whose last one is the right INCLUDE, and a
+// Tintmill.Res with eight named slots.
+struct Scratch {
+  fs::path root, prog, golded, program;
+
+  explicit Scratch(const std::string& tintmill) {
+    char tmpl[] = "/tmp/tintmill-bench-XXXXXX";
+    if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
+    root = tmpl;
+    prog = root / "prog";
+    golded = root / "golded";
+    fs::create_directories(prog);
+    fs::create_directories(golded);
+    program = prog / "tintmill";
+    fs::copy_file(tintmill, program);
+    std::string cfg;
+    for (int i = 1; i < 200; ++i) cfg += "; line " + std::to_string(i) + " of GoldED's own settings\r\n";
+    cfg += "INCLUDE " + prog.string() + "/Tintmill.Cfg\r\n";
+    WriteFile(golded / "GoldEd.Cfg", cfg);
+    tintmill::StoredConfigs slots{};
+    for (int k = 1; k <= 8; ++k) {
+      tintmill::StoredConfig& s = slots[static_cast<size_t>(k)];
+      s.SetName("Scheme number " + std::to_string(k));
+      for (int e = 1; e <= tintmill::kElementCount; ++e)
+        s.Attr(e) = static_cast<uint8_t>((k * 17 + e * 5) & 0x7F);
+    }
+    WriteFile(prog / "Tintmill.Res", tintmill::PackStoredConfigs(slots));
+  }
+  ~Scratch() { fs::remove_all(root); }
+};
+
+int RunQuiet(const std::vector<std::string>& argv) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    Exec(argv);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// From fork to the last byte of the first frame on an 80x25 pseudo-terminal:
+// the frame is over when the program has sent nothing for 5 ms (TINTMILL
+// then waits 10 ms between the stages of its exploding menu; the minimal
+// program waits for a key).
+double FirstFrameMs(const std::vector<std::string>& argv) {
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  auto start = Clock::now();
+  pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  if (pid < 0) throw std::runtime_error("forkpty");
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    Exec(argv);
+  }
+  Clock::time_point last{};
+  char buf[65536];
+  bool any = false;
+  while (true) {
+    pollfd fd{master, POLLIN, 0};
+    int n = poll(&fd, 1, any ? 5 : 5000);
+    if (n <= 0) break;
+    if (read(master, buf, sizeof buf) <= 0) break;
+    last = Clock::now();
+    any = true;
+  }
+  kill(pid, SIGTERM);
+  while (read(master, buf, sizeof buf) > 0) {
+  }
+  waitpid(pid, nullptr, 0);
+  close(master);
+  if (!any) throw std::runtime_error(argv[0] + " painted nothing");
+  return Ms(last - start);
+}
+
+int Startup(const std::string& tintmill, const std::string& minimal, int runs) {
+  Scratch s(tintmill);
+  // A first CHOOSE writes Tintmill.Cfg, so the start shows no ERROR box.
+  if (RunQuiet({s.program.string(), s.golded.string(), "CHOOSE"}) != 0) throw std::runtime_error("CHOOSE failed");
+  std::vector<double> ours, theirs;
+  for (int i = 0; i < runs; ++i) {
+    ours.push_back(FirstFrameMs({s.program.string(), s.golded.string()}));
+    theirs.push_back(FirstFrameMs({minimal}));
+  }
+  std::printf("startup.tintmill_ms %.3f\nstartup.minimal_ms %.3f\n", Median(ours), Median(theirs));
+  return 0;
+}
+
+double TimeMs(const std::vector<std::vector<std::string>>& commands) {
+  auto start = Clock::now();
+  for (const auto& argv : commands)
+    if (RunQuiet(argv) != 0) throw std::runtime_error(argv[0] + " failed");
+  return Ms(Clock::now() - start);
+}
+
+int Choose(const std::string& tintmill, int runs) {
+  Scratch s(tintmill);
+  std::string cfgBefore = ReadFile(s.golded / "GoldEd.Cfg");
+  std::vector<std::string> choose = {s.program.string(), s.golded.string(), "CHOOSE"};
+  TimeMs({choose});
+  auto colourFile = s.prog / "Tintmill.Cfg";
+  if (!fs::exists(colourFile)) throw std::runtime_error("CHOOSE wrote no colour file");
+  WriteFile(s.root / "source", std::string(fs::file_size(colourFile), 'x'));
+  std::string copy = (s.prog / "Copy.Cfg").string();
+  std::vector<double> ours, theirs;
+  for (int i = 0; i < runs; ++i) {
+    ours.push_back(TimeMs({choose}));
+    theirs.push_back(TimeMs({{"/bin/cp", (s.root / "source").string(), copy}, {"/bin/sync", copy}}));
+  }
+  // The figure is only fair while GoldEd.Cfg is left alone.
+  if (ReadFile(s.golded / "GoldEd.Cfg") != cfgBefore || fs::exists(s.golded / "GoldEd.Bak"))
+    throw std::runtime_error("CHOOSE rewrote GoldEd.Cfg");
+  std::printf("choose.bytes %ju\nchoose.tintmill_ms %.3f\nchoose.copy_sync_ms %.3f\n",
+              static_cast<uintmax_t>(fs::file_size(colourFile)), Median(ours), Median(theirs));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    std::string what = argc > 1 ? argv[1] : "";
+    if (what == "startup" && argc == 5) return Startup(argv[2], argv[3], std::atoi(argv[4]));
+    if (what == "choose" && argc == 4) return Choose(argv[2], std::atoi(argv[3]));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "process_figures: %s\n", e.what());
+    return 1;
+  }
+  std::fprintf(stderr, "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS\n");
+  return 2;
+}
