@@ -1,35 +1,24 @@
-// One edit keystroke on AREA WINDOW: the key step, the recolouring of the
-// element's cells, the COLOR line and the flush, on the headless backend.
+// The time from an edit keystroke arriving on the terminal to the end of the
+// flush that shows it, in-process: the terminal backend on a pseudo-terminal,
+// the area section's element editors, Up (a new foreground on the element's
+// cells and the COLOR line) on AREA WINDOW, AREA HIGHLIGHT and STATUS WINDOW,
+// and Enter (the next border type: the whole mock-up painted again).
 #include <benchmark/benchmark.h>
 
-#include "colors/colorset.h"
-#include "editor/area_layout.h"
-#include "editor/area_section.h"
-#include "editor/element_editor.h"
-#include "frame/state.h"
-#include "screen/headless.h"
-#include "screen/kit.h"
+#include "support/edit_session.h"
 
 namespace {
 
-void BM_EditKeystrokeAreaWindow(benchmark::State& state) {
-  using namespace tintmill;
-  screen::HeadlessBackend backend;
-  screen::UseBackend(&backend);
-  ResetProgramState();
-  SetDefaultColors();
-  PaintAreaListMockup();
-  screen::Flush();
-  const ElementEditor& areaWindow = area_layout::kEditors[1];
-  LoadElement(areaWindow.element);
-  for (auto _ : state) {
-    backend.Type("H");
-    benchmark::DoNotOptimize(RunEditorPass(areaWindow));
-    screen::Flush();
-  }
+void EditKeystroke(benchmark::State& state, const char* label, std::string_view key) {
+  bench::EditSession session(bench::AreaEditor(label));
+  for (auto _ : state) session.Keystroke(key);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_EditKeystrokeAreaWindow);
+
+BENCHMARK_CAPTURE(EditKeystroke, AreaWindow, "AREA WINDOW", bench::kUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EditKeystroke, AreaHighlight, "AREA HIGHLIGHT", bench::kUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EditKeystroke, StatusWindow, "STATUS WINDOW", bench::kUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(EditKeystroke, EnterRepaint, "AREA WINDOW", bench::kEnter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
