@@ -17,14 +17,9 @@ std::string Colour(int base, int c) { return "\x1b[" + std::to_string(c < 8 ? ba
 TermStrings Xterm() {
   TermStrings t;
   t.colors = 16;
-  t.cup.resize(kRows * kCols);
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c)
-      t.cup[static_cast<size_t>(r * kCols + c)] = "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H";
-  for (int c = 0; c < kCols; ++c) {
-    t.hpa[static_cast<size_t>(c)] = "\x1b[" + std::to_string(c + 1) + "G";
-    t.cuf[static_cast<size_t>(c)] = c == 1 ? "\x1b[C" : "\x1b[" + std::to_string(c) + "C";
-  }
+  t.cup = [](int r, int c) { return "\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H"; };
+  t.hpa = [](int c) { return "\x1b[" + std::to_string(c + 1) + "G"; };
+  t.cuf = [](int n) { return n == 1 ? std::string("\x1b[C") : "\x1b[" + std::to_string(n) + "C"; };
   for (int i = 0; i < 16; ++i) {
     t.setaf[static_cast<size_t>(i)] = Colour(30, i);
     t.setab[static_cast<size_t>(i)] = Colour(40, i);

@@ -27,8 +27,28 @@ Look LookOf(uint8_t attr, int colors) {
 }
 
 CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)) {
-  s_.cup.resize(static_cast<size_t>(kRows * kCols));
+  cup_.resize(static_cast<size_t>(kRows * kCols));
   for (int a = 0; a < 256; ++a) looks_[static_cast<size_t>(a)] = LookOf(static_cast<uint8_t>(a), s_.colors);
+}
+
+const std::string& CellEncoder::Cup(int row, int col) {
+  std::string& move = cup_[static_cast<size_t>(row * kCols + col)];
+  if (move.empty() && s_.cup) move = s_.cup(row, col);
+  return move;
+}
+
+const std::string& CellEncoder::Hpa(int col) {
+  auto i = static_cast<size_t>(col);
+  if (!hpaKnown_[i] && s_.hpa) hpa_[i] = s_.hpa(col);
+  hpaKnown_[i] = true;
+  return hpa_[i];
+}
+
+const std::string& CellEncoder::Cuf(int n) {
+  auto i = static_cast<size_t>(n);
+  if (!cufKnown_[i] && s_.cuf) cuf_[i] = s_.cuf(n);
+  cufKnown_[i] = true;
+  return cuf_[i];
 }
 
 void CellEncoder::Forget() {
@@ -62,14 +82,13 @@ void CellEncoder::SetLook(const Look& want, std::string& out) {
 
 void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown) {
   if (row == row_ && col == col_) return;
-  const std::string* best = &s_.cup[static_cast<size_t>(row * kCols + col)];
+  const std::string* best = &Cup(row, col);
   std::string rewrite;
   bool useRewrite = false;
   if (row == row_ && col_ >= 0) {
-    if (!s_.hpa[static_cast<size_t>(col)].empty() && s_.hpa[static_cast<size_t>(col)].size() < best->size())
-      best = &s_.hpa[static_cast<size_t>(col)];
+    if (const std::string& column = Hpa(col); !column.empty() && column.size() < best->size()) best = &column;
     if (col > col_) {
-      const std::string& right = s_.cuf[static_cast<size_t>(col - col_)];
+      const std::string& right = Cuf(col - col_);
       if (!right.empty() && right.size() < best->size()) best = &right;
       // Cells already on the terminal in the attribute in force can be written over again.
       if (shown != nullptr && lookKnown_) {

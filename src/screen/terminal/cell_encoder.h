@@ -10,6 +10,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,12 @@ struct Look {
 Look LookOf(uint8_t attr, int colors);
 
 // The terminal's control strings, each empty when the terminal lacks it.
+// The moves are asked for as they are needed (and kept): working out all
+// 2,000 absolute moves up front took longer than the rest of the start.
 struct TermStrings {
-  std::vector<std::string> cup;           // row * kCols + col (0-based): an absolute move
-  std::array<std::string, kCols> hpa{};   // to column c on the same row
-  std::array<std::string, kCols> cuf{};   // n columns to the right (index n)
+  std::function<std::string(int row, int col)> cup;  // an absolute move (0-based)
+  std::function<std::string(int col)> hpa;           // to column col on the same row
+  std::function<std::string(int n)> cuf;             // n columns to the right
   std::array<std::string, 16> setaf{}, setab{};
   std::string sgr0, bold, blink, rev;
   std::array<std::string, 256> glyph{};   // the UTF-8 bytes shown for each CP437 byte
@@ -71,9 +74,15 @@ class CellEncoder {
  private:
   void SetLook(const Look& look, std::string& out);
   void Put(const Video& wanted, int row, int col, std::string& out);
+  const std::string& Cup(int row, int col);
+  const std::string& Hpa(int col);
+  const std::string& Cuf(int n);
 
   TermStrings s_;
   std::array<Look, 256> looks_{};
+  std::vector<std::string> cup_;  // the moves asked for so far; empty: not yet
+  std::array<std::string, kCols> hpa_{}, cuf_{};
+  std::array<bool, kCols> hpaKnown_{}, cufKnown_{};
   int row_ = -1, col_ = -1;  // the cursor; -1: not known
   bool lookKnown_ = false;
   Look look_;

@@ -183,9 +183,13 @@ void UseUtf8Locale() {
 
 // A terminfo string, without the padding marks ($<5>) that only tputs
 // understands; empty when the terminal lacks it.
-std::string Cap(const char* name, std::initializer_list<int> params = {}) {
+const char* CapOf(const char* name) {
   char* cap = tigetstr(name);
-  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return {};
+  return cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
+}
+
+std::string Expand(const char* cap, std::initializer_list<int> params = {}) {
+  if (cap == nullptr) return {};
   int p[2] = {0, 0};
   size_t n = 0;
   for (int v : params) p[n++] = v;
@@ -205,20 +209,20 @@ std::string Cap(const char* name, std::initializer_list<int> params = {}) {
   return out;
 }
 
+std::string Cap(const char* name, std::initializer_list<int> params = {}) { return Expand(CapOf(name), params); }
+
 // The control strings and glyphs the cell encoder sends, for the terminal
 // ncurses set up.
 TermStrings ReadTermStrings(int colors) {
   TermStrings t;
   if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;
   t.colors = colors;
-  t.cup.resize(static_cast<size_t>(kRows * kCols));
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) t.cup[static_cast<size_t>(r * kCols + c)] = Cap("cup", {r, c});
-  for (int c = 0; c < kCols; ++c) {
-    t.hpa[static_cast<size_t>(c)] = Cap("hpa", {c});
-    if (c > 0) t.cuf[static_cast<size_t>(c)] = Cap("cuf", {c});
-  }
-  if (std::string one = Cap("cuf1"); !one.empty()) t.cuf[1] = one;
+  const char* cup = CapOf("cup");
+  t.cup = [cup](int r, int c) { return Expand(cup, {r, c}); };
+  if (const char* hpa = CapOf("hpa")) t.hpa = [hpa](int c) { return Expand(hpa, {c}); };
+  const char* cuf = CapOf("cuf");
+  std::string cuf1 = Cap("cuf1");
+  t.cuf = [cuf, cuf1](int n) { return n == 1 && !cuf1.empty() ? cuf1 : Expand(cuf, {n}); };
   for (int i = 0; i < std::min(colors, 16); ++i) {
     t.setaf[static_cast<size_t>(i)] = Cap("setaf", {i});
     t.setab[static_cast<size_t>(i)] = Cap("setab", {i});

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build made with -DTINTMILL_BENCH=ON and prints
+# the figures side by side with what they are measured against, the ratio
+# and the target (the table of the README's Performance section), then the
+# Google Benchmark tables. A missed target is marked, never an error: the
+# figures depend on the machine.
+# Usage: bench/report.sh BUILD-DIR SOURCE-DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+src=$(cd "$2" && pwd)
+export LC_ALL=C.UTF-8
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "Measuring (about a minute)..." >&2
+"$build/screen_bytes" >"$work/figures"
+"$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" 50 >>"$work/figures"
+"$build/process_figures" choose "$build/tintmill" 50 >>"$work/figures"
+bash "$src/bench/cpu_figures.sh" "$build/tintmill" "$src" 10 >>"$work/figures"
+for b in "$build"/*_bench; do
+  "$b" --benchmark_format=csv 2>/dev/null | grep '^"' >>"$work/bench.csv"
+  "$b" --benchmark_min_time=0.2 >>"$work/bench.txt" 2>&1
+done
+# Key to flush, microseconds, from the CSV: name,iterations,real_time,cpu_time,time_unit
+awk -F, '$1 ~ /EditKeystroke/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); print "keyflush." $1, $3 }' \
+  "$work/bench.csv" >>"$work/figures"
+
+awk '
+  { v[$1] = $2 }
+  function row(what, measured, against, ratio, target, ok) {
+    printf "%-38s %-16s %-28s %-8s %-9s %s\n", what, measured, against, ratio, target, ok
+  }
+  function mark(ok) { return ok ? "met" : "MISSED" }
+  END {
+    row("figure", "measured", "against", "ratio", "target", "")
+    row("------", "--------", "-------", "-----", "------", "")
+    split("main_menu:main menu,element_editor:element editor (AREA WINDOW),viewer:viewer (GoldEd.Cfg)", idle, ",")
+    for (i = 1; i <= 3; i++) {
+      split(idle[i], p, ":")
+      row("idle CPU at a key wait, " p[2], sprintf("%.2f %% core", v["cpu." p[1]]),
+          sprintf("(exact %.3f %%)", v["cpu_exact." p[1]]), "", "<= 0.3 %", mark(v["cpu." p[1]] <= 0.3))
+    }
+    row("CPU while the info bar animates", sprintf("%.2f %% core", v["cpu.info_animation"]),
+        sprintf("(exact %.3f %%)", v["cpu_exact.info_animation"]), "", "", "")
+    split("area_window:AREA WINDOW,area_highlight:AREA HIGHLIGHT,status_window:STATUS WINDOW", el, ",")
+    for (i = 1; i <= 3; i++) {
+      split(el[i], p, ":")
+      b = v["bytes." p[1]]; m = v["minimal." p[1]]
+      t = p[1] == "area_window" ? "<= 1.1" : ""
+      row("bytes per keystroke, " p[2], sprintf("%.0f B", b), sprintf("least encoding %.0f B", m),
+          sprintf("%.2f", b / m), t, t == "" ? "" : mark(b / m <= 1.1))
+      t = p[1] == "area_highlight" ? "<= 5 %" : ""
+      row("", "", sprintf("full repaint %d B", v["repaint"]), sprintf("%.1f %%", 100 * b / v["repaint"]), t,
+          t == "" ? "" : mark(b / v["repaint"] <= 0.05))
+    }
+    split("AreaWindow:AREA WINDOW,AreaHighlight:AREA HIGHLIGHT,StatusWindow:STATUS WINDOW,EnterRepaint:Enter (mock-up repainted)", kf, ",")
+    for (i = 1; i <= 4; i++) {
+      split(kf[i], p, ":")
+      row("key to flush done, " p[2], sprintf("%.0f us", v["keyflush." p[1]]), "", "", "", "")
+    }
+    s = v["startup.tintmill_ms"]; m = v["startup.minimal_ms"]
+    row("start-up to the first painted frame", sprintf("%.2f ms", s), sprintf("minimal ncurses %.2f ms", m),
+        sprintf("%.2f", s / m), "<= 1.3", mark(s / m <= 1.3))
+    c = v["choose.tintmill_ms"]; k = v["choose.copy_sync_ms"]
+    row("tintmill DIR CHOOSE", sprintf("%.2f ms", c), sprintf("cp + sync %d B %.2f ms", v["choose.bytes"], k),
+        sprintf("%.2f", c / k), "<= 1.5", mark(c / k <= 1.5))
+  }' "$work/figures"
+echo
+cat "$work/bench.txt"
