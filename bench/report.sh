@@ -28,7 +28,7 @@ awk -F, '$1 ~ /EditKeystroke/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); print "k
 awk '
   { v[$1] = $2 }
   function row(what, measured, against, ratio, target, ok) {
-    printf "%-38s %-16s %-28s %-8s %-9s %s\n", what, measured, against, ratio, target, ok
+    printf "%-50s %-16s %-28s %-8s %-9s %s\n", what, measured, against, ratio, target, ok
   }
   function mark(ok) { return ok ? "met" : "MISSED" }
   END {
