@@ -125,6 +125,25 @@ TEST(CellEncoder, AWholeScreenIsEveryCellOnce) {
   EXPECT_EQ(out.substr(0, moves.size()), moves);
 }
 
+TEST(CellEncoder, ClearsInTheBackgroundColourWhereTheTerminalCan) {
+  TermStrings t = Xterm();
+  CellEncoder cannot(t);
+  std::string out;
+  EXPECT_FALSE(cannot.Clear(0x17, out));
+  EXPECT_EQ(out, "");
+  t.clear = "\x1b[H\x1b[2J";
+  CellEncoder can(t);
+  EXPECT_FALSE(can.Clear(0x9F, out)) << "blink is no background colour";
+  EXPECT_TRUE(can.Clear(0x17, out));
+  EXPECT_EQ(out, "\x1b[m\x1b[37m\x1b[44m\x1b[H\x1b[2J");
+  // The cursor is home: the next cell there needs no move.
+  Video blank = Blank(), v = Blank();
+  v.at(1, 1) = Cell{'x', 0x17};
+  out.clear();
+  can.Encode(&blank, v, out);
+  EXPECT_EQ(out, "x");
+}
+
 TEST(CellEncoder, TheBottomRightCellNeverScrollsTheScreen) {
   Video v = Blank();
   v.at(25, 80) = Cell{'z', 0x17};

@@ -80,6 +80,16 @@ void CellEncoder::SetLook(const Look& want, std::string& out) {
   lookKnown_ = true;
 }
 
+bool CellEncoder::Clear(uint8_t attr, std::string& out) {
+  const Look& look = looks_[attr];
+  // Only the background colour is erased with; a video attribute is not.
+  if (s_.clear.empty() || look.bold || look.blink || look.reverse) return false;
+  SetLook(look, out);
+  out += s_.clear;
+  row_ = col_ = 0;
+  return true;
+}
+
 void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown) {
   if (row == row_ && col == col_) return;
   const std::string* best = &Cup(row, col);

@@ -45,6 +45,7 @@ struct TermStrings {
   std::function<std::string(int n)> cuf;             // n columns to the right
   std::array<std::string, 16> setaf{}, setab{};
   std::string sgr0, bold, blink, rev;
+  std::string clear;  // clears the screen in the background colour in force (bce), or empty
   std::array<std::string, 256> glyph{};   // the UTF-8 bytes shown for each CP437 byte
   int colors = 0;
   // Writing the bottom-right cell would scroll the screen (auto margins
@@ -64,6 +65,9 @@ class CellEncoder {
   // Appends what turns `shown` into `wanted` on the terminal; without
   // `shown` every cell is sent.
   void Encode(const Video* shown, const Video& wanted, std::string& out);
+  // Appends what clears the whole screen to blanks in attr; false when the
+  // terminal cannot clear in a colour (then every cell must be sent).
+  bool Clear(uint8_t attr, std::string& out);
   // Appends the shortest way to put the cursor at (row, col), 0-based.
   void MoveTo(int row, int col, std::string& out, const Video* shown = nullptr);
   // Whether the bottom-right cell scrolls the screen (for the terminal's size now).

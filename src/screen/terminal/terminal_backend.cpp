@@ -231,6 +231,7 @@ TermStrings ReadTermStrings(int colors) {
   t.bold = Cap("bold");
   t.blink = Cap("blink");
   t.rev = Cap("rev");
+  if (tigetflag("bce") > 0) t.clear = Cap("clear");
   t.rmam = Cap("rmam");
   t.smam = Cap("smam");
   for (int b = 0; b < 256; ++b) {
@@ -419,6 +420,14 @@ struct TerminalBackend::Impl {
     encoder->Forget();
     encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
+    // A terminal that clears in the colour in force is cleared to the kit's
+    // blank screen, so only the cells that are not blank are sent after it.
+    out.clear();
+    if (!(LINES < kRows || COLS < kCols) && encoder->Clear(Cell{}.attr, out)) {
+      Send(out);
+      shown = Video{};
+      shownValid = true;
+    }
     cursorVisible = -1;
     tooSmall = LINES < kRows || COLS < kCols;
     tooSmallShown = false;
