@@ -167,6 +167,22 @@ TEST_F(MenuSectionTest, EnterCyclesAskBorderTypeAndRedrawsFrameAndTitleInStoredC
   EXPECT_EQ(Cell(8, 1).attr, kBorder);
 }
 
+// The help menu leaves single-line frame characters behind; only Enter
+// selects ASK BTYPE's again.
+TEST_F(MenuSectionTest, AfterTheHelpMenuTheFrameIsSingleUntilEnter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<F1><Esc>H", "┌┘"},                // ASK BORDER
+      {"<Space><F1><Esc>H", "┌┘"},         // ASK TITLE
+      {"<F1><Esc><Enter>H", "╓╜"},         // Enter: type 1 goes to 2
+  };
+  for (auto [script, corners] : cases) {
+    BeginWithColors(script);
+    Program().Colors[ASK_BTYPE].Foreground = 1;
+    EXPECT_FALSE(RunUntilIdle(EditMenuColors));
+    EXPECT_EQ(Row(8, 1, 1) + Row(20, 27, 27), corners) << script;
+  }
+}
+
 TEST_F(MenuSectionTest, EscDuringAskTitleStoresItAndEndsTheSection) {
   BeginWithColors("<Space>HM<Esc>");
   ColorSet before = Program().Colors;

@@ -199,6 +199,25 @@ TEST_F(StartscreenSectionTest, EnterUnderTheNoticeKeepsTheNoticeAndTheNewFramesS
     ADD_FAILURE() << "(" << cell.first << "," << cell.second << ")";
 }
 
+// The help menu leaves single-line frame characters behind; Enter or the
+// next BACKGROUND WINDOW selects BRAG BTYPE's again.
+TEST_F(StartscreenSectionTest, AfterTheHelpMenuBragBorderDrawsSingleFramesUntilReselected) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"<Space><F1><Esc>H", "┌┘"},
+      {"<Space><F1><Esc><Enter>H", "╓╜"},  // Enter: type 1 goes to 2
+      {"<Space><F1><Esc>" + Spaces(8) + "H", "╔╝"},
+  };
+  for (const auto& [script, corners] : cases) {
+    Begin(script);
+    testing::UseStartColors();
+    Program().Colors[BRAG_BTYPE].Foreground = 1;
+    PaintGoldedStartScreen();
+    EXPECT_FALSE(RunUntilIdle(EditStartscreenColors));
+    EXPECT_EQ(Row(1, 2, 20), "COLOR BRAG BORDER: ") << script;
+    EXPECT_EQ(Row(3, 49, 49) + Row(17, 71, 71), corners) << script;
+  }
+}
+
 TEST_F(StartscreenSectionTest, EscStoresTheCurrentElementOnlyAndEndsTheSection) {
   Begin("<Space>HM<Esc>");
   testing::UseStartColors();
