@@ -261,7 +261,7 @@ int CopyFileSafely(const std::string& source, const std::string& target) {
   return ReplaceFile(target, bytes, ModeOf(source).value_or(0644));
 }
 
-int DosErrorOf(int err) {
+int DosErrorOf(int err, bool writing) {
   switch (err) {
     case kShortFile: return 100;
     case ENOENT: return 2;
@@ -269,8 +269,7 @@ int DosErrorOf(int err) {
     case EMFILE: case ENFILE: return 4;
     case EACCES: case EPERM: case EISDIR: case EROFS: return 5;
     case ENOSPC: case EDQUOT: case EFBIG: return 101;
-    case EIO: return 100;
-    default: return 100;
+    default: return writing ? 101 : 100;
   }
 }
 
@@ -284,7 +283,7 @@ void FatalIoError(std::string_view operation, const std::string& path, int err) 
   // Leave the full-screen session first so the message lands on a normal terminal.
   CurrentBackend().EndSession();
   std::fputs(line.c_str(), stderr);
-  EndProgram(DosErrorOf(err));
+  EndProgram(DosErrorOf(err, operation.starts_with("write")));
 }
 
 uint32_t RandomBelow(uint32_t n) {

@@ -68,10 +68,12 @@ std::optional<mode_t> ModeOf(const std::string& path);
 
 // ---- failures ------------------------------------------------------------
 
-// The DOS I/O error number of an errno.
-int DosErrorOf(int err);
+// The DOS I/O error number of an errno; an error with no number of its own
+// is a disk read error, or a disk write error when writing.
+int DosErrorOf(int err, bool writing = false);
 // "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
-// with the DOS I/O error number. err < 0 names a short record file.
+// with the DOS I/O error number (a write error for an operation that begins
+// with "write"). err < 0 names a short record file.
 [[noreturn]] void FatalIoError(std::string_view operation, const std::string& path, int err);
 constexpr int kShortFile = -1;
 std::string ReasonOf(int err);

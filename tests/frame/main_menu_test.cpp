@@ -120,6 +120,8 @@ TEST_F(MainMenuTest, KeysChooseItems) {
       {"<Up><Enter>", 1, 11}, {"<Down><Enter>", 11, 1},
       // Plain characters equal to scan codes are no arrows here.
       {"P;<Enter>", 4, 4}, {"xq<F2><Enter>", 2, 2},
+      // Code page 437 letters upper-case to the hot keys: â to A, ê to E, ì to I.
+      {"â", 1, 3}, {"ê", 1, 4}, {"ì", 1, 7}, {"öÄ<Enter>", 5, 5},
   };
   for (const Case& c : cases) {
     std::string script;

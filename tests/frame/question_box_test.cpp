@@ -90,6 +90,8 @@ TEST_F(QuestionBoxTest, EveryKey) {
       {"<Right>y", true},       {"<Esc><Esc><Enter>", true},
       {"<Esc>n", false},        {"x<F1>q<Enter>", true},
       {"<Right><Right><Enter>", false},
+      // ÿ upper-cases to Y; ñ to Ñ, which is no answer.
+      {"<Right>ÿ", true},       {"ñ<Enter>", true},
   };
   for (const Case& c : cases) {
     // No pauses: the box does not flush, so keys typed ahead answer it.

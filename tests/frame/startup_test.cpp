@@ -177,6 +177,13 @@ TEST_F(StartupTest, FatalIoReport) {
   } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {ELOOP, 3}, {EMFILE, 4}, {EACCES, 5}, {EISDIR, 5},
                {EROFS, 5},  {EIO, 100},   {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101}};
   for (const auto& c : cases) EXPECT_EQ(screen::DosErrorOf(c.err), c.dos) << c.err;
+  // A write that fails for a reason DOS has no number for is a disk write error, not a read error.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([] { screen::FatalIoError("write", "/x/Tintmill.Res", EIO); }), 101);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(screen::DosErrorOf(EINVAL, true), 101);
+  EXPECT_EQ(screen::DosErrorOf(ENOENT, true), 2);
+  EXPECT_EQ(screen::DosErrorOf(EACCES, true), 5);
 }
 
 }  // namespace
