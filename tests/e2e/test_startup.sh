@@ -9,6 +9,7 @@ out=$("$PROG" /no/such/dir 2>&1); rc=$?
 [ "$rc" = 1 ] || fail "exit code $rc for a missing directory"
 grep -qF "TINTMILL Could not find GoldEd.Cfg in /no/such/dir" <<<"$out" || fail "abort text: $out"
 grep -qF "  Program aborted" <<<"$out" || fail "abort text: $out"
+[[ $out != *$'\e'* ]] || fail "colour escapes in output that is no terminal"
 
 # Without a terminal the session cannot start: exit code 6.
 "$PROG" "$GDIR" </dev/null >/dev/null 2>"$SCRATCH/err"; rc=$?
@@ -31,6 +32,8 @@ for term in tmux-256color screen; do
   text=$(screen_text)
   grep -qF "  TINTMILL Ver.1.00" <<<"$text" || fail "$term: no banner"
   grep -qF "  ─┼──" <<<"$text" || fail "$term: no banner line"
+  # On a terminal the letters of the name take their colours (light cyan T, light red I).
+  grep -qF $'\e[96mT\e[91mI' <<<"$(screen_ansi)" || fail "$term: the banner is not coloured"
   tm kill-server
 done
 echo ok
