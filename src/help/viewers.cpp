@@ -12,6 +12,7 @@
 #include "frame/clock.h"
 #include "frame/question_box.h"
 #include "help/documentation.h"
+#include "screen/cp437.h"
 #include "screen/dos.h"
 #include "screen/kit.h"
 
@@ -63,7 +64,7 @@ void ViewLoop(const screen::TextBuffer& buffer) {
 
 void ShowNotFound(const std::string& path) {
   uint8_t attr = EntryAttr(ASK_WINDOW);
-  std::string text = "File " + path + " not found :-((";
+  std::string text = "File " + screen::Cp437(path) + " not found :-((";
   int width = kRight - kLeft + 1;
   int pad = std::max(0, width - static_cast<int>(text.size()));
   std::string line = std::string(static_cast<size_t>(pad / 2), ' ') + text +
@@ -99,7 +100,8 @@ void ShowDocumentation(std::string_view header) {
 }
 
 void ShowTextFile(const std::string& path) {
-  OpenViewer(path, EntryAttr(ASK_TITLE));
+  // The path is the file system's UTF-8; the screen shows code page 437.
+  OpenViewer(screen::Cp437(path), EntryAttr(ASK_TITLE));
   if (!screen::CanOpenForReading(path)) {
     ShowNotFound(path);
     screen::EraseTopWindow();

@@ -105,6 +105,23 @@ TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
   EXPECT_EQ(screen::OpenWindowCount(), 0);
 }
 
+// File names are UTF-8 on disk; the header and the message show their letters.
+TEST_F(ViewerTest, NonAsciiPathShowsReadably) {
+  std::string path = dir.Write("jörg/golded.cfg", "x\n");
+  std::string shown = dir.Path() + "jörg/golded.cfg";  // UTF-8, as Text() gives it
+  Run("<Esc>");
+  ShowTextFile(path);
+  EXPECT_NE(Text(Shot(0), 4, 2, 77).find(shown), std::string::npos) << Text(Shot(0), 4, 2, 77);
+
+  std::string missing = dir.Path() + "jörg/TINTMILL.CFG";
+  Run("<Esc>");
+  ShowTextFile(missing);
+  std::string text = "File " + missing + " not found :-((";
+  size_t pad = 74 - static_cast<size_t>(screen::Utf8Length(text));
+  EXPECT_EQ(Text(Shot(0), 12, 3, 76), std::string(pad / 2, ' ') + text + std::string(pad - pad / 2, ' '));
+  screen::ReadKey();
+}
+
 TEST_F(ViewerTest, ContentBytesAreGlyphs) {
   std::string path = dir.Write("cfg", std::string("a\0b\x01\x10\xB0\xDB\x7F\t", 9) + "\n");
   Run("<Esc>");
