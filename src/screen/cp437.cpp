@@ -80,18 +80,30 @@ std::string Cp437(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     auto c = static_cast<unsigned char>(utf8[i]);
-    char32_t ch = c;
-    size_t len = 1;
-    if (c >= 0xF0) { ch = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { ch = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { ch = c & 0x1F; len = 2; }
-    for (size_t k = 1; k < len && i + k < utf8.size(); ++k)
-      ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += len;
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);  // ASCII, controls included, stays as it is
+    if (c < 0x80) {
+      out += static_cast<char>(c);  // ASCII, controls included, stays as it is
+      ++i;
       continue;
     }
+    char32_t ch = 0;
+    size_t len = 0;
+    if (c >= 0xF0 && c < 0xF8) { ch = c & 0x07; len = 4; }
+    else if (c >= 0xE0) { ch = c & 0x0F; len = 3; }
+    else if (c >= 0xC0) { ch = c & 0x1F; len = 2; }
+    bool valid = len > 0 && i + len <= utf8.size();
+    for (size_t k = 1; valid && k < len; ++k) {
+      auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    if (!valid) {
+      // Not UTF-8 (a Latin-1 name, say): this byte alone becomes '?', and
+      // the bytes after it are read afresh.
+      out += '?';
+      ++i;
+      continue;
+    }
+    i += len;
     int b = Cp437Of(ch);
     out += static_cast<char>(b < 0 ? '?' : b);
   }

@@ -255,12 +255,6 @@ int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t m
   return Replace(path, data, mode, true);
 }
 
-int CopyFileSafely(const std::string& source, const std::string& target) {
-  std::string bytes;
-  if (int err = ReadFileBytes(source, bytes)) return err;
-  return ReplaceFile(target, bytes, ModeOf(source).value_or(0644));
-}
-
 int DosErrorOf(int err, bool writing) {
   switch (err) {
     case kShortFile: return 100;

@@ -61,8 +61,6 @@ bool CanOpenForReading(const std::string& path);
 int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode = 0644);
 // The same, but the file gets exactly mode, whether it existed or not.
 int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode);
-// Copies the file's bytes to a new file at target by the same safe route.
-int CopyFileSafely(const std::string& source, const std::string& target);
 
 std::optional<mode_t> ModeOf(const std::string& path);
 

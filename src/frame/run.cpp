@@ -1,0 +1,32 @@
+// The way out of every run.
+#include "frame/run.h"
+
+#include <new>
+
+#include "frame/question_box.h"
+#include "screen/console.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+int RunToEnd(screen::Backend& backend, const std::function<void()>& run) {
+  screen::UseBackend(&backend);
+  int code = 0;
+  try {
+    run();
+  } catch (const screen::ProgramEnd& end) {
+    code = end.code;
+  } catch (const std::bad_alloc&) {
+    // A window or buffer that could not be had: the low-memory shutdown.
+    try {
+      AbortLowMemory();
+    } catch (const screen::ProgramEnd& end) {
+      code = end.code;
+    }
+  }
+  backend.EndSession();
+  screen::FlushConsole();
+  return code;
+}
+
+}  // namespace tintmill

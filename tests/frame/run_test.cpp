@@ -1,0 +1,40 @@
+#include "frame/run.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "screen/console.h"
+#include "screen/headless.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+TEST(RunToEnd, EveryWayOutLeavesTheSessionAndGivesTheCode) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    int code;
+  } cases[] = {
+      {"returns", [] {}, 0},
+      {"ends", [] { screen::EndProgram(111); }, 111},
+      {"memory runs out", [] { throw std::bad_alloc(); }, 0},
+  };
+  for (const auto& c : cases) {
+    screen::HeadlessBackend backend;
+    ::testing::internal::CaptureStdout();
+    int code = RunToEnd(backend, [&] {
+      screen::SetVideoMode(3);
+      c.run();
+    });
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, c.code) << c.name;
+    EXPECT_FALSE(backend.InSession()) << c.name;
+    bool lowMemory = std::string(c.name) == "memory runs out";
+    EXPECT_EQ(out.find("TINTMILL needs 150 Kb free ram to run") != std::string::npos, lowMemory) << out;
+  }
+}
+
+}  // namespace
+}  // namespace tintmill
