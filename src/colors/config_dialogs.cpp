@@ -96,15 +96,15 @@ bool SaveSlot(int k, int row) {
   StoredConfig& slot = Slot(k);
   std::string text = slot.Name();
   if (text == "*EMPTY*" || text == "NONE") text.clear();
-  screen::LineEditSpec spec;
-  spec.row = row;
-  spec.col = kNameCol;
-  spec.maxLength = kEditLength;
-  spec.promptAttr = 1;
-  spec.textAttr = EntryAttrNoBlink(MENU_SELECTOR);
-  spec.controlAttr = 3;
-  spec.onIdle = ShowClock;
-  if (!screen::EditLine(spec, text)) {
+  screen::LineEditSpec layout;
+  layout.row = row;
+  layout.col = kNameCol;
+  layout.maxLength = kEditLength;
+  layout.promptAttr = 1;
+  layout.textAttr = EntryAttrNoBlink(MENU_SELECTOR);
+  layout.controlAttr = 3;
+  layout.onIdle = ShowClock;
+  if (!screen::EditLine(layout, text)) {
     screen::WriteChars(row, kNameCol, ListEntry(slot));
     return false;
   }

@@ -20,18 +20,18 @@ screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::st
 
 screen::WindowSpec ElementWindow(int left, int top, int right, int bottom, std::string header,
                                  int windowElement, int frameElement, int headerElement) {
-  screen::WindowSpec spec;
-  spec.left = left;
-  spec.top = top;
-  spec.right = right;
-  spec.bottom = bottom;
-  spec.framed = true;
-  spec.cleared = true;
-  spec.windowAttr = EntryAttr(windowElement);
-  spec.frameAttr = EntryAttr(frameElement);
-  spec.headerAttr = EntryAttr(headerElement);
-  spec.header = std::move(header);
-  return spec;
+  screen::WindowSpec layout;
+  layout.left = left;
+  layout.top = top;
+  layout.right = right;
+  layout.bottom = bottom;
+  layout.framed = true;
+  layout.cleared = true;
+  layout.windowAttr = EntryAttr(windowElement);
+  layout.frameAttr = EntryAttr(frameElement);
+  layout.headerAttr = EntryAttr(headerElement);
+  layout.header = std::move(header);
+  return layout;
 }
 
 }  // namespace tintmill

@@ -56,15 +56,15 @@ void DrawShadow(const Rect& r, uint8_t attr) {
   for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs(row, r.right + 1, 2, attr);
 }
 
-void PaintWindowBody(const Rect& r, const WindowSpec& spec, bool withHeader) {
-  if (spec.cleared) {
-    int inset = spec.framed ? 1 : 0;
+void PaintWindowBody(const Rect& r, const WindowSpec& layout, bool withHeader) {
+  if (layout.cleared) {
+    int inset = layout.framed ? 1 : 0;
     for (int row = r.top + inset; row <= r.bottom - inset; ++row)
-      FillCells(row, r.left + inset, r.right - r.left + 1 - 2 * inset, ' ', spec.windowAttr);
+      FillCells(row, r.left + inset, r.right - r.left + 1 - 2 * inset, ' ', layout.windowAttr);
   }
-  if (spec.framed)
-    DrawFrame(r.left, r.top, r.right, r.bottom, spec.frameAttr, spec.headerAttr,
-              withHeader ? std::string_view(spec.header) : std::string_view());
+  if (layout.framed)
+    DrawFrame(r.left, r.top, r.right, r.bottom, layout.frameAttr, layout.headerAttr,
+              withHeader ? std::string_view(layout.header) : std::string_view());
 }
 
 void PumpKeys(int timeoutMs) {
@@ -195,10 +195,10 @@ std::vector<Rect> ExplodeStages(const Rect& w) {
   return out;
 }
 
-bool OpenWindow(const WindowSpec& spec) {
+bool OpenWindow(const WindowSpec& layout) {
   if (S().windowBudget == 0) return false;
   if (S().windowBudget > 0) --S().windowBudget;
-  Rect r{spec.left, spec.top, spec.right, spec.bottom};
+  Rect r{layout.left, layout.top, layout.right, layout.bottom};
   bool shadow = S().options.shadow && HasShadow(r);
   SavedWindow saved;
   saved.area = Rect{std::max(1, r.left), std::max(1, r.top),
@@ -210,12 +210,12 @@ bool OpenWindow(const WindowSpec& spec) {
     auto stages = ExplodeStages(r);
     stages.pop_back();
     for (const Rect& stage : stages) {
-      PaintWindowBody(stage, spec, false);
+      PaintWindowBody(stage, layout, false);
       if (S().options.explodeSound) PlayTones({Tone{200 + 10 * (stage.right - stage.left), 5}});
       Delay(S().options.explodeDelayMs);
     }
   }
-  PaintWindowBody(r, spec, true);
+  PaintWindowBody(r, layout, true);
   if (shadow) DrawShadow(r, S().options.shadowAttr);
   return true;
 }

@@ -6,31 +6,31 @@
 namespace screen {
 namespace {
 
-void Show(const LineEditSpec& spec, const std::string& text, size_t pos) {
-  WriteText(spec.row, spec.col, spec.prompt, spec.promptAttr);
-  int field = spec.col + static_cast<int>(spec.prompt.size());
-  for (int i = 0; i < spec.maxLength; ++i) {
+void Show(const LineEditSpec& layout, const std::string& text, size_t pos) {
+  WriteText(layout.row, layout.col, layout.prompt, layout.promptAttr);
+  int field = layout.col + static_cast<int>(layout.prompt.size());
+  for (int i = 0; i < layout.maxLength; ++i) {
     if (static_cast<size_t>(i) < text.size()) {
       auto ch = static_cast<uint8_t>(text[static_cast<size_t>(i)]);
-      FillCells(spec.row, field + i, 1, ch, ch < 32 ? spec.controlAttr : spec.textAttr);
+      FillCells(layout.row, field + i, 1, ch, ch < 32 ? layout.controlAttr : layout.textAttr);
     } else {
-      FillCells(spec.row, field + i, 1, ' ', spec.textAttr);
+      FillCells(layout.row, field + i, 1, ' ', layout.textAttr);
     }
   }
-  GotoXY(spec.row, field + static_cast<int>(pos));
+  GotoXY(layout.row, field + static_cast<int>(pos));
 }
 
-uint8_t WaitAndRead(const LineEditSpec& spec) {
+uint8_t WaitAndRead(const LineEditSpec& layout) {
   for (;;) {
-    if (spec.onIdle) spec.onIdle();
+    if (layout.onIdle) layout.onIdle();
     if (IdleForKey()) return ReadKey();
   }
 }
 
 }  // namespace
 
-bool EditLine(const LineEditSpec& spec, std::string& text) {
-  std::string edit = text.substr(0, static_cast<size_t>(spec.maxLength));
+bool EditLine(const LineEditSpec& layout, std::string& text) {
+  std::string edit = text.substr(0, static_cast<size_t>(layout.maxLength));
   size_t pos = edit.size();
   bool insert = true;
   Video& video = VideoMemory();
@@ -38,7 +38,7 @@ bool EditLine(const LineEditSpec& spec, std::string& text) {
   NormalCursor();
   auto put = [&](uint8_t ch) {
     if (insert || pos >= edit.size()) {
-      if (edit.size() >= static_cast<size_t>(spec.maxLength)) return;
+      if (edit.size() >= static_cast<size_t>(layout.maxLength)) return;
       edit.insert(pos, 1, static_cast<char>(ch));
     } else {
       edit[pos] = static_cast<char>(ch);
@@ -46,8 +46,8 @@ bool EditLine(const LineEditSpec& spec, std::string& text) {
     ++pos;
   };
   for (;;) {
-    Show(spec, edit, pos);
-    uint8_t ch = WaitAndRead(spec);
+    Show(layout, edit, pos);
+    uint8_t ch = WaitAndRead(layout);
     if (ch == 0) {
       switch (ReadKey()) {
         case 75: if (pos > 0) --pos; break;             // Left
@@ -66,14 +66,14 @@ bool EditLine(const LineEditSpec& spec, std::string& text) {
         video.cursorShape = shapeBefore;
         return true;
       case 27:
-        Show(spec, text.substr(0, static_cast<size_t>(spec.maxLength)), 0);
+        Show(layout, text.substr(0, static_cast<size_t>(layout.maxLength)), 0);
         video.cursorShape = shapeBefore;
         return false;
       case 8:
         if (pos > 0) edit.erase(--pos, 1);
         break;
       case 16: {  // ^P: the next key is taken as it is
-        uint8_t literal = WaitAndRead(spec);
+        uint8_t literal = WaitAndRead(layout);
         if (literal == 0) literal = ReadKey();
         put(literal);
         break;

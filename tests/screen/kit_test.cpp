@@ -66,8 +66,8 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
   SetFrameChars(kSingleFrame);
   Options().shadow = true;
   Options().shadowAttr = 0x08;
-  WindowSpec spec{10, 5, 30, 9, true, true, 0x70, 0x74, 0x7E, "T"};
-  ASSERT_TRUE(OpenWindow(spec));
+  WindowSpec layout{10, 5, 30, 9, true, true, 0x70, 0x74, 0x7E, "T"};
+  ASSERT_TRUE(OpenWindow(layout));
   EXPECT_EQ(OpenWindowCount(), 1);
   EXPECT_EQ(Cell(6, 11).ch, ' ');
   EXPECT_EQ(Cell(6, 11).attr, 0x70);

@@ -39,13 +39,13 @@ TEST_F(LineEditTest, Keys) {
   for (const auto& c : cases) {
     Start(c.keys);
     std::string text = c.start;
-    LineEditSpec spec;
-    spec.row = 5;
-    spec.col = 20;
-    spec.maxLength = c.maxLength;
-    spec.textAttr = 0x1F;
-    spec.controlAttr = 0x03;
-    EXPECT_EQ(EditLine(spec, text), c.accepted) << c.name;
+    LineEditSpec layout;
+    layout.row = 5;
+    layout.col = 20;
+    layout.maxLength = c.maxLength;
+    layout.textAttr = 0x1F;
+    layout.controlAttr = 0x03;
+    EXPECT_EQ(EditLine(layout, text), c.accepted) << c.name;
     EXPECT_EQ(text, c.result) << c.name;
   }
 }
@@ -53,14 +53,14 @@ TEST_F(LineEditTest, Keys) {
 TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
   Start("<C-p><C-b>x<Left>");
   std::string text = "ab";
-  LineEditSpec spec;
-  spec.row = 7;
-  spec.col = 20;
-  spec.maxLength = 10;
-  spec.textAttr = 0x1F;
-  spec.controlAttr = 0x03;
+  LineEditSpec layout;
+  layout.row = 7;
+  layout.col = 20;
+  layout.maxLength = 10;
+  layout.textAttr = 0x1F;
+  layout.controlAttr = 0x03;
   Backend().SetBudgetMs(5000);
-  EXPECT_THROW(EditLine(spec, text), HeadlessTimeout);  // no Enter: the scenario runs out
+  EXPECT_THROW(EditLine(layout, text), HeadlessTimeout);  // no Enter: the scenario runs out
   EXPECT_EQ(Row(7, 20, 29), "ab☻x      ");
   EXPECT_EQ(Cell(7, 20).attr, 0x1F);
   EXPECT_EQ(Cell(7, 22).attr, 0x03);
@@ -74,12 +74,12 @@ TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
 TEST_F(LineEditTest, EscRepaintsTheOriginalText) {
   Start("zz<Esc>");
   std::string text = "old";
-  LineEditSpec spec;
-  spec.row = 3;
-  spec.col = 5;
-  spec.maxLength = 6;
+  LineEditSpec layout;
+  layout.row = 3;
+  layout.col = 5;
+  layout.maxLength = 6;
   HideCursor();
-  EXPECT_FALSE(EditLine(spec, text));
+  EXPECT_FALSE(EditLine(layout, text));
   EXPECT_EQ(Row(3, 5, 10), "old   ");
   EXPECT_EQ(Screen().cursorShape, CursorShape::Hidden);
 }
