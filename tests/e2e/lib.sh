@@ -27,15 +27,19 @@ fail() {
 }
 
 # start TERM ARGS...: runs the program; its exit code lands in $SCRATCH/rc.
+# RUN_AS, when set, is a command prefix (e.g. setpriv ...) put before it.
 start() {
   local term=$1; shift
   rm -f "$SCRATCH/rc"
-  local cmd="cd '$SCRATCH'; stty -g > '$SCRATCH/stty.before'; TERM=$term '$PROG'"
+  local cmd="cd '$SCRATCH'; stty -g > '$SCRATCH/stty.before'; TERM=$term ${RUN_AS:-}'$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
-  cmd+="; echo \$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
+  cmd+="; echo \\\$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
   tm -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "bash -c \"$cmd\""
   tm set-option -g escape-time 0 >/dev/null
 }
+
+# prog_pid: the process id of the program running in the session.
+prog_pid() { pgrep -P "$(tm display -p -t "$SESSION" '#{pane_pid}')" | head -n 1; }
 
 screen_text() { tm capture-pane -p -t "$SESSION"; }
 screen_ansi() { tm capture-pane -p -e -t "$SESSION"; }
