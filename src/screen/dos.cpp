@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,6 +196,25 @@ std::optional<mode_t> ModeOf(const std::string& path) {
 
 namespace {
 
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives: one that comes while
+// a temporary file exists is delivered once it is renamed or removed, so no
+// run ended by such a signal (CHOOSE has no handlers) leaves it behind.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
 // The safe replace; a forced mode is given to the file even when it existed.
 int Replace(const std::string& path, std::string_view data, mode_t newMode, bool forceMode) {
   // A symbolic link is written through: the file it names is replaced.
@@ -212,6 +232,7 @@ int Replace(const std::string& path, std::string_view data, mode_t newMode, bool
   std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".tintmill-XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
+  SignalsHeld held;
   int fd = ::mkstemp(name.data());
   if (fd < 0) return errno;
   auto fail = [&](int err) {

@@ -83,6 +83,27 @@ done
 report "SIGKILL during CHOOSE: $runs runs ($rewrites needing the rewrite of a 2 MB GoldEd.Cfg), $killed killed before their end, $midwrite of them in the middle of a write, $kept_old rewrites killed before the new GoldEd.Cfg was in place; files intact after $intact of $runs"
 ((killed > 0 && midwrite > 0)) || fail "the kills never landed inside a write"
 
+# ---- SIGINT, SIGTERM, SIGHUP at random instants of CHOOSE -----------------------------
+# These may end the run, but never leave a temporary file behind.
+runs=90 ended=0 intact=0
+signals=(INT TERM HUP); codes=(130 143 129)
+for ((n = 0; n < runs; n++)); do
+  cp "$REF/old.cfg" "$GCFG"; rm -f "$GDIR/GoldEd.Bak"
+  "$PROG" "$GDIR" CHOOSE >/dev/null 2>&1 </dev/null &
+  pid=$!
+  random_sleep $((run_us * 3 / 2))
+  kill -"${signals[n % 3]}" "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null; st=$?
+  [ "$st" = 0 ] || [ "$st" = "${codes[n % 3]}" ] || fail "SIG${signals[n % 3]} run $n: exit status $st"
+  [ "$st" != 0 ] && ended=$((ended + 1))
+  [ -z "$(temp_files)" ] || fail "SIG${signals[n % 3]} run $n: a temporary file was left: $(temp_files)"
+  one_of "$GCFG" "$REF/old.cfg" "$REF/new.cfg" || fail "SIG${signals[n % 3]} run $n: GoldEd.Cfg is damaged"
+  [ ! -e "$GDIR/GoldEd.Bak" ] || same "$GDIR/GoldEd.Bak" "$REF/old.cfg" || fail "SIG${signals[n % 3]} run $n: GoldEd.Bak is damaged"
+  one_of "$CFG" "$REF/old.tintmill" "$REF/pick4" "$REF/pick17" || fail "SIG${signals[n % 3]} run $n: Tintmill.Cfg is damaged"
+  intact=$((intact + 1))
+done
+report "SIGINT/SIGTERM/SIGHUP during CHOOSE: $runs runs, $ended ended by the signal, no temporary file left; files intact after $intact of $runs"
+
 # ---- SIGKILL during the save and the update of the exit questions -------------------
 # to_menu: starts the program and waits for the main menu.
 to_menu() {
