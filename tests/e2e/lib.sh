@@ -34,6 +34,9 @@ start() {
   local cmd="cd '$SCRATCH'; stty -g > '$SCRATCH/stty.before'; TERM=$term ${RUN_AS:-}'$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
   cmd+="; echo \\\$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
+  # A server just killed may still be going; without its socket the new
+  # session cannot reach it and starts a server of its own.
+  rm -f "$SOCK"
   tm -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "bash -c \"$cmd\""
   tm set-option -g escape-time 0 >/dev/null
 }
