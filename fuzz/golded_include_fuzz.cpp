@@ -63,7 +63,9 @@ std::vector<Line> Lines(std::string_view bytes) {
     size_t lf = at;
     while (lf < bytes.size() && bytes[lf] != '\n') ++lf;
     if (lf == bytes.size()) {
-      lines.push_back({bytes.substr(at), ""});
+      // A CR as the very last byte ends the line, as a CR LF cut short.
+      bool cr = bytes.back() == '\r';
+      lines.push_back({bytes.substr(at, lf - at - (cr ? 1 : 0)), cr ? "\r" : ""});
       break;
     }
     bool cr = lf > at && bytes[lf - 1] == '\r';
@@ -118,15 +120,17 @@ struct Oracle {
   std::string Rewritten(const std::vector<Line>& lines) const {
     std::string fileEnd = "\r\n";
     for (const Line& l : lines)
-      if (!l.end.empty()) fileEnd = std::string(l.end);
+      if (l.end == "\n" || l.end == "\r\n") fileEnd = std::string(l.end);
+    // Every line ends whole: none gets the file's end, a lone CR gets its LF.
+    auto whole = [&](std::string_view end) { return end.empty() ? fileEnd : end == "\r" ? "\r\n" : std::string(end); };
     std::string out;
     for (const Line& l : lines) {
       if (Includes(l.text)) continue;
       out += l.text;
-      out += l.end.empty() ? fileEnd : std::string(l.end);
+      out += whole(l.end);
     }
     out += e;
-    out += lines.empty() || lines.back().end.empty() ? fileEnd : std::string(lines.back().end);
+    out += lines.empty() ? fileEnd : whole(lines.back().end);
     return out;
   }
 };

@@ -24,11 +24,20 @@ std::string_view ScanView(std::string_view line, const ColorInclude& include) {
 
 bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
-// The line end the file uses: that of its last line that has one; CR LF for none.
+// The line end the file uses: that of its last line that has a whole one; CR LF for none.
 std::string FileLineEnd(const std::vector<screen::TextLine>& lines) {
   for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-    if (!it->end.empty()) return it->end;
+    if (!it->end.empty() && it->end.back() == '\n') return it->end;
   return "\r\n";
+}
+
+// A line's end in the rewrite: its own when whole; a lone CR (the file's last
+// byte) completed to CR LF, so no byte is lost and the next line starts on a
+// line of its own; none at all the file's line end.
+std::string WholeEnd(const std::string& end, const std::string& fileEnd) {
+  if (end.empty()) return fileEnd;
+  if (end == "\r") return "\r\n";
+  return end;
 }
 
 // GoldED's configuration file as it is now: the name found at start-up may
@@ -81,10 +90,10 @@ std::string RewrittenGoldedCfg(const std::vector<screen::TextLine>& lines, const
   for (const screen::TextLine& line : lines) {
     if (IsColorFileInclude(line.text, include)) continue;
     out += line.text;
-    out += line.end.empty() ? fileEnd : line.end;
+    out += WholeEnd(line.end, fileEnd);
   }
   out += include.Line();
-  out += lines.empty() || lines.back().end.empty() ? fileEnd : lines.back().end;
+  out += lines.empty() ? fileEnd : WholeEnd(lines.back().end, fileEnd);
   return out;
 }
 

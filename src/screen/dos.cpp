@@ -156,7 +156,12 @@ std::vector<TextLine> SplitTextLines(std::string_view bytes) {
   while (start < bytes.size()) {
     size_t nl = bytes.find('\n', start);
     if (nl == std::string_view::npos) {
-      lines.push_back(TextLine{std::string(bytes.substr(start)), ""});
+      // A CR at the very end is the start of a CR LF whose LF is missing:
+      // it ends the line rather than belonging to its text.
+      std::string_view rest = bytes.substr(start);
+      bool cr = rest.back() == '\r';
+      if (cr) rest.remove_suffix(1);
+      lines.push_back(TextLine{std::string(rest), cr ? "\r" : ""});
       break;
     }
     size_t textEnd = nl;

@@ -35,8 +35,9 @@ std::string Absolute(const std::string& path);
 
 // ---- text files --------------------------------------------------------
 
-// One line of a text file and the line end it had ("\r\n", "\n" or "" for a
-// last line without one). The CR of CR LF is not part of the text.
+// One line of a text file and the line end it had ("\r\n", "\n"; for the
+// last line also "\r", a CR LF cut after its CR, or "" for none). The CR of
+// CR LF is not part of the text.
 struct TextLine {
   std::string text;
   std::string end;

@@ -56,6 +56,10 @@ TEST(GoldedInclude, WhichFilesAreRewrittenAndHow) {
        "INCLUDE /opt/tm/areas.cfg\r\nINCLUDE /x/TINTMILL.CFG.OLD\r\n" + E + "\r\n"},
       {"a comment naming the file stays", "; INCLUDE /x/TINTMILL.CFG\r\n",
        "; INCLUDE /x/TINTMILL.CFG\r\n" + E + "\r\n"},
+      // A lone CR as the file's last byte ends its line: the include is seen, a kept line gets its LF.
+      {"an include cut after its CR", "A\r\nINCLUDE /x/TINTMILL.CFG\r", "A\r\n" + E + "\r\n"},
+      {"a last line cut after its CR", "A\nB\r", "A\nB\r\n" + E + "\r\n"},
+      {"the right include cut after its CR", "A\r\n" + E + "\r", "untouched"},
       {"a 1,000-character line is carried whole", "A\r\n" + longLine + "\r\n",
        "A\r\n" + longLine + "\r\n" + E + "\r\n"},
       {"LF stays LF", "A\nB\n", "A\nB\n" + E + "\n"},
