@@ -73,18 +73,26 @@ std::string ColorFileText(const ColorSet& set, std::string_view description) {
   return out;
 }
 
-void AbortFileNotFound(const std::string& path) {
+namespace {
+
+// The update's aborts: the path and what went wrong, "Program aborted", exit code 0.
+[[noreturn]] void AbortUpdate(const std::string& path, const std::string& what) {
   screen::ConsoleClear();
-  screen::ConsoleWriteLn(screen::Cp437(path) + " not found");
+  screen::ConsoleWriteLn(screen::Cp437(path) + what);
   screen::ConsoleWriteLn("Program aborted");
   screen::EndProgram(0);
 }
 
+}  // namespace
+
+void AbortFileNotFound(const std::string& path) { AbortUpdate(path, " not found"); }
+
 void AbortNotWritten(const std::string& path, int err) {
-  screen::ConsoleClear();
-  screen::ConsoleWriteLn(screen::Cp437(path) + " could not be written: " + screen::ReasonOf(err));
-  screen::ConsoleWriteLn("Program aborted");
-  screen::EndProgram(0);
+  AbortUpdate(path, " could not be written: " + screen::ReasonOf(err));
+}
+
+void AbortCannotInclude(const std::string& path) {
+  AbortUpdate(path, " cannot be included: its path holds a control character");
 }
 
 void WriteColorFile(const std::string& path) {

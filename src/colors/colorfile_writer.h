@@ -26,5 +26,8 @@ void WriteColorFile(const std::string& path);
 [[noreturn]] void AbortFileNotFound(const std::string& path);
 // "PATH could not be written: REASON", "Program aborted"; ends with exit code 0.
 [[noreturn]] void AbortNotWritten(const std::string& path, int err);
+// "PATH cannot be included: ...", "Program aborted"; ends with exit code 0
+// and leaves GoldED's configuration as it is.
+[[noreturn]] void AbortCannotInclude(const std::string& path);
 
 }  // namespace tintmill

@@ -108,6 +108,12 @@ void RewriteGoldedCfg(const std::string& cfgPath, const std::string& bytes, cons
 }
 
 void UpdateGoldedCfg(const ColorInclude& include) {
+  // A control character in the program's path (a line feed, say) would split
+  // the INCLUDE line and let the rest of the name be read as a statement.
+  std::string line = include.Line();
+  for (char ch : line) {
+    if (static_cast<unsigned char>(ch) < 32) AbortCannotInclude(include.dir + include.name);
+  }
   std::string cfgPath = CurrentGoldedCfgPath();
   std::string bytes;
   if (int err = screen::ReadFileBytes(cfgPath, bytes)) screen::FatalIoError("read", cfgPath, err);

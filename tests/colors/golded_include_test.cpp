@@ -125,6 +125,20 @@ class GoldedUpdateTest : public HeadlessTest {
   ScratchDir golded;
 };
 
+TEST_F(GoldedUpdateTest, AProgramPathWithALineFeedIsNeverIncluded) {
+  std::string text = "USERNAME Wim\r\n";
+  golded.Write("golded.cfg", text);
+  std::string dir = prog.Path() + "inst\nAREADEF X/";
+  std::filesystem::create_directories(dir);
+  Program().ProgramDir = dir;
+  EXPECT_EQ(ExitCodeOf([&] { WriteColorFile(dir + "TINTMILL.CFG"); }), 0);
+  EXPECT_EQ(golded.Read("golded.cfg"), text);
+  EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
+  EXPECT_NE(Console().find("cannot be included: its path holds a control character\nProgram aborted\n"),
+            std::string::npos)
+      << Console();
+}
+
 TEST_F(GoldedUpdateTest, AddsTheIncludeAndKeepsTheOldFileAsBackup) {
   golded.Write("golded.cfg", "USERNAME Wim\r\nINCLUDE /old/place/TINTMILL.CFG\r\n");
   ::chmod((golded.Path() + "golded.cfg").c_str(), 0640);
