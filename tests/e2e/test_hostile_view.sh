@@ -65,12 +65,7 @@ keys F1; wait_for "Global Keys:"; keys F2
 wait_for "gold←[9q◙ed/golded.cfg"
 keys Escape; wait_for "Global Keys:"; keys Escape; wait_for "Exit TINTMILL, Dont Save"
 view F3
-keys D
-wait_for "End TINTMILL ?"
-keys Enter
-rc=$(wait_exit)
-[ "$rc" = 0 ] || fail "exit code $rc"
-terminal_restored || fail "the terminal's modes changed"
+quit_from_menu
 tm pipe-pane -t "$SESSION"
 
 [ -s "$RAW" ] || fail "nothing was captured"
