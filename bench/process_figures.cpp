@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "colors/colorset.h"
-#include "colors/stored_configs.h"
+#include "model/colorset.h"
+#include "files/stored_configs.h"
 
 namespace fs = std::filesystem;
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "colors/colorset.h"
-#include "frame/popup_style.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 #include "help/viewers.h"
 #include "screen/headless.h"
 #include "screen/kit.h"

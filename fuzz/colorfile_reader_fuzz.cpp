@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "colors/colorfile_reader.h"
-#include "colors/colorfile_writer.h"
-#include "colors/colorset.h"
+#include "files/colorfile_reader.h"
+#include "files/colorfile_writer.h"
+#include "model/colorset.h"
 #include "fuzz_check.h"
 
 using namespace tintmill;

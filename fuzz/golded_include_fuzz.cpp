@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "colors/golded_include.h"
+#include "files/golded_include.h"
 #include "fuzz_check.h"
-#include "screen/dos.h"
+#include "os/files.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Oracle oracle{include.dir, include.name, "INCLUDE " + include.dir + include.name};
   FUZZ_CHECK(include.Line() == oracle.e);
   std::vector<Line> lines = Lines(cfg);
-  std::vector<screen::TextLine> split = screen::SplitTextLines(cfg);
+  std::vector<os::TextLine> split = os::SplitTextLines(cfg);
   FUZZ_CHECK(split.size() == lines.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     FUZZ_CHECK(split[i].text == lines[i].text && split[i].end == lines[i].end);
@@ -186,6 +186,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // E as one line of its own: once written, the file is left alone.
   if (oracle.e.find_first_of("\r\n") == std::string::npos)
-    FUZZ_CHECK(!tintmill::NeedsRewrite(screen::SplitTextLines(rewritten), include));
+    FUZZ_CHECK(!tintmill::NeedsRewrite(os::SplitTextLines(rewritten), include));
   return 0;
 }

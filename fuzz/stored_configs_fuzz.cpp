@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "colors/colorfile_reader.h"
-#include "colors/colorfile_writer.h"
-#include "colors/colorset.h"
-#include "colors/random_choice.h"
-#include "colors/stored_configs.h"
+#include "files/colorfile_reader.h"
+#include "files/colorfile_writer.h"
+#include "model/colorset.h"
+#include "files/random_choice.h"
+#include "files/stored_configs.h"
 #include "fuzz_check.h"
 
 using namespace tintmill;

@@ -8,7 +8,8 @@
 #include "frame/startup.h"
 #include "frame/usage.h"
 #include "pictures/pictures.h"
-#include "screen/dos.h"
+#include "os/files.h"
+#include "os/process.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
   // Pictures are painted on the headless backend: no terminal is needed or touched.
   if (tintmill::IsPicturesCommand(params)) {
     screen::HeadlessBackend backend;
-    return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(params, screen::ExecutableDir()); });
+    return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(params, os::ExecutableDir()); });
   }
   screen::TerminalBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunTintmill(params, screen::ExecutableDir()); });
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunTintmill(params, os::ExecutableDir()); });
 }

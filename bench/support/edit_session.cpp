@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "colors/colorset.h"
-#include "editor/area_layout.h"
-#include "editor/area_section.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "sections/area_layout.h"
+#include "sections/area_section.h"
+#include "state/state.h"
 #include "screen/kit.h"
 
 namespace bench {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "frame/popup_style.h"
-#include "colors/colorset.h"
+#include "state/popup_style.h"
+#include "model/colorset.h"
 #include "editor/border_types.h"
 #include "editor/section_borders.h"
-#include "frame/clock.h"
-#include "frame/state.h"
+#include "state/clock.h"
+#include "state/state.h"
 #include "help/help_menu.h"
 #include "screen/kit.h"
 

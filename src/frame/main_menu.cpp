@@ -3,13 +3,15 @@
 // in menu_items.cpp.
 #include "frame/main_menu.h"
 
-#include "colors/colorset.h"
-#include "colors/words.h"
-#include "frame/clock.h"
-#include "frame/popup_style.h"
+#include "state/low_memory.h"
+
+#include "model/colorset.h"
+#include "model/words.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
 #include "frame/main_menu_rows.h"
-#include "frame/question_box.h"
-#include "frame/state.h"
+#include "dialogs/question_box.h"
+#include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 

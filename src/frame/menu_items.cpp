@@ -1,11 +1,13 @@
 // What each main menu item runs. A colour section, the load dialog or the
 // start screen joins the menu by its one line here.
-#include "colors/config_dialogs.h"
-#include "editor/area_section.h"
-#include "editor/reader_section.h"
+#include "dialogs/config_dialogs.h"
+
+#include "frame/exit_flow.h"
+#include "sections/area_section.h"
+#include "sections/reader_section.h"
 #include "frame/main_menu.h"
-#include "frame/question_box.h"
-#include "frame/state.h"
+#include "dialogs/question_box.h"
+#include "state/state.h"
 #include "help/help_menu.h"
 #include "screen/console.h"
 #include "screen/kit.h"

@@ -1,9 +1,10 @@
 // The way out of every run.
 #include "frame/run.h"
 
+#include "state/low_memory.h"
+
 #include <new>
 
-#include "frame/question_box.h"
 #include "screen/console.h"
 #include "screen/kit.h"
 

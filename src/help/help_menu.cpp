@@ -4,14 +4,14 @@
 // Up is H and F1, F2, F3 are ; < =.
 #include "help/help_menu.h"
 
-#include "colors/colorset.h"
-#include "frame/clock.h"
-#include "frame/popup_style.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 #include "help/help_menu_rows.h"
 #include "help/viewers.h"
 #include "screen/cp437.h"
-#include "screen/dos.h"
+#include "os/files.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -44,7 +44,7 @@ void MoveBar(int& row, int step) {
   screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
 }
 
-void ShowColorFile() { ShowTextFile(screen::PathNoCase(Program().ProgramDir, "TINTMILL.CFG")); }
+void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, "TINTMILL.CFG")); }
 
 // The entry on bar row 8, 9 or 10.
 void OpenEntry(int row) {

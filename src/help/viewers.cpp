@@ -2,18 +2,20 @@
 // the buffer grows with the file.
 #include "help/viewers.h"
 
+#include "state/low_memory.h"
+
 #include <algorithm>
 #include <new>
 #include <vector>
 
-#include "frame/popup_style.h"
-#include "colors/colorset.h"
-#include "frame/beeps.h"
-#include "frame/clock.h"
-#include "frame/question_box.h"
+#include "state/popup_style.h"
+#include "model/colorset.h"
+#include "state/state.h"
+#include "state/beeps.h"
+#include "state/clock.h"
 #include "help/documentation.h"
 #include "screen/cp437.h"
-#include "screen/dos.h"
+#include "os/files.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -102,23 +104,23 @@ void ShowDocumentation(std::string_view header) {
 void ShowTextFile(const std::string& path) {
   // The path is the file system's UTF-8; the screen shows code page 437.
   OpenViewer(screen::Cp437(path), EntryAttr(ASK_TITLE));
-  if (!screen::CanOpenForReading(path)) {
+  if (!os::CanOpenForReading(path)) {
     ShowNotFound(path);
     screen::EraseTopWindow();
     return;
   }
-  std::vector<screen::TextLine> lines;
+  std::vector<os::TextLine> lines;
   int err = 0;
   try {
-    err = screen::ReadTextLines(path, lines);
+    err = os::ReadTextLines(path, lines);
   } catch (const std::bad_alloc&) {
     AbortLowMemory();
   }
-  if (err) screen::FatalIoError("read", path, err);
+  if (err) os::FatalIoError("read", path, err);
   // The blank row under the last line shows that the file ends there.
   screen::TextBuffer buffer = MakeBuffer(static_cast<int>(lines.size()) + 1);
   int row = 1;
-  for (const screen::TextLine& line : lines)
+  for (const os::TextLine& line : lines)
     LayOutLine(buffer, row++, std::string_view(line.text).substr(0, kLineMax), EntryAttr(ASK_WINDOW),
                EntryAttr(ASK_HIGHLIGHT));
   ViewLoop(buffer);

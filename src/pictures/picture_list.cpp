@@ -2,9 +2,9 @@
 // as the section of the same screen paints its backdrop.
 #include <array>
 
-#include "editor/area_section.h"
-#include "editor/reader_section.h"
-#include "frame/state.h"
+#include "sections/area_section.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 #include "pictures/pictures.h"
 #include "sections/browser_section.h"
 #include "sections/help_section.h"

@@ -6,16 +6,16 @@
 #include <charconv>
 #include <cstdio>
 
-#include "colors/colorfile_reader.h"
-#include "colors/colorset.h"
-#include "colors/stored_configs.h"
-#include "frame/clock.h"
-#include "frame/popup_style.h"
-#include "frame/startup.h"
-#include "frame/state.h"
-#include "screen/dos.h"
+#include "files/colorfile_reader.h"
+#include "model/colorset.h"
+#include "files/stored_configs.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "files/golded_dir.h"
+#include "state/state.h"
+#include "os/files.h"
 #include "screen/kit.h"
-#include "screen/picture.h"
+#include "pictures/picture.h"
 
 namespace tintmill {
 namespace {
@@ -32,13 +32,13 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
   State& p = Program();
-  std::string path = screen::PathNoCase(p.ProgramDir, "Tintmill.Cfg");
-  if (!screen::CanOpenForReading(path)) {
+  std::string path = os::PathNoCase(p.ProgramDir, "Tintmill.Cfg");
+  if (!os::CanOpenForReading(path)) {
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
   }
   std::string bytes;
-  if (int err = screen::ReadFileBytes(path, bytes)) screen::FatalIoError("read", path, err);
+  if (int err = os::ReadFileBytes(path, bytes)) os::FatalIoError("read", path, err);
   ApplyColorText(bytes, p.Colors);
   if (auto description = ColorFileDescription(bytes)) SetDescription(*description);
 }
@@ -59,7 +59,7 @@ void UseSlot(int k) {
 }
 
 void WriteOrDie(const std::string& path, std::string_view data) {
-  if (int err = screen::ReplaceFile(path, data, 0644)) screen::FatalIoError("write", path, err);
+  if (int err = os::ReplaceFile(path, data, 0644)) os::FatalIoError("write", path, err);
 }
 
 void WritePicture(const Picture& picture, const std::string& outDir) {
@@ -121,11 +121,11 @@ void RunPictures(const std::vector<std::string>& params, const std::string& prog
   std::string error;
   if (!ParsePicturesRequest({params.begin() + 1, params.end()}, request, error)) UsageError(error);
   // Start-up changes directory: a relative OUTDIR means where the program was started.
-  std::string outDir = screen::Absolute(request.outDir);
+  std::string outDir = os::Absolute(request.outDir);
   while (outDir.size() > 1 && outDir.back() == '/') outDir.pop_back();
-  screen::PathKind kind = screen::KindOf(outDir);
-  if (kind != screen::PathKind::Directory)
-    screen::FatalIoError("write pictures to", outDir, kind == screen::PathKind::Missing ? ENOENT : ENOTDIR);
+  os::PathKind kind = os::KindOf(outDir);
+  if (kind != os::PathKind::Directory)
+    os::FatalIoError("write pictures to", outDir, kind == os::PathKind::Missing ? ENOENT : ENOTDIR);
   if (outDir.back() != '/') outDir += '/';
 
   FindDirectories(request.goldedParams, programDir);

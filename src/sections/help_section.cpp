@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
+#include "state/state.h"
 #include "editor/element_editor.h"
 #include "sections/help_window_text.h"
 #include "sections/storing_section.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
 #include "editor/element_editor.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "sections/storing_section.h"
 #include "screen/kit.h"
 

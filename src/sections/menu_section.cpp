@@ -1,10 +1,10 @@
 // Painting the "Mark What?" menu and running the menu section over its table.
 #include "sections/menu_section.h"
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
 #include "editor/element_editor.h"
-#include "editor/reader_section.h"
-#include "frame/state.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 #include "sections/menu_layout.h"
 #include "sections/startscreen_section.h"
 

@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "colors/colorset.h"
-#include "editor/area_section.h"
+#include "model/colorset.h"
+#include "state/state.h"
+#include "sections/area_section.h"
 #include "editor/cell_runs.h"
 #include "editor/element_editor.h"
-#include "frame/clock.h"
+#include "state/clock.h"
 #include "sections/start_layout.h"
 #include "screen/kit.h"
 

@@ -3,10 +3,10 @@
 // whole logo from the stored colours.
 #include "sections/startscreen_section.h"
 
-#include "colors/colorset.h"
-#include "editor/area_section.h"
+#include "model/colorset.h"
+#include "sections/area_section.h"
 #include "editor/element_editor.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "sections/menu_layout.h"
 #include "sections/start_layout.h"
 #include "sections/start_screens.h"

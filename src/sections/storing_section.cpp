@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/element_editor.h"
-#include "editor/reader_section.h"
-#include "frame/state.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 
 namespace tintmill {
 

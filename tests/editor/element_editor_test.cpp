@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
 #include "editor/editor_support.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 

@@ -1,9 +1,11 @@
 #include "frame/main_menu.h"
 
+#include "frame/exit_flow.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/startup.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/console.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 
+#include "files/golded_dir.h"
 #include "frame/startup.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/console.h"
-#include "screen/dos.h"
+#include "os/files.h"
+#include "os/process.h"
 #include "support/fixture.h"
 
 namespace tintmill {
@@ -19,7 +21,7 @@ using testing::ScratchDir;
 // directory back afterwards.
 class Environment {
  public:
-  Environment() : cwd_(screen::CurrentDir()) {
+  Environment() : cwd_(os::CurrentDir()) {
     for (const char* name : {"GOLDED", "GED", "HOME"}) {
       const char* v = std::getenv(name);
       saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
@@ -31,7 +33,7 @@ class Environment {
       if (value) ::setenv(name.c_str(), value->c_str(), 1);
       else ::unsetenv(name.c_str());
     }
-    screen::ChangeDir(cwd_);
+    os::ChangeDir(cwd_);
   }
   void Set(const char* name, const std::string& value) { ::setenv(name, value.c_str(), 1); }
 
@@ -89,9 +91,9 @@ TEST_F(StartupTest, FindsGoldedsDirectory) {
 TEST_F(StartupTest, RelativeDirectoryIsTakenFromWhereTheProgramStarted) {
   ScratchDir root;
   root.Write("gd/golded.cfg", "");
-  screen::ChangeDir(root.Path());
+  os::ChangeDir(root.Path());
   GoldedLocation loc = FindGoldedDir({"gd"});
-  EXPECT_EQ(loc.dir, screen::CurrentDir() + "/gd");
+  EXPECT_EQ(loc.dir, os::CurrentDir() + "/gd");
 }
 
 TEST(DirectoryPart, Rule) {
@@ -125,7 +127,7 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   };
   for (const auto& c : cases) {
     Start("");
-    screen::ChangeDir("/");
+    os::ChangeDir("/");
     int code = ExitCodeOf([&] { RunTintmill({c.given}, prog.Path()); });
     EXPECT_EQ(code, 1) << c.given;
     std::string out = screen::RenderConsole(false);
@@ -157,7 +159,7 @@ TEST_F(StartupTest, ExitBanner) {
   int code = ExitCodeOf([] { ShutDown(); });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(Backend().InSession());
-  EXPECT_EQ(screen::CurrentDir() + "/", start.Path());
+  EXPECT_EQ(os::CurrentDir() + "/", start.Path());
   EXPECT_EQ(screen::RenderConsole(false), "\n  TINTMILL Ver.1.00\n  Sigrid Holmvik 94\n  ─┼──\n");
   std::string coloured = screen::RenderConsole(true);
   // T in light cyan, I in light red, ─┼── white on red.
@@ -167,7 +169,7 @@ TEST_F(StartupTest, ExitBanner) {
 
 TEST_F(StartupTest, FatalIoReport) {
   ::testing::internal::CaptureStderr();
-  int code = ExitCodeOf([] { screen::FatalIoError("read", "/x/Tintmill.Res", screen::kShortFile); });
+  int code = ExitCodeOf([] { os::FatalIoError("read", "/x/Tintmill.Res", os::kShortFile); });
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 100);
   EXPECT_EQ(err, "TINTMILL: read /x/Tintmill.Res: the file is too short\n");
@@ -176,14 +178,14 @@ TEST_F(StartupTest, FatalIoReport) {
     int dos;
   } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {ELOOP, 3}, {EMFILE, 4}, {EACCES, 5}, {EISDIR, 5},
                {EROFS, 5},  {EIO, 100},   {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101}};
-  for (const auto& c : cases) EXPECT_EQ(screen::DosErrorOf(c.err), c.dos) << c.err;
+  for (const auto& c : cases) EXPECT_EQ(os::DosErrorOf(c.err), c.dos) << c.err;
   // A write that fails for a reason DOS has no number for is a disk write error, not a read error.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ExitCodeOf([] { screen::FatalIoError("write", "/x/Tintmill.Res", EIO); }), 101);
+  EXPECT_EQ(ExitCodeOf([] { os::FatalIoError("write", "/x/Tintmill.Res", EIO); }), 101);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(screen::DosErrorOf(EINVAL, true), 101);
-  EXPECT_EQ(screen::DosErrorOf(ENOENT, true), 2);
-  EXPECT_EQ(screen::DosErrorOf(EACCES, true), 5);
+  EXPECT_EQ(os::DosErrorOf(EINVAL, true), 101);
+  EXPECT_EQ(os::DosErrorOf(ENOENT, true), 2);
+  EXPECT_EQ(os::DosErrorOf(EACCES, true), 5);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/cp437.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/popup_style.h"
-#include "frame/state.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 #include "help/documentation.h"
 #include "screen/cp437.h"
 #include "support/fixture.h"

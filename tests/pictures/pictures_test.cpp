@@ -2,13 +2,14 @@
 
 #include <filesystem>
 
-#include "colors/stored_configs.h"
-#include "frame/state.h"
+#include "files/stored_configs.h"
+#include "state/state.h"
 #include "pictures/picture_readers.h"
 #include "pictures/pictures.h"
 #include "screen/cp437.h"
-#include "screen/dos.h"
-#include "screen/picture.h"
+#include "os/files.h"
+#include "os/process.h"
+#include "pictures/picture.h"
 #include "support/fixture.h"
 
 namespace tintmill {
@@ -110,13 +111,13 @@ class PicturesTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    cwd_ = screen::CurrentDir();
+    cwd_ = os::CurrentDir();
     root_.Write("golded/golded.cfg", "");
     root_.Write("prog/Tintmill.Cfg", kColorFile);
     root_.Write("afile", "");
     std::filesystem::create_directories(Out());
   }
-  void TearDown() override { screen::ChangeDir(cwd_); }
+  void TearDown() override { os::ChangeDir(cwd_); }
 
   std::string Dir(const std::string& name) const { return root_.Path() + name; }
   std::string Out() const { return Dir("out"); }
@@ -263,7 +264,7 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
     EXPECT_EQ(Run(c.args), c.code);
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
-    screen::ChangeDir(cwd_);
+    os::ChangeDir(cwd_);
   }
   EXPECT_FALSE(root_.Exists("prog/Tintmill.Res"));
   EXPECT_TRUE(std::filesystem::is_empty(Out()));
@@ -274,7 +275,7 @@ TEST_F(PicturesTest, AnEmptySlotOrAMissingGoldedConfigurationEndsTheRun) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({Out(), "--slot", "4", Dir("golded")}), 111);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("slot 4 of"), std::string::npos);
-  screen::ChangeDir(cwd_);
+  os::ChangeDir(cwd_);
   EXPECT_EQ(Run({Out(), Dir("nothing-here")}), 1);
   EXPECT_TRUE(std::filesystem::is_empty(Out()));
 }

@@ -9,10 +9,10 @@
 #include <regex>
 #include <vector>
 
-#include "colors/config_dialogs.h"
+#include "dialogs/config_dialogs.h"
 #include "editor/element_editor.h"
 #include "frame/main_menu.h"
-#include "frame/question_box.h"
+#include "dialogs/question_box.h"
 #include "help/help_menu.h"
 #include "sections/section_support.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
 #include "editor/editor_support.h"
-#include "editor/reader_section.h"
-#include "frame/state.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 #include "screen/kit.h"
 
 namespace tintmill {

@@ -2,11 +2,11 @@
 // "Change Startscreen Colors", "Change Menu Colors" and "Load Configurations".
 #include <gtest/gtest.h>
 
-#include "colors/colorset.h"
-#include "colors/stored_configs.h"
+#include "model/colorset.h"
+#include "files/stored_configs.h"
 #include "editor/editor_support.h"
 #include "frame/main_menu.h"
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/kit.h"
 
 namespace tintmill {

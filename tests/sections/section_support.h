@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "colors/colorset.h"
+#include "model/colorset.h"
 #include "editor/editor_support.h"
-#include "editor/reader_section.h"
-#include "frame/state.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 
 namespace tintmill::testing {
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "colors/colorset.h"
-#include "frame/clock.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "state/clock.h"
+#include "state/state.h"
 #include "screen/kit.h"
 #include "sections/start_support.h"
 

@@ -2,7 +2,7 @@
 // and texts of the screen geometry.
 #include "sections/start_support.h"
 
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/cp437.h"
 
 namespace tintmill::testing {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "colors/colorset.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "state/state.h"
 #include "screen/kit.h"
 #include "sections/start_screens.h"
 #include "sections/start_support.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "frame/state.h"
+#include "state/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"

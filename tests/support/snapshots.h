@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "colors/colorset.h"
-#include "frame/state.h"
+#include "model/colorset.h"
+#include "state/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"

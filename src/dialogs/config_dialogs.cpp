@@ -1,0 +1,127 @@
+// The load and save dialogs share their window, their list and their key
+// loop; only what Enter does differs.
+#include "dialogs/config_dialogs.h"
+
+#include <string>
+
+#include "model/colorset.h"
+#include "files/stored_configs.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
+#include "help/help_menu.h"
+#include "screen/kit.h"
+#include "screen/lineedit.h"
+
+namespace tintmill {
+namespace {
+
+// The window: frame on columns 15 and 65, rows 3 and 24; slot k on row k + 3.
+constexpr int kLeft = 15, kTop = 3, kRight = 65, kBottom = 24;
+constexpr int kFirstRow = kTop + 1, kLastRow = kBottom - 1;
+constexpr int kNumberCol = 17, kNameCol = 20;
+constexpr int kBarCol = kLeft + 1, kBarWidth = kRight - kLeft - 1;
+constexpr int kEditLength = 44;
+
+std::string ListEntry(const StoredConfig& slot) { return slot.IsFree() ? "*EMPTY*" : slot.Name(); }
+
+StoredConfig& Slot(int k) { return Program().Stored[static_cast<size_t>(k)]; }
+
+bool OpenDialog(const char* header) {
+  SetPopupStyle();
+  if (!screen::OpenWindow(PopupWindow(kLeft, kTop, kRight, kBottom, header))) return false;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    screen::WriteChars(k + 3, kNumberCol, std::to_string(k));
+    screen::WriteChars(k + 3, kNameCol, ListEntry(Slot(k)));
+  }
+  return true;
+}
+
+// What Enter does on slot k; true leaves the dialog.
+using EnterAction = bool (*)(int k, int row);
+
+void RunDialog(const char* header, EnterAction enter) {
+  if (!OpenDialog(header)) return;
+  // The colours as they were when the dialog opened.
+  const uint8_t window = EntryAttr(MENU_WINDOW);
+  const uint8_t selector = EntryAttr(MENU_SELECTOR);
+  int row = Program().CurrentSlot + 3;
+  auto bar = [&](uint8_t attr) { screen::SetAttrs(row, kBarCol, kBarWidth, attr); };
+  bar(selector);
+  for (;;) {
+    // An extended key's 0 matches nothing; its scan code is tested like a character.
+    switch (ReadKeyWithClock()) {
+      case 80:  // Down, or P
+        bar(window);
+        row = row == kLastRow ? kFirstRow : row + 1;
+        bar(selector);
+        break;
+      case 72:  // Up, or H
+        bar(window);
+        row = row == kFirstRow ? kLastRow : row - 1;
+        bar(selector);
+        break;
+      case 13:
+        if (enter(row - 3, row)) {
+          screen::EraseTopWindow();
+          return;
+        }
+        break;
+      case 27:
+        screen::EraseTopWindow();
+        return;
+      case 59:  // F1, or ;
+        HelpMenu();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+bool LoadSlot(int k, int) {
+  State& p = Program();
+  if (Slot(k).IsFree()) {
+    screen::PlayTones({screen::Tone{2000, 50}, screen::Tone{1000, 50}, screen::Tone{500, 50}});
+    return false;
+  }
+  p.Colors.Clear();
+  ApplySlot(k);
+  SetDescription(SlotDescription(Slot(k).Name(), k));
+  p.CurrentSlot = k;
+  return true;
+}
+
+bool SaveSlot(int k, int row) {
+  StoredConfig& slot = Slot(k);
+  std::string text = slot.Name();
+  if (text == "*EMPTY*" || text == "NONE") text.clear();
+  screen::LineEditSpec layout;
+  layout.row = row;
+  layout.col = kNameCol;
+  layout.maxLength = kEditLength;
+  layout.promptAttr = 1;
+  layout.textAttr = EntryAttrNoBlink(MENU_SELECTOR);
+  layout.controlAttr = 3;
+  layout.onIdle = ShowClock;
+  if (!screen::EditLine(layout, text)) {
+    screen::WriteChars(row, kNameCol, ListEntry(slot));
+    return false;
+  }
+  if (!text.empty()) SetDescription(text);
+  for (int i = 1; i <= kElementCount; ++i) slot.Attr(i) = PackEntry(Program().Colors[i]);
+  slot.SetName(text);
+  WriteStoredConfigs();
+  return true;
+}
+
+}  // namespace
+
+void LoadConfigurationDialog() {
+  ReadStoredConfigs();
+  RunDialog("LOAD CONFIGURATION", LoadSlot);
+}
+
+void SaveConfigurationDialog() { RunDialog("SAVE CONFIGURATION", SaveSlot); }
+
+}  // namespace tintmill

@@ -1,0 +1,108 @@
+// The colour file writer. The text is built apart from the file I/O, so the
+// exact bytes can be checked (and fuzzed) without touching the disk.
+#include "files/colorfile_writer.h"
+
+#include "files/golded_include.h"
+#include "state/state.h"
+#include "screen/console.h"
+#include "screen/cp437.h"
+#include "os/files.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kHeadLine =
+    ";---------------------------GOLDED COLOR CONFIGURATION----------------------";
+constexpr std::string_view kCreditLine =
+    ";                   TINTMILL Ver.1.00 (c) Sigrid Holmvik 1994 ";
+constexpr std::string_view kRuleLine =
+    ";---------------------------------------------------------------------------";
+constexpr std::string_view kTailLine =
+    ";---------------------------THATS IT----------------------------------------";
+
+std::string PadTo(std::string text, size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string_view ColorName(uint8_t number) { return ColorNames[number & 0x0F]; }
+
+}  // namespace
+
+std::string ColorLine(const ColorSet& set, int element) {
+  const ColorEntry& e = set[element];
+  std::string head = PadTo("COLOR " + std::string(ElementNames[static_cast<size_t>(element)]), 30);
+  if (IsBorderTypeElement(element)) return head + std::to_string(e.Foreground);
+  // BLINKING goes after the background: GoldED+ for Linux takes a BLINKING
+  // before the foreground for the ink and shows the element black on black.
+  std::string line = std::move(head);
+  line.append(PadTo(std::string(ColorName(e.Foreground)), 10));
+  line.append("ON ");
+  line.append(ColorName(e.Background));
+  if (e.Blink) line.append(" BLINKING");
+  return line;
+}
+
+std::string DescriptionLine(std::string_view description) {
+  std::string text = "DESCRIPTION: " + std::string(description);
+  // A control character would split the line in GoldED's reading and let the
+  // rest of a crafted name be taken as a statement.
+  for (char& ch : text)
+    if (static_cast<unsigned char>(ch) < 32) ch = ' ';
+  int blanks = 40 - static_cast<int>(text.size()) / 2;
+  std::string line(1 + static_cast<size_t>(blanks > 0 ? blanks : 0), ' ');
+  line[0] = ';';
+  line.append(text);
+  return line;
+}
+
+std::string ColorFileText(const ColorSet& set, std::string_view description) {
+  std::string out;
+  auto line = [&](std::string_view text) {
+    out += text;
+    out += kCrLf;
+  };
+  line(kHeadLine);
+  line(DescriptionLine(description));
+  line(kCreditLine);
+  line(kRuleLine);
+  for (int i = 1; i <= kElementCount; ++i) line(ColorLine(set, i));
+  line(kTailLine);
+  return out;
+}
+
+namespace {
+
+// The update's aborts: the path and what went wrong, "Program aborted", exit code 0.
+[[noreturn]] void AbortUpdate(const std::string& path, const std::string& what) {
+  screen::ConsoleClear();
+  screen::ConsoleWriteLn(screen::Cp437(path) + what);
+  screen::ConsoleWriteLn("Program aborted");
+  screen::EndProgram(0);
+}
+
+}  // namespace
+
+void AbortFileNotFound(const std::string& path) { AbortUpdate(path, " not found"); }
+
+void AbortNotWritten(const std::string& path, int err) {
+  AbortUpdate(path, " could not be written: " + os::ReasonOf(err));
+}
+
+void AbortCannotInclude(const std::string& path) {
+  AbortUpdate(path, " cannot be included: its path holds a control character");
+}
+
+void WriteColorFile(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string target = os::PathNoCase(dir, path.substr(dir.size()));
+  const State& p = Program();
+  if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description)))
+    AbortNotWritten(target, err);
+  UpdateGoldedCfg(ColorInclude{dir, target.substr(dir.size())});
+}
+
+}  // namespace tintmill

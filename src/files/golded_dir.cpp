@@ -1,0 +1,115 @@
+// Finding GoldED's directory and its configuration file, the first steps of
+// start-up, and the abort when there is none.
+#include "files/golded_dir.h"
+
+#include <cerrno>
+
+#include "model/words.h"
+#include "os/files.h"
+#include "os/process.h"
+#include "screen/console.h"
+#include "screen/cp437.h"
+#include "screen/kit.h"
+#include "state/beeps.h"
+#include "state/state.h"
+
+namespace tintmill {
+
+namespace {
+
+bool IsChoose(const std::string& word) { return UpperCase(word) == "CHOOSE"; }
+
+// A named file means its directory, and that file is the configuration.
+GoldedLocation Locate(const std::string& given, bool explicitly) {
+  GoldedLocation loc;
+  loc.explicitly = explicitly;
+  loc.dir = os::Absolute(given);
+  if (os::KindOf(loc.dir) == os::PathKind::File) {
+    auto slash = loc.dir.rfind('/');
+    loc.cfgName = loc.dir.substr(slash + 1);
+    loc.dir = slash == 0 ? "/" : loc.dir.substr(0, slash);
+  }
+  return loc;
+}
+
+std::string WithSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+bool HoldsConfig(const GoldedLocation& loc) {
+  if (!loc.cfgName.empty()) return true;
+  return !FindGoldedCfgName(WithSlash(loc.dir)).empty();
+}
+
+}  // namespace
+
+std::string DirectoryPart(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string FindGoldedCfgName(const std::string& dir) {
+  std::string base = dir.empty() ? "./" : dir;
+  if (os::KindOf(base + "golded.conf") == os::PathKind::File) return "golded.conf";
+  if (auto name = os::FindNoCase(base, "Golded.Cfg")) return *name;
+  return "";
+}
+
+GoldedLocation FindGoldedDir(const std::vector<std::string>& params) {
+  if (!params.empty() && !IsChoose(params[0])) return Locate(params[0], true);
+  if (auto golded = os::GetEnv("GOLDED")) return Locate(*golded, true);
+  std::vector<std::string> places;
+  if (auto ged = os::GetEnv("GED")) places.push_back(*ged);
+  if (auto home = os::GetEnv("HOME")) {
+    for (const char* sub : {"/fido/etc", "/ftn/etc", "/.golded"}) places.push_back(*home + sub);
+  }
+  for (const std::string& place : places) {
+    GoldedLocation loc = Locate(place, false);
+    if (os::KindOf(loc.dir) == os::PathKind::Directory && HoldsConfig(loc)) return loc;
+  }
+  return GoldedLocation{};
+}
+
+void AbortNoGoldedCfg() {
+  State& p = Program();
+  screen::ConsoleClear();
+  screen::ConsoleWriteLn();
+  // The console shows code page 437; the path is the file system's UTF-8.
+  screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + screen::Cp437(p.GoldedDir));
+  screen::ConsoleFlexWrite(2, 3, kFlexName, p.BannerAttrs);
+  screen::ConsoleWriteLn("  You have to specify path to your GoldEd directory");
+  screen::ConsoleWriteLn("  For example TINTMILL C:\\GOLDED.");
+  screen::ConsoleWriteLn("  Or you could set an environment variable in your Autoexec.bat,");
+  screen::ConsoleWriteLn("  for example SET GOLDED=C:\\GOLDED");
+  screen::ConsoleWriteLn("  Program aborted");
+  FallingBeep();
+  screen::EndProgram(1);
+}
+
+void FindDirectories(const std::vector<std::string>& params, const std::string& programDir) {
+  ResetProgramState();
+  State& p = Program();
+  p.Params = params;
+  p.StartVideoMode = screen::GetVideoMode();
+  screen::Options().explodeDelayMs = 10;
+  p.SavedDir = os::CurrentDir();
+
+  GoldedLocation loc = FindGoldedDir(params);
+  p.ProgramDir = programDir;
+  if (loc.dir.empty()) loc = Locate(p.ProgramDir, false);
+  p.GoldedDir = loc.dir;
+
+  // The directory must be reachable, then it must hold GoldED's configuration.
+  std::string part = DirectoryPart(p.GoldedDir);
+  if (!part.empty() && !os::ChangeDir(part)) AbortNoGoldedCfg();
+  if (!os::ChangeDir(p.ProgramDir)) os::FatalIoError("chdir", p.ProgramDir, errno);
+  p.ProgramDir = WithSlash(p.ProgramDir);
+  p.GoldedDir = WithSlash(p.GoldedDir);
+  p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
+  if (p.GoldedCfgName.empty() || !os::CanOpenForReading(GoldedCfgPath())) AbortNoGoldedCfg();
+}
+
+}  // namespace tintmill

@@ -1,0 +1,18 @@
+// The exit questions: store the set, update GoldED, end.
+#include "frame/exit_flow.h"
+
+#include "dialogs/config_dialogs.h"
+#include "dialogs/question_box.h"
+#include "files/colorfile_writer.h"
+#include "state/state.h"
+
+namespace tintmill {
+
+void ExitSaveColors() {
+  State& p = Program();
+  if (AskYesNo("Save Setup In TINTMILL ?", "SAVE")) SaveConfigurationDialog();
+  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + "TINTMILL.CFG");
+  if (AskYesNo("End TINTMILL ?", "END")) p.EndRequested = true;
+}
+
+}  // namespace tintmill

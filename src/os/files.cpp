@@ -1,0 +1,286 @@
+// The operating-system services, on POSIX.
+#include "os/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "os/process.h"
+#include "screen/kit.h"
+
+namespace os {
+namespace {
+
+std::string DirOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto x = static_cast<unsigned char>(a[i]);
+    auto y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+void SyncDir(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+PathKind KindOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return PathKind::Missing;
+  if (S_ISDIR(st.st_mode)) return PathKind::Directory;
+  if (S_ISREG(st.st_mode)) return PathKind::File;
+  return PathKind::Other;
+}
+
+std::optional<std::string> FindNoCase(const std::string& dir, std::string_view name) {
+  std::string base = dir.empty() ? "." : dir;
+  DIR* d = ::opendir(base.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> best;
+  bool exact = false;
+  while (dirent* e = ::readdir(d)) {
+    std::string_view entry = e->d_name;
+    if (!SameNoCase(entry, name)) continue;
+    if (entry == name) {
+      best = std::string(entry);
+      exact = true;
+      break;
+    }
+    if (!best || entry < *best) best = std::string(entry);
+  }
+  ::closedir(d);
+  (void)exact;
+  return best;
+}
+
+std::string PathNoCase(const std::string& dir, std::string_view name) {
+  if (auto found = FindNoCase(dir, name)) return dir + *found;
+  return dir + std::string(name);
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  std::string cwd = CurrentDir();
+  if (cwd.back() != '/') cwd += '/';
+  return cwd + path;
+}
+
+int ReadFileBytes(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return EISDIR;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return err;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
+std::vector<TextLine> SplitTextLines(std::string_view bytes) {
+  std::vector<TextLine> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t nl = bytes.find('\n', start);
+    if (nl == std::string_view::npos) {
+      // A CR at the very end is the start of a CR LF whose LF is missing:
+      // it ends the line rather than belonging to its text.
+      std::string_view rest = bytes.substr(start);
+      bool cr = rest.back() == '\r';
+      if (cr) rest.remove_suffix(1);
+      lines.push_back(TextLine{std::string(rest), cr ? "\r" : ""});
+      break;
+    }
+    size_t textEnd = nl;
+    const char* end = "\n";
+    if (textEnd > start && bytes[textEnd - 1] == '\r') {
+      --textEnd;
+      end = "\r\n";
+    }
+    lines.push_back(TextLine{std::string(bytes.substr(start, textEnd - start)), end});
+    start = nl + 1;
+  }
+  return lines;
+}
+
+int ReadTextLines(const std::string& path, std::vector<TextLine>& lines) {
+  lines.clear();
+  std::string bytes;
+  if (int err = ReadFileBytes(path, bytes)) return err;
+  lines = SplitTextLines(bytes);
+  return 0;
+}
+
+bool CanOpenForReading(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  ::close(fd);
+  return ok;
+}
+
+std::optional<mode_t> ModeOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return st.st_mode & 07777;
+}
+
+namespace {
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives: one that comes while
+// a temporary file exists is delivered once it is renamed or removed, so no
+// run ended by such a signal (CHOOSE has no handlers) leaves it behind.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&held, sig);
+    sigprocmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+// The safe replace; a forced mode is given to the file even when it existed.
+int Replace(const std::string& path, std::string_view data, mode_t newMode, bool forceMode) {
+  // A symbolic link is written through: the file it names is replaced.
+  std::string target = path;
+  char resolved[PATH_MAX];
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    if (!::realpath(path.c_str(), resolved)) return errno;
+    target = resolved;
+  }
+  struct stat st;
+  bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return EISDIR;
+  std::string dir = DirOf(target);
+  std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".tintmill-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  SignalsHeld held;
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(name.data());
+    return err;
+  };
+  if (int err = WriteAll(fd, data)) return fail(err);
+  mode_t mode = forceMode ? newMode
+                : exists  ? (st.st_mode & 07777)
+                          : (newMode & ~[] {
+                              mode_t mask = ::umask(0);
+                              ::umask(mask);
+                              return mask;
+                            }());
+  if (::fchmod(fd, mode) != 0) return fail(errno);
+  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    (void)::fchown(fd, st.st_uid, st.st_gid);  // kept where the program may set it
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    int err = errno;
+    ::unlink(name.data());
+    return err;
+  }
+  if (::rename(name.data(), target.c_str()) != 0) {
+    int err = errno;
+    ::unlink(name.data());
+    return err;
+  }
+  SyncDir(dir);
+  return 0;
+}
+
+}  // namespace
+
+int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) {
+  return Replace(path, data, newMode, false);
+}
+
+int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode) {
+  return Replace(path, data, mode, true);
+}
+
+int DosErrorOf(int err, bool writing) {
+  switch (err) {
+    case kShortFile: return 100;
+    case ENOENT: return 2;
+    case ENOTDIR: case ELOOP: case ENAMETOOLONG: return 3;
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EISDIR: case EROFS: return 5;
+    case ENOSPC: case EDQUOT: case EFBIG: return 101;
+    default: return writing ? 101 : 100;
+  }
+}
+
+std::string ReasonOf(int err) {
+  if (err == kShortFile) return "the file is too short";
+  return std::strerror(err);
+}
+
+void FatalIoError(std::string_view operation, const std::string& path, int err) {
+  std::string line = "TINTMILL: " + std::string(operation) + " " + path + ": " + ReasonOf(err) + "\n";
+  // Leave the full-screen session first so the message lands on a normal terminal.
+  screen::CurrentBackend().EndSession();
+  std::fputs(line.c_str(), stderr);
+  screen::EndProgram(DosErrorOf(err, operation.starts_with("write")));
+}
+
+}  // namespace os

@@ -1,0 +1,66 @@
+// Painting the area-list mock-up and running the area section over its table.
+#include "sections/area_section.h"
+
+#include <string>
+
+#include "model/colorset.h"
+#include "sections/area_layout.h"
+#include "editor/element_editor.h"
+#include "state/state.h"
+#include "screen/cp437.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+namespace {
+
+constexpr uint8_t kLine = 0xC4;  // ─
+constexpr uint8_t kMark = 0x10;  // ►
+
+void PaintAreaFrame(uint8_t attr) {
+  const MockFrameChars& f = Program().MockFrame;
+  for (int row : {2, 24}) screen::FillCells(row, 2, 78, f.h, attr);
+  for (int row = 3; row <= 23; ++row) {
+    screen::FillCells(row, 1, 1, f.v, attr);
+    screen::FillCells(row, screen::kCols, 1, f.v, attr);
+    for (int col : area_layout::kInnerLineColumns) screen::FillCells(row, col, 1, f.v, attr);
+  }
+  screen::FillCells(2, 1, 1, f.tl, attr);
+  screen::FillCells(24, 1, 1, f.bl, attr);
+  screen::FillCells(2, screen::kCols, 1, f.tr, attr);
+  screen::FillCells(24, screen::kCols, 1, f.br, attr);
+  for (int col : area_layout::kInnerLineColumns) {
+    screen::FillCells(2, col, 1, f.ttee, attr);
+    screen::FillCells(24, col, 1, f.btee, attr);
+  }
+}
+
+}  // namespace
+
+void PaintStatusRow(std::string_view text) {
+  uint8_t attr = EntryAttr(STATUS_WINDOW);
+  screen::SetAttrs(25, 1, screen::kCols, attr);
+  screen::WriteText(25, 2, screen::Cp437(text), attr);
+  std::string memory = screen::Cp437("│ ") + std::to_string(screen::FreeMemoryKiB()) + screen::Cp437("k │ ");
+  screen::WriteText(25, 63, memory, attr);
+}
+
+void PaintAreaListMockup() {
+  const ColorSet& c = Program().Colors;
+  screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
+  uint8_t window = EntryAttr(AREA_WINDOW);
+  WriteTexts(area_layout::kWindowTexts, window);
+  FillRuns(area_layout::kRow7Line, kLine, window);
+  PaintStatusRow(area_layout::kStatusText);
+  SetMockFrame(c[AREA_BTYPE].Foreground);
+  PaintAreaFrame(EntryAttr(AREA_BORDER));
+  WriteTexts(area_layout::kTitleTexts, EntryAttr(AREA_TITLE));
+  for (int row : {3, 5, 6}) screen::FillCells(row, 6, 1, kMark, EntryAttr(AREA_HIGHLIGHT));
+  ColorRuns(area_layout::kSelectorRuns, EntryAttr(AREA_SELECTOR));
+}
+
+void EditAreaColors() { RunSection("AREA", area_layout::kEditors); }
+
+void EditStatusWindow() { RunElementEditor(area_layout::kStatusWindowEditor); }
+
+}  // namespace tintmill

@@ -1,0 +1,130 @@
+// The reader mock-up as data: a sample message with its header, and the
+// cells each element of the editor section colours. The sample addresses
+// are ours; only their widths are fixed.
+#include "sections/reader_layout.h"
+
+#include "model/colorset.h"
+#include "state/state.h"
+#include "sections/area_section.h"
+#include "screen/kit.h"
+
+namespace tintmill::reader_layout {
+
+namespace {
+
+constexpr std::string_view kFromAddress = "2:2401/127";   // 10 characters
+constexpr std::string_view kAreaAddress = "2:240/127.3";  // 11
+constexpr std::string_view kOriginAddress = "2:201/40";   // 8
+constexpr std::string_view kSeenBy = "201/40 240/12 2401/1";  // 20
+static_assert(kFromAddress.size() == 10 && kAreaAddress.size() == 11 && kOriginAddress.size() == 8 &&
+              kSeenBy.size() == 20);
+
+constexpr PlacedText kHeader[] = {
+    {3, 2, "Msg. : 18 of 38"},
+    {4, 2, "From : Wim Tarrow"},
+    {5, 2, "To   : "},
+    {6, 2, "Subj.: GoldED OS/2"},
+    {4, 37, "2:2401/127              15 Jan 93  22:42:21"},
+    {5, 37, "                        17 Jan 93  10:32:32"},
+};
+static_assert(kHeader[4].text.substr(0, 10) == kFromAddress && kHeader[4].text.size() == 43 &&
+              kHeader[5].text.size() == 43);
+
+constexpr PlacedText kTitle[] = {
+    {2, 2, " International GoldED  (2:240/127.3) "},
+    {2, 72, " GOLDED "},
+};
+static_assert(kTitle[0].text.size() == 37);
+
+constexpr PlacedText kHighlight[] = {{5, 9, "Eskil Vantropp"}, {3, 8, "►"}};
+
+constexpr CellRun kKludge[] = {Cells(8, 1, 79), Cells(24, 1, 79)};
+constexpr PlacedText kKludgeLines[] = {
+    {8, 1, "☺MSGID: 2:2401/127 2a8cdd5b"},
+    {24, 1, "SEEN-BY: 201/40 240/12 2401/1"},
+};
+
+constexpr CellRun kText[] = {Rows(9, 11, 1, 79), Rows(14, 21, 1, 79)};
+constexpr PlacedText kTextLines[] = {
+    {9, 1, "Hi Eskil"},
+    {10, 1, "Allow me to quote a letter from you:"},
+    {15, 1, "Hmm, I didnt know that, I have a lot of problems running my mailsystem"},
+    {16, 1, "under Windows, perhaps I SHOULD try the OS/2, that the IBM guys sent me.... "},
+    {18, 1, "Regards Wim"},
+    {20, 1, "PS: PLEASE consider the job offer I gave you again !!!"},
+};
+
+constexpr CellRun kQuote[] = {Rows(12, 13, 1, 79)};
+constexpr PlacedText kQuoteLines[] = {
+    {12, 1, "EV> I think there is a GoldED OS/2 version,"},
+    {13, 1, "EV> maybe that would solve your problem"},
+};
+
+constexpr CellRun kTear[] = {Rows(22, 23, 1, 79)};
+constexpr PlacedText kTearLines[] = {
+    {22, 1, "---GoldED 2.40.P1332"},
+    {23, 1, "* Origin:≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡=-Sysop, DER ARIV URU-=≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡ (2:201/40)"},
+};
+
+constexpr CellRun kBorderRuns[] = {OneCell(2, 1), Cells(2, 39, 71), Cells(7, 1, 80), OneCell(2, 80)};
+constexpr CellRun kWindowRuns[] = {Cells(3, 1, 7), Cells(3, 9, 80), Cells(4, 1, 80),
+                                   Cells(5, 1, 8), Cells(5, 23, 80), Cells(6, 1, 80)};
+constexpr CellRun kTitleRuns[] = {Cells(2, 2, 38), Cells(2, 72, 79)};
+constexpr CellRun kHighlightRuns[] = {OneCell(3, 8), Cells(5, 9, 22)};
+constexpr CellRun kInputRuns[] = {Cells(3, 9, 11)};  // the message number and the blank after it
+constexpr CellRun kEditRuns[] = {Cells(5, 9, 28)};   // the recipient's name and six cells more
+constexpr CellRun kCursorRuns[] = {OneCell(13, 39)};
+
+// The field editors show the hardware cursor where GoldED's would stand;
+// leaving them gives their cells the highlight colour back.
+void ShowCursorAt(int row, int col) {
+  screen::GotoXY(row, col);
+  screen::NormalCursor();
+}
+void EnterHeaderInput() { ShowCursorAt(3, 11); }
+void LeaveHeaderInput() {
+  screen::HideCursor();
+  ColorRuns(kInputRuns, EntryAttr(HEADER_HIGHLIGHT));
+}
+void EnterHeaderEdit() { ShowCursorAt(5, 23); }
+void LeaveHeaderEdit() {
+  screen::HideCursor();
+  ColorRuns(kEditRuns, EntryAttr(HEADER_HIGHLIGHT));
+}
+void EnterReaderCursor() { ShowCursorAt(13, 39); }
+
+constexpr ElementEditor kSection[] = {
+    {.element = HEADER_BORDER, .label = "HEADER BORDER: ", .runs = kBorderRuns},
+    {.element = HEADER_WINDOW, .label = "HEADER WINDOW: ", .runs = kWindowRuns},
+    {.element = HEADER_TITLE, .label = "HEADER TITLE: ", .runs = kTitleRuns},
+    {.element = HEADER_HIGHLIGHT, .label = "HEADER HIGHLIGHT: ", .runs = kHighlightRuns},
+    {.element = HEADER_INPUT, .label = "HEADER INPUT: ", .runs = kInputRuns,
+     .entry = EnterHeaderInput, .exit = LeaveHeaderInput},
+    {.element = HEADER_EDIT, .label = "HEADER EDIT: ", .runs = kEditRuns,
+     .entry = EnterHeaderEdit, .exit = LeaveHeaderEdit},
+    {.element = READER_WINDOW, .label = "READER WINDOW: ", .runs = kText},
+    {.element = READER_QUOTE, .label = "READER QUOTE: ", .runs = kQuote},
+    {.element = READER_KLUDHIDD, .label = "READER KLUDHIDD: ", .runs = kKludge},
+    {.element = READER_TEARORIG, .label = "READER TEARORIG: ", .runs = kTear},
+    {.element = READER_CURSOR, .label = "READER CURSOR: ", .runs = kCursorRuns,
+     .entry = EnterReaderCursor, .exit = screen::HideCursor},
+    {.element = STATUS_WINDOW, .label = "STATUS WINDOW: ", .run = EditStatusWindow},
+};
+
+}  // namespace
+
+const std::string_view kStatusText = "GoldEd 2.40  │ Read All - Msg 18 of 38 (20 left) [K]";
+const std::span<const PlacedText> kHeaderTexts = kHeader;
+const std::span<const PlacedText> kTitleTexts = kTitle;
+const std::span<const PlacedText> kHighlightTexts = kHighlight;
+const std::span<const CellRun> kKludgeRows = kKludge;
+const std::span<const PlacedText> kKludgeTexts = kKludgeLines;
+const std::span<const CellRun> kTextRows = kText;
+const std::span<const PlacedText> kTextTexts = kTextLines;
+const std::span<const CellRun> kQuoteRows = kQuote;
+const std::span<const PlacedText> kQuoteTexts = kQuoteLines;
+const std::span<const CellRun> kTearRows = kTear;
+const std::span<const PlacedText> kTearTexts = kTearLines;
+const std::span<const ElementEditor> kEditors = kSection;
+
+}  // namespace tintmill::reader_layout

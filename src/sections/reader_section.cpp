@@ -1,0 +1,57 @@
+// Painting the reader mock-up and running the editor section over its table.
+#include "sections/reader_section.h"
+
+#include "model/colorset.h"
+#include "sections/area_section.h"
+#include "editor/element_editor.h"
+#include "sections/reader_layout.h"
+#include "state/state.h"
+#include "screen/kit.h"
+
+namespace tintmill {
+
+namespace {
+
+constexpr uint8_t kFullBlock = 0xDB;  // █
+constexpr uint8_t kShade = 0xB1;      // ▒
+constexpr uint8_t kArrowUp = 0x18;    // ↑
+constexpr uint8_t kArrowDown = 0x19;  // ↓
+
+// The scroll bar in column 80: ↑, three ▒, ten █, two ▒, ↓.
+void PaintScrollBar(uint8_t attr) {
+  for (int row = 9; row <= 21; ++row) screen::FillCells(row, 80, 1, kFullBlock, attr);
+  for (int row : {9, 10, 11, 22, 23}) screen::FillCells(row, 80, 1, kShade, attr);
+  screen::FillCells(8, 80, 1, kArrowUp, attr);
+  screen::FillCells(24, 80, 1, kArrowDown, attr);
+}
+
+}  // namespace
+
+void PaintReaderMockup() {
+  using namespace reader_layout;
+  PaintStatusRow(kStatusText);
+  SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
+
+  uint8_t header = EntryAttr(HEADER_WINDOW);
+  for (int row = 2; row <= 6; ++row) screen::FillCells(row, 1, screen::kCols, ' ', header);
+  WriteTexts(kHeaderTexts, header);
+  uint8_t border = EntryAttr(HEADER_BORDER);
+  for (int row : {2, 7}) screen::FillCells(row, 1, screen::kCols, Program().MockFrame.h, border);
+  WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
+  WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
+
+  auto block = [](std::span<const CellRun> rows, std::span<const PlacedText> texts, int element) {
+    uint8_t attr = EntryAttr(element);
+    FillRuns(rows, ' ', attr);
+    WriteTexts(texts, attr);
+  };
+  block(kKludgeRows, kKludgeTexts, READER_KLUDHIDD);
+  block(kTextRows, kTextTexts, READER_WINDOW);
+  block(kQuoteRows, kQuoteTexts, READER_QUOTE);
+  block(kTearRows, kTearTexts, READER_TEARORIG);
+  PaintScrollBar(EntryAttr(READER_BORDER));
+}
+
+void EditEditorColors() { RunSection("EDITOR", reader_layout::kEditors); }
+
+}  // namespace tintmill

@@ -1,0 +1,21 @@
+// The low-memory shutdown: every window closed, the session left, the message.
+#include "state/low_memory.h"
+
+#include "screen/console.h"
+#include "screen/kit.h"
+#include "state/state.h"
+
+namespace tintmill {
+
+void AbortLowMemory() {
+  while (screen::OpenWindowCount() > 0) screen::EraseTopWindow();
+  screen::ClearScreen();
+  if (screen::GetVideoMode() != Program().StartVideoMode) screen::SetVideoMode(Program().StartVideoMode);
+  screen::ConsoleClear();
+  screen::ConsoleWriteLn("There was an error, wich caused TINTMILL to shut down");
+  screen::ConsoleWriteLn("This is probably because you dont have enough free ram ");
+  screen::ConsoleWriteLn("TINTMILL needs 150 Kb free ram to run");
+  screen::EndProgram(0);
+}
+
+}  // namespace tintmill

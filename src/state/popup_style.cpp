@@ -1,0 +1,38 @@
+// The pop-up window style.
+#include "state/popup_style.h"
+
+#include "model/colorset.h"
+#include "state/state.h"
+
+namespace tintmill {
+
+void SetPopupStyle() {
+  screen::SetFrameChars(screen::kSingleFrame);
+  screen::WindowOptions& options = screen::Options();
+  options.shadow = true;
+  options.shadowAttr = EntryAttr(SHADOW);
+  options.explode = true;
+  options.explodeSound = false;
+}
+
+screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::string header) {
+  return ElementWindow(left, top, right, bottom, std::move(header), MENU_WINDOW, MENU_BORDER, MENU_TITLE);
+}
+
+screen::WindowSpec ElementWindow(int left, int top, int right, int bottom, std::string header,
+                                 int windowElement, int frameElement, int headerElement) {
+  screen::WindowSpec layout;
+  layout.left = left;
+  layout.top = top;
+  layout.right = right;
+  layout.bottom = bottom;
+  layout.framed = true;
+  layout.cleared = true;
+  layout.windowAttr = EntryAttr(windowElement);
+  layout.frameAttr = EntryAttr(frameElement);
+  layout.headerAttr = EntryAttr(headerElement);
+  layout.header = std::move(header);
+  return layout;
+}
+
+}  // namespace tintmill

@@ -1,0 +1,266 @@
+// The load and save dialogs on the headless screen: the window and its list
+// as the layout gives them, the bar's movement and colours, and what Enter
+// and Esc do to the slots, the file, the working set and the Description.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/config_dialogs.h"
+#include "files/stored_configs.h"
+#include "state/state.h"
+#include "screen/headless.h"
+#include "support/fixture.h"
+
+namespace tintmill {
+namespace {
+
+using testing::HeadlessTest;
+using testing::ScratchDir;
+
+class ConfigDialogsTest : public HeadlessTest {
+ protected:
+  void SetUp() override { Begin(""); }
+  // A fresh run with the key script: the defaults, slots 3 ("Sunset", all
+  // attributes 0x4E) and 7 ("NONE") stored in the file and in memory.
+  void Begin(const std::string& script) {
+    Start(script);
+    Backend().SetBudgetMs(5000);
+    Program().ProgramDir = prog.Path();
+    SetDefaultColors();
+    StoredConfigs slots{};
+    slots[3].SetName("Sunset");
+    for (int i = 1; i <= kElementCount; ++i) slots[3].Attr(i) = 0x4E;
+    slots[7].SetName("NONE");
+    prog.Write("Tintmill.Res", PackStoredConfigs(slots));
+    Program().Stored = slots;
+  }
+  // Runs a dialog until its keys are used up, leaving it open on the screen.
+  template <typename F>
+  void RunOpen(F dialog) {
+    EXPECT_THROW(dialog(), screen::HeadlessTimeout);
+  }
+  // The row of rows 4..23 whose interior is in MENU SELECTOR; 0 for none, -1 for several.
+  int BarRow() {
+    uint8_t selector = EntryAttr(MENU_SELECTOR);
+    int found = 0;
+    for (int row = 4; row <= 23; ++row)
+      if (Cell(row, 16).attr == selector && Cell(row, 64).attr == selector) found = found ? -1 : row;
+    return found;
+  }
+  std::string Res() { return prog.Read("Tintmill.Res"); }
+  ScratchDir prog;
+};
+
+TEST_F(ConfigDialogsTest, TheLoadWindowAndItsList) {
+  RunOpen(LoadConfigurationDialog);
+  // Frame on columns 15 and 65, rows 3 and 24, single lines, MENU BORDER (0x0C).
+  EXPECT_EQ(Row(3, 15, 30), "┌───────────────");
+  EXPECT_EQ(Row(3, 31, 48), "LOAD CONFIGURATION");
+  EXPECT_EQ(Cell(3, 31).attr, 0x0E);  // MENU TITLE
+  EXPECT_EQ(Row(3, 49, 65), "────────────────┐");
+  EXPECT_EQ(Row(24, 15, 65), "└" + std::string() + [] {
+    std::string s;
+    for (int i = 0; i < 49; ++i) s += "─";
+    return s;
+  }() + "┘");
+  EXPECT_EQ(Cell(3, 15).attr, 0x0C);
+  EXPECT_EQ(Cell(13, 65).attr, 0x0C);
+  // The list: numbers from column 17, names from column 20.
+  EXPECT_EQ(Row(4, 16, 64), " 1  *EMPTY*" + std::string(38, ' '));
+  EXPECT_EQ(Row(6, 16, 30), " 3  Sunset     ");
+  EXPECT_EQ(Row(10, 16, 30), " 7  NONE       ");
+  EXPECT_EQ(Row(13, 16, 30), " 10 *EMPTY*    ");
+  EXPECT_EQ(Row(23, 16, 30), " 20 *EMPTY*    ");
+  // The bar on CurrentSlot (1): the 49 interior cells in MENU SELECTOR, the rest MENU WINDOW.
+  for (int col = 16; col <= 64; ++col) {
+    EXPECT_EQ(Cell(4, col).attr, 0x1F) << col;
+    EXPECT_EQ(Cell(5, col).attr, 0x07) << col;
+  }
+  // The shadow, in SHADOW (0x08): row 25 from column 17, columns 66 and 67 from row 4.
+  EXPECT_EQ(Cell(25, 17).attr, 0x08);
+  EXPECT_EQ(Cell(25, 67).attr, 0x08);
+  EXPECT_EQ(Cell(4, 66).attr, 0x08);
+  EXPECT_EQ(Cell(24, 67).attr, 0x08);
+  EXPECT_EQ(Cell(3, 66).attr, 0x07);
+}
+
+TEST_F(ConfigDialogsTest, TheBarMovesAndWraps) {
+  struct Case {
+    const char* keys;
+    int currentSlot;
+    int row;
+  } cases[] = {
+      {"", 1, 4},
+      {"<Down><Down>", 1, 6},
+      {"<Up>", 1, 23},          // up from slot 1 to slot 20
+      {"<Down>", 20, 4},        // down from slot 20 to slot 1
+      {"PP", 1, 6},             // P acts as Down
+      {"H", 1, 23},             // H acts as Up
+      {"<Down>x<F2><Left>", 5, 9},  // other keys do nothing
+  };
+  for (const auto& c : cases) {
+    Begin(c.keys);
+    Program().CurrentSlot = c.currentSlot;
+    RunOpen(SaveConfigurationDialog);
+    EXPECT_EQ(BarRow(), c.row) << c.keys;
+    EXPECT_EQ(Row(3, 31, 48), "SAVE CONFIGURATION");
+  }
+}
+
+TEST_F(ConfigDialogsTest, F1OpensTheHelpMenuAndTheDialogGoesOn) {
+  for (const char* f1 : {"<F1>", ";"}) {
+    Begin(std::string("<Down>") + f1);
+    RunOpen(LoadConfigurationDialog);
+    EXPECT_EQ(screen::OpenWindowCount(), 2) << f1 << ": the help menu over the dialog";
+    EXPECT_NE(Row(6).find("HELP"), std::string::npos) << f1;
+    Begin(std::string("<Down>") + f1 + "<Esc><Down>");
+    RunOpen(SaveConfigurationDialog);
+    EXPECT_EQ(screen::OpenWindowCount(), 1) << f1;
+    EXPECT_EQ(Row(3, 31, 48), "SAVE CONFIGURATION") << f1;
+    EXPECT_EQ(BarRow(), 6) << f1 << ": the keys after the help menu reach the dialog";
+  }
+}
+
+TEST_F(ConfigDialogsTest, EscLeavesAndTheScreenComesBack) {
+  Begin("<Down><Esc>");
+  screen::WriteText(10, 30, "beneath", 0x2A);
+  std::vector<std::string> before;
+  for (int row = 1; row <= 24; ++row) before.push_back(Row(row));
+  LoadConfigurationDialog();
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(Row(row), before[static_cast<size_t>(row - 1)]) << row;
+  EXPECT_EQ(Cell(10, 30).attr, 0x2A);
+  EXPECT_EQ(Cell(13, 16).attr, 0x07);
+  EXPECT_EQ(Cell(25, 17).attr, 0x07) << "the shadow is gone";
+  EXPECT_EQ(Row(25, 1, 71), std::string(71, ' '));
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  EXPECT_EQ(Program().CurrentSlot, 1);
+}
+
+TEST_F(ConfigDialogsTest, LoadingASlot) {
+  Begin("<Down><Down><Enter>");
+  Program().Colors[AREA_TITLE].Blink = 1;
+  LoadConfigurationDialog();
+  EXPECT_EQ(Program().Description, "Sunset (TINTMILL Configuration #3)");
+  EXPECT_EQ(Program().CurrentSlot, 3);
+  // The set is cleared first: no blink survives, border types are 0x4E too.
+  for (int i = 1; i <= kElementCount; ++i) EXPECT_EQ(Program().Colors[i], (ColorEntry{14, 4, 0})) << i;
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+  // The next dialog opens with its bar on slot 3.
+  Program().Colors[MENU_SELECTOR] = ColorEntry{15, 1, 0};
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(BarRow(), 6);
+}
+
+TEST_F(ConfigDialogsTest, LoadingAFreeSlotOnlyBeeps) {
+  Begin("<Enter>");
+  ColorSet colors = Program().Colors;
+  RunOpen(LoadConfigurationDialog);
+  EXPECT_EQ(Backend().Tones(), (std::vector<screen::Tone>{{2000, 50}, {1000, 50}, {500, 50}}));
+  EXPECT_EQ(Program().Colors, colors);
+  EXPECT_EQ(Program().Description, "NONE");
+  EXPECT_EQ(screen::OpenWindowCount(), 1) << "the dialog stays open";
+}
+
+TEST_F(ConfigDialogsTest, TheLoadDialogListsTheFileAsItIsNow) {
+  StoredConfigs changed = Program().Stored;
+  changed[2].SetName("Added meanwhile");
+  prog.Write("Tintmill.Res", PackStoredConfigs(changed));
+  RunOpen(LoadConfigurationDialog);
+  EXPECT_EQ(Row(5, 20, 34), "Added meanwhile");
+}
+
+TEST_F(ConfigDialogsTest, SavingUnderANewName) {
+  Begin("<Down><Enter>Blue<Enter>");
+  Program().Colors[MENU_WINDOW] = ColorEntry{15, 1, 1};
+  SaveConfigurationDialog();
+  const StoredConfig& slot = Program().Stored[2];
+  EXPECT_EQ(slot.Name(), "Blue");
+  EXPECT_EQ(slot.Attr(MENU_WINDOW), 0x9F);
+  EXPECT_EQ(slot.Attr(AREA_SELECTOR), 0x1F);
+  EXPECT_EQ(Program().Description, "Blue");
+  EXPECT_EQ(Program().CurrentSlot, 1) << "saving does not change the current slot";
+  EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
+  EXPECT_EQ(screen::OpenWindowCount(), 0);
+}
+
+TEST_F(ConfigDialogsTest, SavingOverANamedSlotReplacesNameAndColours) {
+  Begin("<Down><Down><Enter><Bksp><Bksp><Bksp>rise<Enter>");
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[3].Name(), "Sunrise");
+  EXPECT_EQ(Program().Stored[3].Attr(AREA_WINDOW), 0x07);
+  EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
+}
+
+TEST_F(ConfigDialogsTest, AnErasedNameFreesTheSlot) {
+  Begin("<Down><Down><Enter><Bksp><Bksp><Bksp><Bksp><Bksp><Bksp><Enter>");
+  Program().Description = "Kept";
+  SaveConfigurationDialog();
+  const StoredConfig& slot = Program().Stored[3];
+  EXPECT_TRUE(slot.IsFree());
+  EXPECT_EQ(slot.Attr(AREA_WINDOW), 0x07) << "its colours are still packed into it";
+  EXPECT_EQ(Program().Description, "Kept");
+  EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
+  Begin("");
+  Program().Stored[3].SetName("");
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(Row(6, 20, 26), "*EMPTY*");
+}
+
+TEST_F(ConfigDialogsTest, ASlotNamedNoneIsOfferedEmpty) {
+  Begin("<Down><Down><Down><Down><Down><Down><Enter>");
+  RunOpen(SaveConfigurationDialog);  // the editor waits with its field open
+  EXPECT_EQ(Row(10, 20, 23), "    ");
+  EXPECT_EQ(Cell(10, 20).attr, 0x1F);  // MENU SELECTOR without blink
+  Begin("<Down><Down><Down><Down><Down><Down><Enter>Night<Enter>");
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[7].Name(), "Night");
+}
+
+TEST_F(ConfigDialogsTest, TheEditorShowsTheSelectorWithoutBlink) {
+  Begin("<Down><Down><Enter>");
+  Program().Colors[MENU_SELECTOR] = ColorEntry{14, 2, 1};
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(Cell(6, 19).attr, 0xAE) << "the bar keeps the blink";
+  EXPECT_EQ(Cell(6, 20).attr, 0x2E);
+  EXPECT_EQ(Cell(6, 63).attr, 0x2E) << "44 characters wide";
+  EXPECT_EQ(Cell(6, 64).attr, 0xAE);
+  EXPECT_EQ(Row(6, 20, 25), "Sunset");
+}
+
+TEST_F(ConfigDialogsTest, CancellingTheEditChangesNothing) {
+  Begin("<Down><Down><Enter><Bksp>xyz<Esc>");
+  std::string before = Res();
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(Program().Stored[3].Name(), "Sunset");
+  EXPECT_EQ(Program().Description, "NONE");
+  EXPECT_EQ(Res(), before);
+  EXPECT_EQ(Row(6, 20, 30), "Sunset     ");
+  EXPECT_EQ(screen::OpenWindowCount(), 1) << "the dialog stays open";
+  Begin("<Enter>abc<Esc>");
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(Row(4, 20, 30), "*EMPTY*    ");
+}
+
+TEST_F(ConfigDialogsTest, TheSaveDialogWritesAllTwentySlotsFromMemory) {
+  prog.Write("Tintmill.Res", std::string(1980, '\0'));
+  Begin("<Enter>One<Enter>");
+  prog.Write("Tintmill.Res", std::string(1980, '\0'));
+  SaveConfigurationDialog();
+  StoredConfigs back{};
+  ASSERT_TRUE(UnpackStoredConfigs(Res(), back));
+  EXPECT_EQ(back[1].Name(), "One");
+  EXPECT_EQ(back[3].Name(), "Sunset");
+  EXPECT_EQ(back[7].Name(), "NONE");
+}
+
+TEST_F(ConfigDialogsTest, WithoutAWindowTheDialogsReturnAtOnce) {
+  Begin("<Enter>");
+  screen::SetWindowBudget(0);
+  SaveConfigurationDialog();
+  LoadConfigurationDialog();
+  EXPECT_EQ(Program().Description, "NONE");
+  EXPECT_FALSE(Backend().ScriptDone()) << "no key was read";
+}
+
+}  // namespace
+}  // namespace tintmill

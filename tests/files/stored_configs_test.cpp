@@ -1,0 +1,187 @@
+// The stored configurations: the record file's creation, reading and
+// writing, its failures, and the unpacking of a slot into the working set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/colorset.h"
+#include "files/stored_configs.h"
+#include "state/state.h"
+#include "os/files.h"
+#include "support/file_size_limit.h"
+#include "support/fixture.h"
+
+namespace tintmill {
+namespace {
+
+using testing::HeadlessTest;
+using testing::ScratchDir;
+
+// A record file of n records: record k named "set k" with all attributes k.
+std::string Records(int n) {
+  std::string bytes;
+  for (int k = 1; k <= n; ++k) {
+    std::string record(99, '\0');
+    std::string name = "set " + std::to_string(k);
+    record[0] = static_cast<char>(name.size());
+    record.replace(1, name.size(), name);
+    for (int i = 46; i < 99; ++i) record[static_cast<size_t>(i)] = static_cast<char>(k);
+    bytes += record;
+  }
+  return bytes;
+}
+
+class StoredConfigsTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    Program().ProgramDir = prog.Path();
+  }
+  ScratchDir prog;
+};
+
+TEST_F(StoredConfigsTest, AMissingFileIsCreatedAsTwentyFreeSlots) {
+  ReadStoredConfigs();
+  EXPECT_EQ(prog.Read("Tintmill.Res"), std::string(1980, '\0'));
+  for (int k = 1; k <= 20; ++k) EXPECT_TRUE(Program().Stored[static_cast<size_t>(k)].IsFree());
+}
+
+TEST_F(StoredConfigsTest, TheFileIsFoundInAnyLetterCase) {
+  prog.Write("TINTMILL.RES", Records(20));
+  ReadStoredConfigs();
+  EXPECT_EQ(Program().Stored[7].Name(), "set 7");
+  EXPECT_FALSE(prog.Exists("Tintmill.Res"));
+}
+
+TEST_F(StoredConfigsTest, OnlyTheFirstTwentyRecordsCountAndTheNextWriteLeavesTwenty) {
+  prog.Write("Tintmill.Res", Records(23));
+  ReadStoredConfigs();
+  EXPECT_EQ(Program().Stored[20].Name(), "set 20");
+  EXPECT_EQ(Program().Stored[20].Attr(MENU_WINDOW), 20);
+  WriteStoredConfigs();
+  EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20));
+}
+
+TEST_F(StoredConfigsTest, AShortFileIsAFatalErrorAndStaysAsItWas) {
+  std::string shortFile = Records(20).substr(0, 1979);
+  prog.Write("Tintmill.Res", shortFile);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([] { ReadStoredConfigs(); }), 100);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "TINTMILL: read " + prog.Path() + "Tintmill.Res: the file is too short\n");
+  EXPECT_EQ(prog.Read("Tintmill.Res"), shortFile);
+  EXPECT_TRUE(Program().Stored[1].IsFree()) << "nothing read into memory";
+}
+
+TEST_F(StoredConfigsTest, AFileThatCannotBeOpenedIsNotReplaced) {
+  // A directory in the file's place stops root too; the stored sets of a
+  // file that merely cannot be opened must not be overwritten by empty ones.
+  std::filesystem::create_directory(prog.Path() + "Tintmill.Res");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([] { ReadStoredConfigs(); }), 5);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("TINTMILL: read "), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(prog.Path() + "Tintmill.Res"));
+}
+
+TEST_F(StoredConfigsTest, AFailedWriteIsFatalAndKeepsTheOldFile) {
+  prog.Write("Tintmill.Res", Records(20));
+  ReadStoredConfigs();
+  Program().Stored[3].SetName("changed");
+  ::testing::internal::CaptureStderr();
+  {
+    testing::FileSizeLimit full(1000);
+    EXPECT_EQ(ExitCodeOf([] { WriteStoredConfigs(); }), 101);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "TINTMILL: write " + prog.Path() + "Tintmill.Res: File too large\n");
+  EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prog.Path()), {}), 1) << "no temporary file left";
+}
+
+TEST_F(StoredConfigsTest, SlotsAreWrittenExactlyAsInMemory) {
+  StoredConfig& slot = Program().Stored[5];
+  slot.SetName(std::string(45, 'N'));
+  slot.Attr(INFO_TITLE) = 0xAB;
+  Program().Stored[6].bytes[0] = 60;  // an out-of-range length byte stays as it is
+  WriteStoredConfigs();
+  std::string bytes = prog.Read("Tintmill.Res");
+  ASSERT_EQ(bytes.size(), 1980u);
+  EXPECT_EQ(bytes[99 * 4], 45);
+  EXPECT_EQ(bytes.substr(99 * 4 + 1, 45), std::string(45, 'N'));
+  EXPECT_EQ(static_cast<uint8_t>(bytes[99 * 4 + 45 + INFO_TITLE]), 0xAB);
+  EXPECT_EQ(bytes[99 * 5], 60);
+  ReadStoredConfigs();
+  EXPECT_EQ(Program().Stored[6].NameLength(), 45) << "a length above 45 counts as 45";
+}
+
+TEST(ApplySlot, UnpacksEachByte) {
+  struct Case {
+    int element;
+    uint8_t packed;
+    ColorEntry entry;
+  } cases[] = {
+      {AREA_WINDOW, 0x9F, {15, 1, 1}},   // WHITE ON BLUE, blinking
+      {AREA_BORDER, 0x07, {7, 0, 0}},    // LGREY ON BLACK
+      {AREA_BTYPE, 2, {2, 0, 0}},        // border type 2
+      {MENU_BTYPE, 15, {15, 0, 0}},
+      {SHADOW, 0x08, {8, 0, 0}},
+      {INFO_TITLE, 0x7F, {15, 7, 0}},
+      {INFO_BORDER, 0xFF, {15, 7, 1}},
+  };
+  StoredConfig slot;
+  for (const auto& c : cases) slot.Attr(c.element) = c.packed;
+  ColorSet set;
+  set.Clear();
+  ApplySlot(slot, set);
+  for (const auto& c : cases) EXPECT_EQ(set[c.element], c.entry) << ElementNames[static_cast<size_t>(c.element)];
+}
+
+TEST(ApplySlot, PackingIsExactForBackgroundsUpToSevenAndBorderTypes) {
+  for (int back = 0; back < 8; ++back) {
+    for (int fore = 0; fore < 16; ++fore) {
+      for (uint8_t blink = 0; blink <= 1; ++blink) {
+        ColorEntry entry{static_cast<uint8_t>(fore), static_cast<uint8_t>(back), blink};
+        StoredConfig slot;
+        slot.Attr(AREA_TITLE) = PackEntry(entry);
+        slot.Attr(HELP_BTYPE) = PackEntry(ColorEntry{static_cast<uint8_t>(fore), 0, 0});
+        ColorSet set;
+        set.Clear();
+        ApplySlot(slot, set);
+        EXPECT_EQ(set[AREA_TITLE], entry);
+        EXPECT_EQ(set[HELP_BTYPE].Foreground, fore);
+      }
+    }
+  }
+}
+
+TEST(ApplySlot, BackgroundsAboveSevenComeBackWithBlinkInverted) {
+  struct Case {
+    ColorEntry stored, applied;
+  } cases[] = {
+      {{15, 14, 0}, {15, 6, 1}},  // WHITE ON YELLOW packs to 0xEF: WHITE ON BROWN blinking
+      {{15, 14, 1}, {15, 6, 0}},  // the same with blink packs to 0x6F: no blink
+  };
+  for (const auto& c : cases) {
+    StoredConfig slot;
+    slot.Attr(READER_QUOTE) = PackEntry(c.stored);
+    ColorSet set;
+    set.Clear();
+    ApplySlot(slot, set);
+    EXPECT_EQ(set[READER_QUOTE], c.applied);
+  }
+  EXPECT_EQ(PackEntry(ColorEntry{15, 14, 0}), 0xEF);
+  EXPECT_EQ(PackEntry(ColorEntry{15, 14, 1}), 0x6F);
+}
+
+TEST(ApplySlot, NeverClearsABlink) {
+  StoredConfig slot;
+  slot.Attr(ASK_TITLE) = 0x0E;
+  ColorSet set;
+  set[ASK_TITLE] = ColorEntry{1, 2, 1};
+  ApplySlot(slot, set);
+  EXPECT_EQ(set[ASK_TITLE], (ColorEntry{14, 0, 1}));
+}
+
+}  // namespace
+}  // namespace tintmill

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "model/colorset.h"
+#include "state/state.h"
+
+namespace tintmill {
+namespace {
+
+TEST(ColorSet, DefaultsMatchTheTable) {
+  ResetProgramState();
+  SetDefaultColors();
+  struct Case {
+    const char* keyword;
+    const char* fore;
+    const char* back;
+  } cases[] = {
+      {"AREA WINDOW", "LGREY", "BLACK"},      {"AREA BORDER", "LBLUE", "BLACK"},
+      {"AREA TITLE", "YELLOW", "BLACK"},      {"AREA SELECTOR", "WHITE", "BLUE"},
+      {"AREA HIGHLIGHT", "WHITE", "BLACK"},   {"STATUS WINDOW", "WHITE", "BLUE"},
+      {"BACKGROUND WINDOW", "WHITE", "BLACK"}, {"BRAG WINDOW", "WHITE", "BLACK"},
+      {"BRAG BORDER", "YELLOW", "BLACK"},     {"BRAG TITLE", "YELLOW", "BLACK"},
+      {"BRAG HIGHLIGHT", "LRED", "BLACK"},    {"BRAG BLOCK", "LBLUE", "BLACK"},
+      {"HEADER EDIT", "WHITE", "BLACK"},      {"HEADER WINDOW", "LGREY", "BLACK"},
+      {"HEADER BORDER", "LBLUE", "BLACK"},    {"HEADER TITLE", "YELLOW", "BLACK"},
+      {"HEADER INPUT", "WHITE", "BLACK"},     {"HEADER HIGHLIGHT", "WHITE", "BLACK"},
+      {"READER WINDOW", "WHITE", "BLACK"},    {"READER BORDER", "WHITE", "BLACK"},
+      {"READER QUOTE", "YELLOW", "BLACK"},    {"READER CURSOR", "WHITE", "BLACK"},
+      {"READER KLUDHIDD", "DGREY", "BLACK"},  {"READER TEARORIG", "WHITE", "BLACK"},
+      {"READER BLOCK", "WHITE", "BLACK"},     {"ASK WINDOW", "LGREY", "BLACK"},
+      {"ASK BORDER", "LRED", "BLACK"},        {"ASK TITLE", "YELLOW", "BLACK"},
+      {"ASK SELECTOR", "WHITE", "BLUE"},      {"ASK HIGHLIGHT", "WHITE", "BLACK"},
+      {"ASK NOSELECT", "WHITE", "BLACK"},     {"MENU WINDOW", "LGREY", "BLACK"},
+      {"MENU BORDER", "LRED", "BLACK"},       {"MENU TITLE", "YELLOW", "BLACK"},
+      {"MENU SELECTOR", "WHITE", "BLUE"},     {"MENU HIGHLIGHT", "WHITE", "BLACK"},
+      {"MENU NOSELECT", "WHITE", "BLACK"},    {"HELP WINDOW", "LGREY", "BLACK"},
+      {"HELP BORDER", "YELLOW", "BLACK"},     {"HELP SELECTOR", "WHITE", "BLACK"},
+      {"HELP HIGHLIGHT", "WHITE", "BLACK"},   {"INFO WINDOW", "WHITE", "BLACK"},
+      {"INFO BORDER", "LRED", "BLACK"},       {"SHADOW", "DGREY", "BLACK"},
+      {"INFO TITLE", "YELLOW", "BLACK"},
+  };
+  for (const auto& c : cases) {
+    auto i = ElementIndex(c.keyword);
+    ASSERT_TRUE(i) << c.keyword;
+    const ColorEntry& e = Program().Colors[*i];
+    EXPECT_EQ(ColorNames[e.Foreground], c.fore) << c.keyword;
+    EXPECT_EQ(ColorNames[e.Background], c.back) << c.keyword;
+    EXPECT_EQ(e.Blink, 0) << c.keyword;
+  }
+  EXPECT_EQ(std::size(cases), 45u);
+  for (const char* btype : {"AREA BTYPE", "BRAG BTYPE", "HEADER BTYPE", "READER BTYPE", "ASK BTYPE",
+                            "HELP BTYPE", "INFO BTYPE", "MENU BTYPE"}) {
+    auto i = ElementIndex(btype);
+    ASSERT_TRUE(i) << btype;
+    EXPECT_TRUE(IsBorderTypeElement(*i)) << btype;
+    EXPECT_EQ(Program().Colors[*i], ColorEntry{}) << btype;
+  }
+  EXPECT_EQ(EntryAttr(AREA_SELECTOR), 0x1F);
+  EXPECT_EQ(EntryAttr(SHADOW), 0x08);
+  EXPECT_EQ(EntryAttr(MENU_WINDOW), 0x07);
+  EXPECT_EQ(EntryAttr(MENU_BORDER), 0x0C);
+}
+
+TEST(ColorSet, AttributeRule) {
+  struct Case {
+    ColorEntry entry;
+    uint8_t attr;
+  } cases[] = {
+      {{15, 7, 0}, 0x7F}, {{15, 7, 1}, 0xFF},    // WHITE ON LGREY, with and without blink
+      {{15, 14, 0}, 0xEF}, {{15, 14, 1}, 0x6F},  // a background of 8..15 adds into bit 7
+      {{7, 0, 0}, 0x07},   {{9, 1, 1}, 0x99},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PackEntry(c.entry), c.attr);
+}
+
+TEST(ColorSet, KeywordLookups) {
+  EXPECT_EQ(ElementIndex("SHADOW"), 51);
+  EXPECT_EQ(ElementIndex("AREA WINDOW"), 1);
+  EXPECT_EQ(ElementIndex("INFO TITLE"), 53);
+  EXPECT_FALSE(ElementIndex("AREA  WINDOW"));
+  EXPECT_FALSE(ElementIndex("area window"));
+  EXPECT_EQ(ColorIndex("LMAGENTA"), 13);
+  EXPECT_FALSE(ColorIndex("white"));
+  for (int i = 1; i <= kElementCount; ++i) {
+    bool endsInBtype = ElementNames[static_cast<size_t>(i)].ends_with("BTYPE");
+    EXPECT_EQ(IsBorderTypeElement(i), endsInBtype) << i;
+    EXPECT_LE(ElementNames[static_cast<size_t>(i)].size(), 25u);
+  }
+  EXPECT_TRUE(IsBorderTypeElement(52));
+}
+
+TEST(ColorSet, StoredNameIsCutAndKeepsTheRest) {
+  StoredConfig slot;
+  slot.bytes.fill(0x55);
+  slot.SetName(std::string(50, 'x'));
+  EXPECT_EQ(slot.NameLength(), 45);
+  EXPECT_EQ(slot.bytes[45], 'x');
+  EXPECT_EQ(slot.bytes[46], 0x55);
+  slot.SetName("ab");
+  EXPECT_EQ(slot.Name(), "ab");
+  EXPECT_EQ(slot.bytes[3], 'x');  // the bytes after the name keep what they held
+  slot.bytes[0] = 200;            // a length above 45 counts as 45
+  EXPECT_EQ(slot.NameLength(), 45);
+}
+
+TEST(ColorSet, DescriptionKeepsEightyCharacters) {
+  ResetProgramState();
+  EXPECT_EQ(Program().Description, "NONE");
+  SetDescription(std::string(90, 'd'));
+  EXPECT_EQ(Program().Description, std::string(80, 'd'));
+}
+
+}  // namespace
+}  // namespace tintmill
