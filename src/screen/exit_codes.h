@@ -1,0 +1,26 @@
+// The program's exit codes, one name each. The I/O failures end with the DOS
+// I/O error number of their cause (os::DosErrorOf), so those numbers are
+// named here too.
+#pragma once
+
+namespace screen {
+
+enum ExitCode : int {
+  kExitOk = 0,
+  kExitNoGoldedCfg = 1,      // GoldED's configuration not found at start
+  kExitFileNotFound = 2,     // DOS: file not found
+  kExitPathNotFound = 3,     // DOS: path not found; also the executable's own path unreadable
+  kExitTooManyFiles = 4,     // DOS: too many open files
+  kExitAccessDenied = 5,     // DOS: access denied; also not a regular file, or locked
+  kExitNoTerminal = 6,       // DOS: invalid handle; no terminal for the session
+  kExitUsage = 64,           // a malformed command line
+  kExitDataError = 65,       // an imported file without one COLOR line of the editor's elements
+  kExitSoftware = 70,        // a picture could not be rendered
+  kExitCantCreate = 73,      // no free slot left for an import
+  kExitDiskRead = 100,       // DOS: disk read error
+  kExitDiskWrite = 101,      // DOS: disk write error
+  kExitNoStoredSet = 111,    // CHOOSE found no stored set; --pictures --slot N found it empty
+  kExitSignalBase = 128,     // ended by signal N: 128 + N
+};
+
+}  // namespace screen
