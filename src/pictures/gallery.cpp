@@ -1,0 +1,204 @@
+// The gallery page and the contrast check.
+#include "pictures/gallery.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "files/colorfile_reader.h"
+#include "files/colorfile_writer.h"
+#include "files/stored_configs.h"
+#include "model/contrast.h"
+#include "os/files.h"
+#include "pictures/picture.h"
+#include "pictures/pictures.h"
+#include "screen/cp437.h"
+#include "screen/exit_codes.h"
+#include "screen/kit.h"
+#include "state/state.h"
+
+namespace tintmill {
+namespace {
+
+// The two screens of a set on the page.
+constexpr std::string_view kGalleryPictures[] = {"arealist", "reader"};
+
+std::string SlotId(int k) {
+  char id[16];
+  std::snprintf(id, sizeof id, "slot-%02d", k);
+  return id;
+}
+
+// Text for HTML: UTF-8 from code page 437, the markup characters escaped.
+std::string Html(std::string_view cp437) {
+  std::string out;
+  for (char ch : screen::Utf8(cp437)) {
+    switch (ch) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += ch;
+    }
+  }
+  return out;
+}
+
+std::string RatioText(double ratio) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f:1", ratio);
+  return text;
+}
+
+const Picture& PictureNamed(std::string_view name) {
+  for (const Picture& picture : PictureList())
+    if (picture.name == name) return picture;
+  return PictureList().front();
+}
+
+// Every directory of path that is missing, made in turn (0755).
+void MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+      os::FatalIoError("make directory", part, errno);
+    if (slash == std::string::npos) break;
+  }
+  if (os::KindOf(path) != os::PathKind::Directory) os::FatalIoError("write pictures to", path, ENOTDIR);
+}
+
+// The colours start-up would load: the built-in ones, then Tintmill.Cfg.
+GallerySet WorkingSet() {
+  GallerySet set{"tintmill-cfg", "Tintmill.Cfg", "NONE", {}};
+  SetDefaultColors(set.colors);
+  std::string path = os::PathNoCase(Program().ProgramDir, "Tintmill.Cfg");
+  if (!os::CanOpenForReading(path)) {
+    set.name = "the built-in colours (no Tintmill.Cfg)";
+    return set;
+  }
+  std::string bytes;
+  if (int err = os::ReadFileBytes(path, bytes)) os::FatalIoError("read", path, err);
+  ApplyColorText(bytes, set.colors);
+  if (auto description = ColorFileDescription(bytes)) set.name = *description;
+  return set;
+}
+
+// Stored set k into a set of its own, as the load dialog loads it.
+GallerySet StoredSet(int k) {
+  const StoredConfig& slot = Program().Stored[static_cast<size_t>(k)];
+  GallerySet set{SlotId(k), "Slot " + std::to_string(k), slot.Name(), {}};
+  set.colors.Clear();
+  ApplySlot(slot, set.colors);
+  return set;
+}
+
+bool HaveStoredConfigs() { return os::KindOf(StoredConfigsPath()) != os::PathKind::Missing; }
+
+void WritePictures(const GallerySet& set, const std::string& outDir) {
+  State& p = Program();
+  p.Colors = set.colors;
+  SetDescription(set.id.starts_with("slot-") ? SlotDescription(set.name, std::stoi(set.id.substr(5)))
+                                             : set.name);
+  for (std::string_view name : kGalleryPictures) {
+    PaintPicture(PictureNamed(name));
+    std::string png, error;
+    std::string path = outDir + set.id + "-" + std::string(name) + ".png";
+    if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
+      std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", path.c_str(), error.c_str());
+      screen::EndProgram(screen::kExitSoftware);
+    }
+    if (int err = os::ReplaceFile(path, png, 0644)) os::FatalIoError("write", path, err);
+  }
+}
+
+}  // namespace
+
+std::vector<GallerySet> GallerySets() {
+  std::vector<GallerySet> sets{WorkingSet()};
+  if (!HaveStoredConfigs()) return sets;
+  ReadStoredConfigs(false);
+  for (int k = 1; k <= kSlotCount; ++k)
+    if (!Program().Stored[static_cast<size_t>(k)].IsFree()) sets.push_back(StoredSet(k));
+  return sets;
+}
+
+std::vector<std::string> ContrastWarnings(const ColorSet& set) {
+  std::vector<std::string> warnings;
+  for (const LowContrastElement& low : LowContrastElements(set))
+    warnings.push_back(ColorLine(set, low.element) + "  " + RatioText(low.ratio));
+  return warnings;
+}
+
+std::string GalleryPage(const std::vector<GallerySet>& sets) {
+  std::string page =
+      "<!DOCTYPE html>\n"
+      "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>TINTMILL colour sets</title>\n"
+      "<style>\n"
+      "body { background: #202020; color: #e0e0e0; font-family: sans-serif; margin: 1em; }\n"
+      "main { display: grid; grid-template-columns: repeat(auto-fill, minmax(740px, 1fr)); gap: 1.5em; }\n"
+      "section { background: #303030; padding: 10px; }\n"
+      "h2 { margin: 0 0 0.3em 0; font-size: 1.1em; }\n"
+      ".name { font-family: monospace; margin: 0 0 0.5em 0; }\n"
+      "img { display: block; width: 720px; height: 400px; margin-bottom: 8px; image-rendering: pixelated; }\n"
+      ".warnings { font-family: monospace; white-space: pre; color: #ffcc66; margin: 0; padding-left: 1.2em; }\n"
+      ".fine { color: #88dd88; margin: 0; }\n"
+      "</style>\n</head>\n<body>\n"
+      "<h1>TINTMILL colour sets</h1>\n<main>\n";
+  for (const GallerySet& set : sets) {
+    page += "<section id=\"" + set.id + "\">\n";
+    page += "<h2>" + Html(set.heading) + "</h2>\n";
+    page += "<p class=\"name\">" + Html(set.name) + "</p>\n";
+    for (std::string_view picture : kGalleryPictures) {
+      std::string file = set.id + "-" + std::string(picture) + ".png";
+      page += "<img src=\"" + file + "\" width=\"720\" height=\"400\" alt=\"" + Html(set.heading) + ": " +
+              std::string(picture) + "\">\n";
+    }
+    std::vector<std::string> warnings = ContrastWarnings(set.colors);
+    if (warnings.empty()) {
+      page += "<p class=\"fine\">Every element reads at 3:1 or better.</p>\n";
+    } else {
+      page += "<p>Below 3:1:</p>\n<ul class=\"warnings\">\n";
+      for (const std::string& warning : warnings) page += "<li>" + Html(warning) + "</li>\n";
+      page += "</ul>\n";
+    }
+    page += "</section>\n";
+  }
+  page += "</main>\n</body>\n</html>\n";
+  return page;
+}
+
+void RunGallery(const std::string& outDir) {
+  std::string dir = outDir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  MakeDirectories(dir);
+  if (dir.back() != '/') dir += '/';
+  std::vector<GallerySet> sets = GallerySets();
+  for (const GallerySet& set : sets) WritePictures(set, dir);
+  std::string index = dir + "index.html";
+  if (int err = os::ReplaceFile(index, GalleryPage(sets), 0644)) os::FatalIoError("write", index, err);
+  std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), index.c_str());
+  screen::EndProgram(screen::kExitOk);
+}
+
+void RunCheck(int slot) {
+  GallerySet set;
+  if (slot == 0) {
+    set = WorkingSet();
+  } else {
+    if (HaveStoredConfigs()) ReadStoredConfigs(false);
+    if (!HaveStoredConfigs() || Program().Stored[static_cast<size_t>(slot)].IsFree()) {
+      std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", slot, StoredConfigsPath().c_str());
+      screen::EndProgram(screen::kExitNoStoredSet);
+    }
+    set = StoredSet(slot);
+  }
+  std::vector<std::string> warnings = ContrastWarnings(set.colors);
+  for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
+  if (std::fflush(stdout) != 0) screen::EndProgram(1);
+  screen::EndProgram(warnings.empty() ? screen::kExitOk : 1);
+}
+
+}  // namespace tintmill
