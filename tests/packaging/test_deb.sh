@@ -51,7 +51,7 @@ for lib in libc6 libncursesw6 libtinfo6; do expect_in "$depends" "$lib" "Depends
 ! grep -q 'libstdc++\|libansilove' <<<"$depends" || fail "Depends names a library the program does not need: $depends"
 pass
 # Recommends: the package that provides the name the program dlopens.
-dlopened=$(grep -ho '"libansilove\.so\.[0-9]*"' "$src"/src/screen/picture_png.cpp | tr -d '"')
+dlopened=$(grep -rho '"libansilove\.so\.[0-9]*"' "$src/src" | sort -u | tr -d '"')
 [ -n "$dlopened" ] || fail "no dlopen name of libansilove found in the source"
 package=$(dpkg -S "*/$dlopened" 2>/dev/null | head -1 | cut -d: -f1)
 [ -n "$package" ] || fail "no installed package provides $dlopened"
