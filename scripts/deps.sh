@@ -1,11 +1,25 @@
-# Installs the Debian packages the build and the tests need, when missing.
-# Sourced by scripts/run and scripts/test.
+# The Debian packages each script needs, installed when missing. Sourced by
+# scripts/run, scripts/test, scripts/bench and scripts/fuzz.
+
+# What building and running the program needs: the compiler and build tools,
+# ncursesw (the terminal), and libansilove's header (its run-time library,
+# which --pictures loads, comes with it).
+TINTMILL_RUN_DEPS=(cmake ninja-build g++ libncurses-dev libansilove-dev)
+# What the tests add: GoogleTest, libpng (the tests decode the pictures),
+# tmux and util-linux (end-to-end tests, setpriv), clang (the fuzz targets),
+# dpkg-dev, file, man-db and groff (the package and the manual page and their
+# checks), and chromium (a page checked in a headless browser).
+TINTMILL_TEST_DEPS=(libgtest-dev libgmock-dev libpng-dev tmux util-linux clang libclang-rt-dev
+                    dpkg-dev file man-db groff chromium)
+# What the benchmarks add: Google Benchmark, tmux and util-linux.
+TINTMILL_BENCH_DEPS=(libbenchmark-dev tmux util-linux)
+# What the fuzz targets add: clang and its libFuzzer run time.
+TINTMILL_FUZZ_DEPS=(clang libclang-rt-dev)
+
+# tintmill_deps PACKAGE...: installs those of the packages that are missing.
 tintmill_deps() {
-  local wanted=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-                libbenchmark-dev tmux clang libclang-rt-dev util-linux libansilove-dev
-                libpng-dev)
   local missing=() p
-  for p in "${wanted[@]}" "$@"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

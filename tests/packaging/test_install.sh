@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix puts the program, its manual page
+# and its documentation where a Linux system looks for them, and the
+# installed program runs.
+# Usage: test_install.sh BUILD-DIR SOURCE-DIR SCRATCH-DIR
+# SCRATCH-DIR is emptied first; it holds the prefix and the program's data
+# directory (TINTMILL_HOME), so nothing outside it is touched.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+build=$1
+src=$2
+scratch=$3
+rm -rf "$scratch"
+mkdir -p "$scratch"
+prefix=$scratch/prefix
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
+  fail "cmake --install failed:"$'\n'"$(cat "$scratch/install.log")"
+
+# The installed tree.
+[ -x "$prefix/bin/tintmill" ] || fail "no executable $prefix/bin/tintmill"
+pass
+expect_file "$prefix/share/man/man1/tintmill.1.gz"
+gzip -t "$prefix/share/man/man1/tintmill.1.gz" || fail "the manual page is no gzip file"
+pass
+for doc in README.md LICENSE; do
+  expect_file "$prefix/share/doc/tintmill/$doc"
+  cmp -s "$src/$doc" "$prefix/share/doc/tintmill/$doc" || fail "$doc installed differs from the checkout's"
+  pass
+done
+pictures=0
+for picture in "$src"/docs/pictures/*.png; do
+  expect_file "$prefix/share/doc/tintmill/docs/pictures/$(basename "$picture")"
+  pictures=$((pictures + 1))
+done
+[ "$pictures" -gt 0 ] || fail "the checkout has no pictures to install"
+# Each picture the README shows is there under the same relative path.
+grep -o 'docs/pictures/[A-Za-z0-9_]*\.png' "$src/README.md" | sort -u | while read -r link; do
+  [ -f "$prefix/share/doc/tintmill/$link" ] || fail "the installed README links to $link, which is not installed"
+done
+pass
+
+# The installed manual page is found by man and names the program.
+page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/tintmill.1.gz" 2>&1) || fail "man -l of the installed page failed"
+expect_in "$page" "tintmill - full-screen colour editor" "the installed manual page"
+
+# Running the installed program. Its data directory is the scratch one.
+export TINTMILL_HOME=$scratch/home
+mkdir -p "$TINTMILL_HOME"
+out=$("$prefix/bin/tintmill" --version) || fail "the installed tintmill --version ended with $?"
+expect_in "$out" "1.00" "tintmill --version"
+out=$("$prefix/bin/tintmill" --help) || fail "the installed tintmill --help ended with $?"
+expect_in "$out" "CHOOSE" "tintmill --help"
+
+done_checks
