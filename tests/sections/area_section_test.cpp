@@ -12,6 +12,7 @@
 #include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
+#include "support/golden.h"
 
 namespace tintmill {
 namespace {
@@ -39,10 +40,7 @@ class AreaSectionTest : public testing::EditorTest {
 TEST_F(AreaSectionTest, PictureWithSingleFrames) {
   Begin("");
   PaintWithClock();
-  std::vector<std::string> want = testing::ReadGolden("area_list");
-  ASSERT_EQ(want.size(), 25u);
-  std::vector<std::string> got = testing::ScreenLines(Screen());
-  for (int r = 0; r < 25; ++r) EXPECT_EQ(got[r], want[r]) << "row " << r + 1;
+  EXPECT_TRUE(testing::MatchesGolden("area_list", "none: PaintAreaListMockup and ShowClock", Screen()));
 }
 
 TEST_F(AreaSectionTest, PictureWithEachOtherBorderType) {

@@ -11,6 +11,7 @@
 #include "state/clock.h"
 #include "state/state.h"
 #include "screen/kit.h"
+#include "support/golden.h"
 
 namespace tintmill {
 namespace {
@@ -60,10 +61,7 @@ TEST_F(ReaderSectionTest, PictureWithSingleLines) {
   Begin("");
   PaintReaderMockup();
   ShowClock();
-  std::vector<std::string> want = testing::ReadGolden("reader");
-  ASSERT_EQ(want.size(), 25u);
-  std::vector<std::string> got = testing::ScreenLines(Screen());
-  for (int r = 0; r < 25; ++r) EXPECT_EQ(got[r], want[r]) << "row " << r + 1;
+  EXPECT_TRUE(testing::MatchesGolden("reader", "none: PaintReaderMockup and ShowClock", Screen()));
 }
 
 TEST_F(ReaderSectionTest, HeaderLinesFollowTheBorderType) {

@@ -1,0 +1,151 @@
+#include "support/golden.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "screen/cp437.h"
+
+namespace tintmill::testing {
+namespace {
+
+constexpr int kMaxListed = 60;  // differing cells listed before the rest are counted
+
+std::string GoldenPath(const std::string& name, const char* ext) {
+  return std::string(TINTMILL_SOURCE_DIR) + "/tests/golden/" + name + ext;
+}
+
+bool Updating() {
+  const char* v = std::getenv("TINTMILL_UPDATE_GOLDENS");
+  return v != nullptr && std::string(v) == "1";
+}
+
+std::optional<std::string> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string Glyph(uint8_t ch) {
+  std::string out;
+  screen::AppendUtf8(out, screen::GlyphOf(ch));
+  return out;
+}
+
+// The glyphs of a golden text line, one per column, blanks after its end.
+std::vector<std::string> Glyphs(const std::string& line) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < line.size();) {
+    auto lead = static_cast<unsigned char>(line[i]);
+    size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    out.push_back(line.substr(i, len));
+    i += len;
+  }
+  while (out.size() < static_cast<size_t>(screen::kCols)) out.emplace_back(" ");
+  return out;
+}
+
+std::string CursorLine(const screen::Video& v) {
+  return "cursor " + std::to_string(v.cursorRow) + " " + std::to_string(v.cursorCol) + " " +
+         (v.cursorShape == screen::CursorShape::Hidden ? "hidden" : "normal");
+}
+
+std::string Hex(int attr) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X", attr);
+  return buf;
+}
+
+}  // namespace
+
+std::string GoldenText(const screen::Video& video) {
+  std::string out;
+  for (int row = 1; row <= screen::kRows; ++row) {
+    std::string line = screen::RowText(video, row);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+  }
+  return out;
+}
+
+std::string GoldenAttrs(const screen::Video& video) {
+  std::string out;
+  for (int row = 1; row <= screen::kRows; ++row) {
+    for (int col = 1; col <= screen::kCols; ++col) out += Hex(video.at(row, col).attr);
+    out += "\n";
+  }
+  return out + CursorLine(video) + "\n";
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& script,
+                                         const screen::Video& video) {
+  const std::string textPath = GoldenPath(name, ".txt"), attrPath = GoldenPath(name, ".attr");
+  if (Updating()) {
+    if (!WriteAll(textPath, GoldenText(video)) || !WriteAll(attrPath, GoldenAttrs(video)))
+      return ::testing::AssertionFailure() << "could not write the golden " << name;
+    return ::testing::AssertionSuccess();
+  }
+  auto text = ReadAll(textPath);
+  auto attrs = ReadAll(attrPath);
+  if (!text || !attrs)
+    return ::testing::AssertionFailure() << "golden " << name << " is missing (" << (text ? attrPath : textPath)
+                                         << "); record it with TINTMILL_UPDATE_GOLDENS=1\nkey script: " << script;
+  std::vector<std::string> textLines = Lines(*text), attrLines = Lines(*attrs);
+  std::ostringstream diff;
+  int differing = 0;
+  if (textLines.size() != static_cast<size_t>(screen::kRows) ||
+      attrLines.size() != static_cast<size_t>(screen::kRows) + 1) {
+    diff << "  the golden files do not hold 25 screen lines (text " << textLines.size() << ", attributes "
+         << attrLines.size() << ")\n";
+    ++differing;
+  }
+  for (int row = 1; row <= screen::kRows; ++row) {
+    auto r = static_cast<size_t>(row - 1);
+    std::vector<std::string> glyphs = Glyphs(r < textLines.size() ? textLines[r] : "");
+    std::string attrLine = r < attrLines.size() ? attrLines[r] : "";
+    for (int col = 1; col <= screen::kCols; ++col) {
+      auto c = static_cast<size_t>(col - 1);
+      const screen::Cell& cell = video.at(row, col);
+      std::string wantGlyph = glyphs[c], gotGlyph = Glyph(cell.ch);
+      std::string wantAttr = attrLine.size() >= 2 * c + 2 ? attrLine.substr(2 * c, 2) : "??";
+      std::string gotAttr = Hex(cell.attr);
+      if (wantGlyph == gotGlyph && wantAttr == gotAttr) continue;
+      if (++differing <= kMaxListed)
+        diff << "  row " << row << " col " << col << ": expected '" << wantGlyph << "' " << wantAttr << ", got '"
+             << gotGlyph << "' " << gotAttr << "\n";
+    }
+  }
+  if (differing > kMaxListed) diff << "  ... and " << differing - kMaxListed << " more\n";
+  std::string wantCursor = attrLines.size() > static_cast<size_t>(screen::kRows) ? attrLines.back() : "";
+  if (wantCursor != CursorLine(video)) {
+    diff << "  expected " << (wantCursor.empty() ? "a cursor line" : wantCursor) << ", got " << CursorLine(video)
+         << "\n";
+    ++differing;
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the screen differs from the golden " << name << " in " << differing
+                                       << " places:\n"
+                                       << diff.str() << "key script: " << script << "\nscreen now:\n"
+                                       << GoldenText(video);
+}
+
+}  // namespace tintmill::testing
