@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "colors/colorset.h"
-#include "colors/stored_configs.h"
+#include "model/colorset.h"
+#include "files/stored_configs.h"
 #include "frame/startup.h"
-#include "frame/state.h"
-#include "screen/dos.h"
+#include "state/state.h"
+#include "os/process.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "support/golden.h"
@@ -192,7 +192,7 @@ screen::Video ScreenOf(const Case& c) {
   backend = std::make_unique<SettlingBackend>(ScriptOf(c), c.settleMs);
   screen::UseBackend(backend.get());
   ResetProgramState();
-  std::string cwd = screen::CurrentDir();
+  std::string cwd = os::CurrentDir();
   screen::Video shot;
   try {
     RunTintmill({dirs.Golded()}, dirs.Prog());
@@ -204,7 +204,7 @@ screen::Video ScreenOf(const Case& c) {
   } catch (const screen::HeadlessTimeout& t) {
     ADD_FAILURE() << c.name << ": " << t.what();
   }
-  screen::ChangeDir(cwd);
+  os::ChangeDir(cwd);
   return shot;
 }
 
