@@ -42,7 +42,7 @@ TEST(LowContrastElements, ListsTheColourElementsBelowThreeToOne) {
   set[SHADOW] = {8, 0, 0};           // dark grey on black: listed
   std::vector<int> listed;
   for (const auto& low : LowContrastElements(set)) listed.push_back(low.element);
-  // Of the defaults, only DGREY ON BLACK (READER KLUDHIDD) falls below, at 2.8.
+  // Of the defaults, DGREY ON BLACK (READER KLUDHIDD, SHADOW) falls below, at 2.8.
   std::vector<int> expected = {AREA_BORDER, READER_QUOTE, READER_KLUDHIDD, SHADOW};
   EXPECT_EQ(listed, expected);
 }

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Opens a page in headless Chromium over the DevTools protocol (on a pipe,
+so no port and no web socket) and reports what a reader of the page gets:
+every image with its load state and natural size, the page's text, and
+everything logged to the browser's console. Optionally saves a screenshot.
+
+    gallery_browser.py PAGE.html REPORT.json [SCREENSHOT.png]
+
+The page itself runs no script; the checks are made from outside it."""
+import base64
+import fcntl
+import json
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def find_chromium():
+    for name in (os.environ.get("CHROMIUM"), "chromium", "chromium-browser", "google-chrome"):
+        if name and shutil.which(name):
+            return shutil.which(name)
+    sys.exit("gallery_browser: no chromium on PATH (set CHROMIUM)")
+
+
+class Browser:
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="tintmill-chromium-")
+        # Above the descriptors the child is given, so moving them there
+        # cannot clobber one another.
+        def high(fd):
+            moved = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10)
+            os.close(fd)
+            return moved
+        to_browser_r, self.to_browser = map(high, os.pipe())
+        self.from_browser, from_browser_w = map(high, os.pipe())
+        args = [find_chromium(), "--headless", "--remote-debugging-pipe", "--disable-gpu",
+                "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--hide-scrollbars",
+                "--user-data-dir=" + self.profile]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium refuses to start as root without it
+        # The protocol pipe is fd 3 (to the browser) and fd 4 (from it).
+        def fds():
+            os.dup2(to_browser_r, 3)
+            os.dup2(from_browser_w, 4)
+        self.proc = subprocess.Popen(args + ["about:blank"], preexec_fn=fds, close_fds=False,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_browser_r)
+        os.close(from_browser_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.events = []
+
+    def send(self, method, params=None, session=None):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.to_browser, json.dumps(message).encode() + b"\0")
+        return self.wait_for(lambda m: m.get("id") == self.next_id, method)
+
+    def read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
+                raise TimeoutError("no answer from chromium")
+            chunk = os.read(self.from_browser, 65536)
+            if not chunk:
+                raise EOFError("chromium closed its pipe")
+            self.buffer += chunk
+        raw, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(raw)
+
+    def wait_for(self, matches, what, seconds=30):
+        deadline = time.monotonic() + seconds
+        for message in list(self.events):
+            if matches(message):
+                self.events.remove(message)
+                return message
+        while True:
+            message = self.read_message(deadline)
+            if matches(message):
+                if "error" in message:
+                    raise RuntimeError(f"{what}: {message['error']}")
+                return message
+            self.events.append(message)
+
+    def close(self):
+        try:
+            self.send("Browser.close")
+        except Exception:
+            pass
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+REPORT_JS = """JSON.stringify({
+  images: Array.from(document.images).map(i => ({
+    src: i.getAttribute('src'), complete: i.complete,
+    naturalWidth: i.naturalWidth, naturalHeight: i.naturalHeight})),
+  text: document.body.innerText,
+  scripts: document.scripts.length,
+})"""
+
+
+def main():
+    page, report_path = sys.argv[1], sys.argv[2]
+    screenshot = sys.argv[3] if len(sys.argv) > 3 else None
+    browser = Browser()
+    try:
+        target = browser.send("Target.createTarget", {"url": "about:blank"})["result"]["targetId"]
+        session = browser.send("Target.attachToTarget", {"targetId": target, "flatten": True})["result"]["sessionId"]
+        for domain in ("Page", "Runtime", "Log"):
+            browser.send(domain + ".enable", session=session)
+        browser.send("Emulation.setDeviceMetricsOverride",
+                     {"width": 1540, "height": 900, "deviceScaleFactor": 1, "mobile": False}, session=session)
+        browser.send("Page.navigate", {"url": "file://" + os.path.abspath(page)}, session=session)
+        browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired", "load")
+        time.sleep(0.3)  # messages logged during the load arrive after its event
+        result = browser.send("Runtime.evaluate", {"expression": REPORT_JS, "returnByValue": True},
+                              session=session)
+        report = json.loads(result["result"]["result"]["value"])
+        # Drain what is already there, then keep every console and log entry.
+        try:
+            browser.wait_for(lambda m: False, "drain", seconds=0.5)
+        except TimeoutError:
+            pass
+        console = []
+        for event in browser.events:
+            method = event.get("method")
+            params = event.get("params", {})
+            if method == "Runtime.consoleAPICalled":
+                console.append({"level": params.get("type"),
+                                "text": " ".join(str(a.get("value", a.get("description", "")))
+                                                 for a in params.get("args", []))})
+            elif method == "Runtime.exceptionThrown":
+                console.append({"level": "exception", "text": json.dumps(params.get("exceptionDetails"))})
+            elif method == "Log.entryAdded":
+                entry = params.get("entry", {})
+                console.append({"level": entry.get("level"), "text": entry.get("text"),
+                                "url": entry.get("url")})
+        report["console"] = console
+        if screenshot:
+            shot = browser.send("Page.captureScreenshot", {"format": "png", "captureBeyondViewport": True},
+                                session=session)
+            with open(screenshot, "wb") as f:
+                f.write(base64.b64decode(shot["result"]["data"]))
+        with open(report_path, "w") as f:
+            json.dump(report, f, indent=1)
+    finally:
+        browser.close()
+
+
+if __name__ == "__main__":
+    main()
