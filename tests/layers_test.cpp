@@ -1,0 +1,142 @@
+// The layers of the source tree: each folder of src/ includes only folders
+// below it, peers do not include each other, and only the terminal backend
+// (src/screen/terminal/) sees curses. The check reads the #include lines of
+// every file under src/ and lists each one that breaks a rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintmill {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rooms from the bottom up; rooms of one layer are peers.
+struct Room {
+  std::string_view folder;
+  int layer;
+};
+constexpr std::array<Room, 12> kRooms{{
+    {"screen", 0},
+    {"os", 1},
+    {"model", 2},
+    {"state", 3},
+    {"files", 4},
+    {"help", 5},
+    {"editor", 6},
+    {"dialogs", 7},
+    {"sections", 7},
+    {"frame", 8},
+    {"pictures", 8},
+    {"main.cpp", 9},
+}};
+
+std::optional<int> LayerOf(std::string_view folder) {
+  for (const Room& room : kRooms)
+    if (room.folder == folder) return room.layer;
+  return std::nullopt;
+}
+
+// The headers of curses and its companions, by their first path part.
+bool IsCurses(const std::string& header) {
+  static const std::array<std::string_view, 9> kNames{"curses.h", "ncurses.h", "term.h",  "termcap.h", "unctrl.h",
+                                                       "panel.h",  "form.h",    "ncursesw", "ncurses"};
+  std::string first = header.substr(0, header.find('/'));
+  return std::find(kNames.begin(), kNames.end(), first) != kNames.end();
+}
+
+// The include directive: `#include "x/y.h"` or `#include <x/y.h>`.
+const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+
+// Every rule an include line of `file` (its path under src/) breaks.
+void CheckFile(const fs::path& src, const fs::path& relative, std::vector<std::string>& violations) {
+  const std::string name = relative.generic_string();
+  const std::string room = relative.begin()->string();
+  const std::optional<int> own = LayerOf(room);
+  if (!own) {
+    violations.push_back(name + ": lies in " + room + ", which is no room of the layers");
+    return;
+  }
+  const bool terminal = name.starts_with("screen/terminal/");
+  std::ifstream in(src / relative);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::smatch m;
+    if (!std::regex_search(line, m, kInclude)) continue;
+    const std::string header = m[2];
+    const std::string where = name + ":" + std::to_string(number);
+    if (IsCurses(header)) {
+      if (!terminal) violations.push_back(where + ": includes curses (" + header + ") outside screen/terminal/");
+      continue;
+    }
+    const size_t slash = header.find('/');
+    if (slash == std::string::npos) {
+      // A file of the program named without its folder, beside this one.
+      if (m[1] == "\"")
+        violations.push_back(where + ": includes " + header + " without its folder");
+      continue;
+    }
+    const std::string folder = header.substr(0, slash);
+    if (folder == "..") {
+      violations.push_back(where + ": includes " + header + " through '..'");
+      continue;
+    }
+    const std::optional<int> layer = LayerOf(folder);
+    if (!layer || !fs::exists(src / header)) continue;  // a system header
+    if (*layer > *own)
+      violations.push_back(where + ": includes " + folder + " (layer " + std::to_string(*layer) +
+                           ") above its own layer " + std::to_string(*own) + " (" + room + ")");
+    else if (*layer == *own && folder != room)
+      violations.push_back(where + ": includes " + folder + " (layer " + std::to_string(*layer) +
+                           "), a peer of its own room " + room + ": peers do not include each other");
+  }
+}
+
+TEST(Layers, EveryIncludeOfSrcPointsDown) {
+  const fs::path src = fs::path(TINTMILL_SOURCE_DIR) / "src";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(fs::relative(entry.path(), src));
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GT(files.size(), 50u) << "the sources were not found under " << src;
+  std::vector<std::string> violations;
+  for (const fs::path& file : files) CheckFile(src, file, violations);
+  std::string report;
+  for (const std::string& v : violations) report += v + "\n";
+  EXPECT_TRUE(violations.empty()) << violations.size() << " includes break the layers:\n" << report;
+}
+
+// Only the terminal backend's target is given the curses include path and
+// library; the core every other target links knows nothing of them.
+TEST(Layers, OnlyTheTerminalTargetSeesCurses) {
+  std::ifstream in(fs::path(TINTMILL_SOURCE_DIR) / "CMakeLists.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string cmake = text.str();
+  ASSERT_NE(cmake.find("tintmill_terminal"), std::string::npos);
+  const std::regex kTargetCommand(R"(target_\w+\(\s*(\w+)([^)]*)\))");
+  std::string report;
+  for (std::sregex_iterator it(cmake.begin(), cmake.end(), kTargetCommand), end; it != end; ++it) {
+    const std::string target = (*it)[1], arguments = (*it)[2];
+    if (arguments.find("CURSES_") == std::string::npos) continue;
+    // The benchmarks (bench/) drive a real terminal and measure against a
+    // plain curses program; they are no part of src/.
+    if (target == "tintmill_terminal" || target == "tintmill_bench_support" || target == "minimal_curses") continue;
+    report += target + ":" + arguments + "\n";
+  }
+  EXPECT_TRUE(report.empty()) << "curses reaches targets other than the terminal backend:\n" << report;
+}
+
+}  // namespace
+}  // namespace tintmill
