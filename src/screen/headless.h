@@ -66,10 +66,6 @@ class HeadlessBackend : public Backend {
   int SessionStarts() const { return sessionStarts_; }
   bool ScriptDone() const;
   std::string RemainingScript() const;
-  void ClearRecords() {
-    tones_.clear();
-    delays_.clear();
-  }
 
  private:
   void Advance(int64_t ms);

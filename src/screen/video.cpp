@@ -1,7 +1,5 @@
-// Text and attribute dumps of the video memory, for tests and diagnostics.
+// The text dump of the video memory, for tests and diagnostics.
 #include "screen/video.h"
-
-#include <cstdio>
 
 #include "screen/cp437.h"
 
@@ -17,19 +15,6 @@ std::string DumpText(const Video& video) {
   std::string out;
   for (int row = 1; row <= kRows; ++row) {
     out += RowText(video, row);
-    out += '\n';
-  }
-  return out;
-}
-
-std::string DumpAttrs(const Video& video) {
-  std::string out;
-  char hex[4];
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kCols; ++col) {
-      std::snprintf(hex, sizeof hex, "%02X", video.at(row, col).attr);
-      out += hex;
-    }
     out += '\n';
   }
   return out;

@@ -33,9 +33,8 @@ struct Video {
   static bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
 };
 
-// Text dump: 25 UTF-8 lines of the glyphs. Attribute dump: 25 lines of hex bytes.
+// Text dump: 25 UTF-8 lines of the glyphs.
 std::string DumpText(const Video& video);
-std::string DumpAttrs(const Video& video);
 // The glyphs of one row, columns first..last, as UTF-8.
 std::string RowText(const Video& video, int row, int first = 1, int last = kCols);
 
