@@ -15,19 +15,10 @@ namespace {
 
 using testing::Paced;
 using testing::Repeat;
-using testing::SnapshotTest;
 
-constexpr uint8_t kWindow = 0x1F, kBorder = 0x1E, kTitle = 0x1C, kSelector = 0x70, kHighlight = 0x9B;
 const std::vector<screen::Tone> kQuestionBeep{{1000, 50}, {2000, 50}};
 
-class QuestionBoxTest : public SnapshotTest {
- protected:
-  void Run(const std::string& script) {
-    Start(script);
-    testing::UseTestColors();
-    screen::SetVideoMode(3);
-  }
-};
+class QuestionBoxTest : public testing::PopupTest {};
 
 TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
   struct Case {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"

@@ -15,19 +15,8 @@ namespace {
 
 using testing::Paced;
 using testing::Repeat;
-using testing::SnapshotTest;
 
-constexpr uint8_t kWindow = 0x1F, kBorder = 0x1E, kTitle = 0x1C, kSelector = 0x70, kHighlight = 0x9B,
-                  kHighlightNoBlink = 0x1B, kShadow = 0x08;
-
-class MainMenuTest : public SnapshotTest {
- protected:
-  void Run(const std::string& script) {
-    Start(script);
-    testing::UseTestColors();
-    screen::SetVideoMode(3);
-  }
-};
+class MainMenuTest : public testing::PopupTest {};
 
 // The item rows as the menu shows them: text, hot mark and its column.
 struct ItemRow {

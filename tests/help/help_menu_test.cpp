@@ -13,16 +13,11 @@ namespace {
 using testing::Paced;
 using testing::Repeat;
 using testing::ScratchDir;
-using testing::SnapshotTest;
 
-constexpr uint8_t kWindow = 0x1F, kBorder = 0x1E, kTitle = 0x1C, kSelector = 0x70, kHighlight = 0x9B;
-
-class HelpMenuTest : public SnapshotTest {
+class HelpMenuTest : public testing::PopupTest {
  protected:
   void Run(const std::string& script) {
-    Start(script);
-    testing::UseTestColors();
-    screen::SetVideoMode(3);
+    PopupTest::Run(script);
     Program().ProgramDir = dir.Path() + "prog/";
     Program().GoldedDir = dir.Path() + "golded/";
     Program().GoldedCfgName = "golded.cfg";

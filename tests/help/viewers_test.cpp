@@ -14,9 +14,6 @@ namespace {
 
 using testing::Repeat;
 using testing::ScratchDir;
-using testing::SnapshotTest;
-
-constexpr uint8_t kAskWindow = 0x47, kAskBorder = 0x4A, kAskTitle = 0x4E, kAskHighlight = 0x4F;
 
 // n lines "line 1" .. "line n", LF ends.
 std::string NumberedLines(int n) {
@@ -25,12 +22,10 @@ std::string NumberedLines(int n) {
   return text;
 }
 
-class ViewerTest : public SnapshotTest {
+class ViewerTest : public testing::PopupTest {
  protected:
   void Run(const std::string& script) {
-    Start(script);
-    testing::UseTestColors();
-    screen::SetVideoMode(3);
+    PopupTest::Run(script);
     SetPopupStyle();  // the viewers take the style the help menu sets
   }
   // The viewer's text on interior row r (1..18), columns 3..76.

@@ -4,7 +4,7 @@
 
 #include "files/stored_configs.h"
 #include "state/state.h"
-#include "pictures/picture_readers.h"
+#include "support/picture_readers.h"
 #include "pictures/pictures.h"
 #include "screen/cp437.h"
 #include "os/files.h"

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "model/colorset.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "state/clock.h"
 #include "state/state.h"
 #include "screen/cp437.h"

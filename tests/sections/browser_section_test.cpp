@@ -14,7 +14,7 @@
 #include "frame/main_menu.h"
 #include "dialogs/question_box.h"
 #include "help/help_menu.h"
-#include "sections/section_support.h"
+#include "support/sections.h"
 
 namespace tintmill {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sections/section_support.h"
+#include "support/sections.h"
 
 namespace tintmill {
 namespace {

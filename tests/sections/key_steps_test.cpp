@@ -6,7 +6,7 @@
 #include "sections/browser_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
-#include "sections/section_support.h"
+#include "support/sections.h"
 
 namespace tintmill {
 namespace {

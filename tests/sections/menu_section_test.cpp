@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
 #include "screen/kit.h"
@@ -45,17 +45,12 @@ class MenuSectionTest : public testing::EditorTest {
  protected:
   void BeginWithColors(const std::string& script) {
     Begin(script);
-    ColorSet& c = Program().Colors;
-    auto give = [&](int element, uint8_t attr) {
-      c[element] = ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>(attr >> 4 & 7),
-                              static_cast<uint8_t>(attr >> 7)};
-    };
-    give(ASK_WINDOW, kWindow);
-    give(ASK_BORDER, kBorder);
-    give(ASK_TITLE, kTitle);
-    give(ASK_SELECTOR, kSelector);
-    give(ASK_HIGHLIGHT, kHighlight);
-    give(SHADOW, kShadow);
+    testing::SetColor(ASK_WINDOW, kWindow);
+    testing::SetColor(ASK_BORDER, kBorder);
+    testing::SetColor(ASK_TITLE, kTitle);
+    testing::SetColor(ASK_SELECTOR, kSelector);
+    testing::SetColor(ASK_HIGHLIGHT, kHighlight);
+    testing::SetColor(SHADOW, kShadow);
   }
   bool Run(const std::string& script) {
     BeginWithColors(script);

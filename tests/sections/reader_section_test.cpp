@@ -7,7 +7,7 @@
 #include <map>
 
 #include "model/colorset.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "state/clock.h"
 #include "state/state.h"
 #include "screen/kit.h"
@@ -40,11 +40,8 @@ const Element kElements[] = {
     {"STATUS WINDOW", "25:1-80"},
 };
 
-std::string Repeat(const std::string& piece, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += piece;
-  return s;
-}
+using testing::Repeat;
+
 std::string Spaces(int n) { return Repeat("<Space>", n); }
 
 class ReaderSectionTest : public testing::EditorTest {
@@ -84,8 +81,7 @@ TEST_F(ReaderSectionTest, MockupIsPaintedInEachElementsStoredColourAndLeavesRow1
   };
   std::map<int, uint8_t> attrs;
   for (auto [element, attr] : colours) {
-    Program().Colors[element] = ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7),
-                                           static_cast<uint8_t>(attr >> 7)};
+    testing::SetColor(element, attr);
     attrs[element] = attr;
   }
   screen::FillCells(1, 1, 80, 'x', 0x4F);

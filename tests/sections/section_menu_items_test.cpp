@@ -4,7 +4,7 @@
 
 #include "model/colorset.h"
 #include "files/stored_configs.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "frame/main_menu.h"
 #include "state/state.h"
 #include "screen/kit.h"

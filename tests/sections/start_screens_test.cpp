@@ -11,7 +11,7 @@
 #include "state/clock.h"
 #include "state/state.h"
 #include "screen/kit.h"
-#include "sections/start_support.h"
+#include "support/start_picture.h"
 
 namespace tintmill {
 namespace {

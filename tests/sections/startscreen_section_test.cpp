@@ -9,7 +9,7 @@
 #include "state/state.h"
 #include "screen/kit.h"
 #include "sections/start_screens.h"
-#include "sections/start_support.h"
+#include "support/start_picture.h"
 
 namespace tintmill {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "state/state.h"
 #include "screen/headless.h"
@@ -13,6 +14,13 @@
 #include "screen/video.h"
 
 namespace tintmill::testing {
+
+// n copies of a (UTF-8) text.
+inline std::string Repeat(std::string_view text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
 
 // A scratch directory, removed with everything in it when it goes.
 class ScratchDir {

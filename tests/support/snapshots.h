@@ -11,6 +11,7 @@
 
 #include "model/colorset.h"
 #include "state/state.h"
+#include "screen/console.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
@@ -84,30 +85,33 @@ class SnapshotTest : public ::testing::Test, public EndsProgram {
   std::unique_ptr<SnapshotBackend> backend_;
 };
 
-}  // namespace tintmill::testing
+// The pop-up tests: a snapshot run in colours that tell the pop-up elements
+// apart, in text mode 3.
+class PopupTest : public SnapshotTest {
+ protected:
+  // The attributes of the colours UseTestColors gives.
+  static constexpr uint8_t kWindow = 0x1F, kBorder = 0x1E, kTitle = 0x1C, kSelector = 0x70, kHighlight = 0x9B,
+                           kHighlightNoBlink = 0x1B, kShadow = 0x08;
+  static constexpr uint8_t kAskWindow = 0x47, kAskBorder = 0x4A, kAskTitle = 0x4E, kAskHighlight = 0x4F;
 
-namespace tintmill::testing {
-
-// n copies of a (UTF-8) text.
-inline std::string Repeat(const std::string& text, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += text;
-  return out;
-}
-
-// Gives the pop-up elements colours that tell them apart in the tests.
-inline void UseTestColors() {
-  ColorSet& c = Program().Colors;
-  c[MENU_WINDOW] = {15, 1, 0};     // 0x1F
-  c[MENU_BORDER] = {14, 1, 0};     // 0x1E
-  c[MENU_TITLE] = {12, 1, 0};      // 0x1C
-  c[MENU_SELECTOR] = {0, 7, 0};    // 0x70
-  c[MENU_HIGHLIGHT] = {11, 1, 1};  // 0x9B, blinking
-  c[SHADOW] = {8, 0, 0};           // 0x08
-  c[ASK_WINDOW] = {7, 4, 0};       // 0x47
-  c[ASK_BORDER] = {10, 4, 0};      // 0x4A
-  c[ASK_TITLE] = {14, 4, 0};       // 0x4E
-  c[ASK_HIGHLIGHT] = {15, 4, 0};   // 0x4F
-}
+  void Run(const std::string& script) {
+    Start(script);
+    UseTestColors();
+    screen::SetVideoMode(3);
+  }
+  static void UseTestColors() {
+    ColorSet& c = Program().Colors;
+    c[MENU_WINDOW] = {15, 1, 0};
+    c[MENU_BORDER] = {14, 1, 0};
+    c[MENU_TITLE] = {12, 1, 0};
+    c[MENU_SELECTOR] = {0, 7, 0};
+    c[MENU_HIGHLIGHT] = {11, 1, 1};  // blinking
+    c[SHADOW] = {8, 0, 0};
+    c[ASK_WINDOW] = {7, 4, 0};
+    c[ASK_BORDER] = {10, 4, 0};
+    c[ASK_TITLE] = {14, 4, 0};
+    c[ASK_HIGHLIGHT] = {15, 4, 0};
+  }
+};
 
 }  // namespace tintmill::testing

@@ -5,23 +5,11 @@
 #include <string>
 
 #include "model/colorset.h"
-#include "editor/editor_support.h"
+#include "support/editor.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
 
 namespace tintmill::testing {
-
-inline std::string Repeat(const std::string& piece, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += piece;
-  return s;
-}
-
-// Gives the element the colours of an attribute byte.
-inline void SetColor(int element, uint8_t attr) {
-  Program().Colors[element] =
-      ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7), static_cast<uint8_t>(attr >> 7)};
-}
 
 class SectionTest : public EditorTest {
  protected:

@@ -1,4 +1,4 @@
-#include "editor/editor_support.h"
+#include "support/editor.h"
 
 #include <fstream>
 #include <sstream>

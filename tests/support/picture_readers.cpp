@@ -1,4 +1,4 @@
-#include "pictures/picture_readers.h"
+#include "support/picture_readers.h"
 
 #include <png.h>
 

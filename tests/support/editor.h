@@ -2,6 +2,7 @@
 // notation, golden pictures, and runs that stop where the program waits for
 // keys the script no longer has.
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ CellSet CellsRecolouredByKey(F run, const std::string& prefix, const std::string
     EXPECT_EQ(before.at(cell.first, cell.second).ch, after.at(cell.first, cell.second).ch) << label;
   }
   return changed;
+}
+
+// Gives the element the colours of an attribute byte.
+inline void SetColor(int element, uint8_t attr) {
+  Program().Colors[element] =
+      ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7), static_cast<uint8_t>(attr >> 7)};
 }
 
 class EditorTest : public HeadlessTest {

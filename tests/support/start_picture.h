@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/editor_support.h"
+#include "support/editor.h"
 
 namespace tintmill::testing {
 

@@ -1,6 +1,6 @@
 // The expected start-screen picture, drawn from the boxes, shadows, layers
 // and texts of the screen geometry.
-#include "sections/start_support.h"
+#include "support/start_picture.h"
 
 #include "state/state.h"
 #include "screen/cp437.h"
@@ -23,28 +23,17 @@ std::vector<std::string> SplitGlyphs(std::string_view utf8) {
   return out;
 }
 
-std::string Repeat(std::string_view glyph, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += glyph;
-  return out;
-}
-
 }  // namespace
 
 void UseStartColors() {
-  ColorSet& c = Program().Colors;
-  auto give = [&](int element, uint8_t attr) {
-    c[element] = ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>(attr >> 4 & 7),
-                            static_cast<uint8_t>(attr >> 7)};
-  };
-  give(BACKGROUND_WINDOW, kBackgroundAttr);
-  give(BRAG_WINDOW, kWindowAttr);
-  give(BRAG_BORDER, kBorderAttr);
-  give(BRAG_TITLE, kTitleAttr);
-  give(BRAG_HIGHLIGHT, kHighlightAttr);
-  give(BRAG_BLOCK, kBlockAttr);
-  give(STATUS_WINDOW, kStatusAttr);
-  give(SHADOW, kShadowAttr);
+  SetColor(BACKGROUND_WINDOW, kBackgroundAttr);
+  SetColor(BRAG_WINDOW, kWindowAttr);
+  SetColor(BRAG_BORDER, kBorderAttr);
+  SetColor(BRAG_TITLE, kTitleAttr);
+  SetColor(BRAG_HIGHLIGHT, kHighlightAttr);
+  SetColor(BRAG_BLOCK, kBlockAttr);
+  SetColor(STATUS_WINDOW, kStatusAttr);
+  SetColor(SHADOW, kShadowAttr);
 }
 
 CellSet BoxCells(const Box& b) {
