@@ -17,54 +17,7 @@ using testing::EditorTest;
 
 class ElementEditorTest : public EditorTest {};
 
-TEST_F(ElementEditorTest, KeyStepActsOnTheCharacterItReads) {
-  struct Case {
-    const char* script;
-    int fore, back;
-    bool blink;
-    int wantFore, wantBack;
-    bool wantBlink;
-    int lastKey;
-  } cases[] = {
-      {"H", 3, 0, false, 4, 0, false, 'H'},
-      {"<Up>", 14, 0, false, 15, 0, false, 72},
-      {"H", 15, 2, false, 0, 2, false, 'H'},  // wraps to 0
-      {"<Down>", 5, 0, false, 4, 0, false, 80},
-      {"P", 0, 0, false, 15, 0, false, 'P'},  // wraps to 15
-      {"<Right>", 1, 3, false, 1, 4, false, 77},
-      {"M", 1, 7, false, 1, 0, false, 'M'},   // wraps to 0
-      {"M", 1, 12, false, 1, 0, false, 'M'},  // a stored 8..15 goes to 0
-      {"<Left>", 1, 3, false, 1, 2, false, 75},
-      {"K", 1, 0, false, 1, 7, false, 'K'},    // wraps to 7
-      {"K", 1, 12, false, 1, 11, false, 'K'},  // a stored 8..15 counts down
-      {"B", 1, 1, false, 1, 1, true, 'B'},
-      {"b", 1, 1, true, 1, 1, false, 'b'},
-      {"<F8>", 1, 1, false, 1, 1, true, 66},
-      {"<C-F5>", 1, 1, true, 1, 1, false, 98},
-      {"h", 3, 3, false, 3, 3, false, 'h'},  // only the capital letters act
-      {"m", 3, 3, false, 3, 3, false, 'm'},
-      {"x", 3, 3, false, 3, 3, false, 'x'},
-      {"<Esc>", 3, 3, true, 3, 3, true, 27},
-      {"<Space>", 3, 3, false, 3, 3, false, 32},
-      {"<F2>", 3, 3, false, 3, 3, false, 60},
-  };
-  for (const Case& c : cases) {
-    Begin(c.script);
-    EditState& e = Program().Edit;
-    e.Fore = static_cast<uint8_t>(c.fore);
-    e.Back = static_cast<uint8_t>(c.back);
-    e.Blink = c.blink;
-    // A cursor or function key is a 0 and then its scan code: two steps.
-    int steps = c.script[0] == '<' && std::string(c.script) != "<Esc>" && std::string(c.script) != "<Space>" ? 2 : 1;
-    for (int i = 0; i < steps; ++i) EditKeyStep();
-    EXPECT_EQ(e.Fore, c.wantFore) << c.script;
-    EXPECT_EQ(e.Back, c.wantBack) << c.script;
-    EXPECT_EQ(e.Blink, c.wantBlink) << c.script;
-    EXPECT_EQ(e.LastKey, c.lastKey) << c.script;
-    EXPECT_TRUE(Backend().ScriptDone()) << c.script;
-  }
-}
-
+// The key set itself is run over every key step in tests/sections/key_steps_test.cpp.
 TEST_F(ElementEditorTest, KeyStepReadsTheZeroOfACursorKeyFirst) {
   Begin("<Up>");
   Program().Edit.Fore = 3;

@@ -2,6 +2,8 @@
 // element editors, each section's own Enter action, Esc, and F1.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editor/element_editor.h"
 #include "sections/browser_section.h"
 #include "sections/help_section.h"
@@ -38,33 +40,67 @@ class KeyStepsTest : public testing::SectionTest {
   }
 };
 
-TEST_F(KeyStepsTest, ShareTheKeysOfTheElementEditors) {
+// The key set of every element editor, run over each key step: the element
+// editing core's and those of the sections that store as they go.
+TEST_F(KeyStepsTest, EveryKeyStepActsOnTheCharacterItReads) {
+  struct Step {
+    const char* name;
+    void (*step)();
+  } steps[] = {{"EDIT", EditKeyStep}, {"HELP", HelpKeyStep}, {"BROWSE", BrowserKeyStep}, {"INFO", InfoKeyStep}};
   struct Case {
     const char* script;
-    int steps;
     int fore, back;
     bool blink;
     int wantFore, wantBack;
     bool wantBlink;
+    int lastKey;
   } cases[] = {
-      {"H", 1, 15, 2, false, 0, 2, false},    {"<Down>", 2, 0, 2, false, 15, 2, false},
-      {"<Right>", 2, 3, 7, false, 3, 0, false}, {"M", 1, 3, 12, false, 3, 0, false},
-      {"K", 1, 3, 0, false, 3, 7, false},     {"<Left>", 2, 3, 12, false, 3, 11, false},
-      {"b", 1, 3, 3, false, 3, 3, true},      {"<F8>", 2, 3, 3, true, 3, 3, false},
-      {"x", 1, 3, 3, false, 3, 3, false},
+      {"H", 3, 0, false, 4, 0, false, 'H'},
+      {"<Up>", 14, 0, false, 15, 0, false, 72},
+      {"H", 15, 2, false, 0, 2, false, 'H'},  // wraps to 0
+      {"<Down>", 5, 0, false, 4, 0, false, 80},
+      {"<Down>", 0, 2, false, 15, 2, false, 80},  // wraps to 15
+      {"P", 0, 0, false, 15, 0, false, 'P'},
+      {"<Right>", 1, 3, false, 1, 4, false, 77},
+      {"<Right>", 3, 7, false, 3, 0, false, 77},  // wraps to 0
+      {"M", 1, 7, false, 1, 0, false, 'M'},
+      {"M", 1, 12, false, 1, 0, false, 'M'},  // a stored 8..15 goes to 0
+      {"<Left>", 1, 3, false, 1, 2, false, 75},
+      {"<Left>", 3, 12, false, 3, 11, false, 75},  // a stored 8..15 counts down
+      {"K", 1, 0, false, 1, 7, false, 'K'},        // wraps to 7
+      {"K", 1, 12, false, 1, 11, false, 'K'},
+      {"B", 1, 1, false, 1, 1, true, 'B'},
+      {"b", 1, 1, true, 1, 1, false, 'b'},
+      {"b", 3, 3, false, 3, 3, true, 'b'},
+      {"<F8>", 1, 1, false, 1, 1, true, 66},
+      {"<F8>", 3, 3, true, 3, 3, false, 66},
+      {"<C-F5>", 1, 1, true, 1, 1, false, 98},
+      {"h", 3, 3, false, 3, 3, false, 'h'},  // only the capital letters act
+      {"m", 3, 3, false, 3, 3, false, 'm'},
+      {"x", 3, 3, false, 3, 3, false, 'x'},
+      {"<Esc>", 3, 3, true, 3, 3, true, 27},
+      {"<Space>", 3, 3, false, 3, 3, false, 32},
+      {"<F2>", 3, 3, false, 3, 3, false, 60},
   };
-  for (const Section& s : kSections)
+  for (const Step& s : steps)
     for (const Case& c : cases) {
       Begin(c.script);
       EditState& e = Program().Edit;
       e.Fore = static_cast<uint8_t>(c.fore);
       e.Back = static_cast<uint8_t>(c.back);
       e.Blink = c.blink;
-      for (int i = 0; i < c.steps; ++i) s.keyStep();
-      EXPECT_EQ(e.Fore, c.wantFore) << s.name << " " << c.script;
-      EXPECT_EQ(e.Back, c.wantBack) << s.name << " " << c.script;
-      EXPECT_EQ(e.Blink, c.wantBlink) << s.name << " " << c.script;
-      EXPECT_FALSE(Program().LeaveSection) << s.name << " " << c.script;
+      // A cursor or function key is a 0 and then its scan code: two steps.
+      const std::string script = c.script;
+      int n = script[0] == '<' && script != "<Esc>" && script != "<Space>" ? 2 : 1;
+      for (int i = 0; i < n; ++i) s.step();
+      EXPECT_EQ(e.Fore, c.wantFore) << s.name << " " << script;
+      EXPECT_EQ(e.Back, c.wantBack) << s.name << " " << script;
+      EXPECT_EQ(e.Blink, c.wantBlink) << s.name << " " << script;
+      EXPECT_EQ(e.LastKey, c.lastKey) << s.name << " " << script;
+      EXPECT_TRUE(Backend().ScriptDone()) << s.name << " " << script;
+      if (c.lastKey != 27) {
+        EXPECT_FALSE(Program().LeaveSection) << s.name << " " << script;
+      }
     }
 }
 
