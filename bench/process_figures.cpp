@@ -68,7 +68,8 @@ std::string ReadFile(const fs::path& path) {
 
 // A scratch installation: the program in prog/, GoldED's directory in golded/
 // with a GoldEd.Cfg of 200 lines whose last one is the right INCLUDE, and a
-// Tintmill.Res with eight named slots.
+// Tintmill.Res with eight named slots. The runs keep their data in prog/
+// (TINTMILL_HOME), never in the home directory's configuration.
 struct Scratch {
   fs::path root, prog, golded, program;
 
@@ -94,6 +95,7 @@ struct Scratch {
         s.Attr(e) = static_cast<uint8_t>((k * 17 + e * 5) & 0x7F);
     }
     WriteFile(prog / "Tintmill.Res", tintmill::PackStoredConfigs(slots));
+    setenv("TINTMILL_HOME", prog.c_str(), 1);
   }
   ~Scratch() { fs::remove_all(root); }
 };

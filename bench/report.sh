@@ -4,26 +4,46 @@
 # and the target (the table of the README's Performance section), then the
 # Google Benchmark tables. A missed target is marked, never an error: the
 # figures depend on the machine.
-# Usage: bench/report.sh BUILD-DIR SOURCE-DIR
+# Usage: bench/report.sh BUILD-DIR SOURCE-DIR [--smoke]
+# --smoke runs every benchmark once, briefly (a second of idle CPU, three
+# runs of each process figure, a few iterations of each Google Benchmark):
+# the test suite's check that each still builds, runs and gives every figure,
+# whatever its value.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 src=$(cd "$2" && pwd)
+smoke=${3:-}
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring (about a minute)..." >&2
+if [ "$smoke" = --smoke ]; then
+  runs=3 idle_seconds=1 min_time=(--benchmark_min_time=0.01) text_min_time=0.01
+else
+  runs=50 idle_seconds=10 min_time=() text_min_time=0.2
+  echo "Measuring (about a minute)..." >&2
+fi
 "$build/screen_bytes" >"$work/figures"
-"$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" 50 >>"$work/figures"
-"$build/process_figures" choose "$build/tintmill" 50 >>"$work/figures"
-bash "$src/bench/cpu_figures.sh" "$build/tintmill" "$src" 10 >>"$work/figures"
+"$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" "$runs" >>"$work/figures"
+"$build/process_figures" choose "$build/tintmill" "$runs" >>"$work/figures"
+bash "$src/bench/cpu_figures.sh" "$build/tintmill" "$src" "$idle_seconds" >>"$work/figures"
 for b in "$build"/*_bench; do
-  "$b" --benchmark_format=csv 2>/dev/null | grep '^"' >>"$work/bench.csv"
-  "$b" --benchmark_min_time=0.2 >>"$work/bench.txt" 2>&1
+  "$b" --benchmark_format=csv "${min_time[@]}" 2>/dev/null | grep '^"' >>"$work/bench.csv"
+  "$b" --benchmark_min_time="$text_min_time" >>"$work/bench.txt" 2>&1
 done
 # Key to flush, microseconds, from the CSV: name,iterations,real_time,cpu_time,time_unit
 awk -F, '$1 ~ /EditKeystroke/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); print "keyflush." $1, $3 }' \
   "$work/bench.csv" >>"$work/figures"
+
+# Every figure the table below reads must have been measured.
+missing=0
+for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_menu,element_editor,viewer,info_animation} \
+  {bytes,minimal}.{area_window,area_highlight,status_window} repaint \
+  keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
+  choose.{tintmill,copy_sync}_ms choose.bytes; do
+  grep -q "^$f " "$work/figures" || { echo "figure $f was not measured" >&2; missing=1; }
+done
+[ "$missing" = 0 ] || exit 1
 
 awk '
   { v[$1] = $2 }
