@@ -60,10 +60,7 @@ TEST_F(AreaSectionTest, PictureWithEachOtherBorderType) {
     for (int r = 2; r <= 24; ++r) {
       std::string want;
       const std::string& line = golden[static_cast<size_t>(r - 1)];
-      for (size_t i = 0; i < line.size();) {
-        size_t len = (static_cast<unsigned char>(line[i]) < 0x80) ? 1 : 3;
-        std::string glyph = line.substr(i, len);
-        i += len;
+      for (std::string glyph : testing::SplitGlyphs(line)) {
         bool frameRow = r == 2 || r == 24;
         for (size_t k = 0; k < single.size(); ++k)
           if (glyph == single[k] && (frameRow || k == 5)) {  // row 7's line stays single

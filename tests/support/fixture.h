@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/state.h"
 #include "screen/headless.h"
@@ -14,6 +15,18 @@
 #include "screen/video.h"
 
 namespace tintmill::testing {
+
+// The glyphs of a UTF-8 text, one string each.
+inline std::vector<std::string> SplitGlyphs(std::string_view utf8) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < utf8.size();) {
+    auto lead = static_cast<unsigned char>(utf8[i]);
+    size_t len = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    out.emplace_back(utf8.substr(i, len));
+    i += len;
+  }
+  return out;
+}
 
 // n copies of a (UTF-8) text.
 inline std::string Repeat(std::string_view text, int n) {

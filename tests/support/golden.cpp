@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/cp437.h"
+#include "support/fixture.h"
 
 namespace tintmill::testing {
 namespace {
@@ -53,13 +54,7 @@ std::string Glyph(uint8_t ch) {
 
 // The glyphs of a golden text line, one per column, blanks after its end.
 std::vector<std::string> Glyphs(const std::string& line) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < line.size();) {
-    auto lead = static_cast<unsigned char>(line[i]);
-    size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    out.push_back(line.substr(i, len));
-    i += len;
-  }
+  std::vector<std::string> out = SplitGlyphs(line);
   while (out.size() < static_cast<size_t>(screen::kCols)) out.emplace_back(" ");
   return out;
 }

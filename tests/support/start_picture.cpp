@@ -7,24 +7,6 @@
 
 namespace tintmill::testing {
 
-namespace {
-
-std::vector<std::string> SplitGlyphs(std::string_view utf8) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t len = 1;
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
-    out.emplace_back(utf8.substr(i, len));
-    i += len;
-  }
-  return out;
-}
-
-}  // namespace
-
 void UseStartColors() {
   SetColor(BACKGROUND_WINDOW, kBackgroundAttr);
   SetColor(BRAG_WINDOW, kWindowAttr);
