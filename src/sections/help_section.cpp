@@ -30,8 +30,8 @@ void CycleHelpBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {HELP_BORDER, "HELP BORDER ", PaintHelpWindow},
-    {HELP_WINDOW, "HELP WINDOW ", PaintHelpText},
+    {HELP_BORDER, kBlankLabel<HELP_BORDER>, PaintHelpWindow},
+    {HELP_WINDOW, kBlankLabel<HELP_WINDOW>, PaintHelpText},
 };
 
 void PaintBackdrop() {

@@ -26,9 +26,9 @@ void CycleInfoBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {INFO_BORDER, "INFO BORDER ", PaintDeletingBox},
-    {INFO_WINDOW, "INFO WINDOW ", PaintDeleteTrack},
-    {INFO_TITLE, "INFO TITLE ", PaintDeletingBox},
+    {INFO_BORDER, kBlankLabel<INFO_BORDER>, PaintDeletingBox},
+    {INFO_WINDOW, kBlankLabel<INFO_WINDOW>, PaintDeleteTrack},
+    {INFO_TITLE, kBlankLabel<INFO_TITLE>, PaintDeletingBox},
 };
 
 void PaintBackdrop() {
