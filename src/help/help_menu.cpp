@@ -12,6 +12,7 @@
 #include "help/viewers.h"
 #include "screen/cp437.h"
 #include "os/files.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -56,6 +57,7 @@ void OpenEntry(int row) {
 }  // namespace
 
 void HelpMenu() {
+  namespace keys = screen::keys;
   SetPopupStyle();
   if (!screen::OpenWindow(PopupWindow(20, 6, 60, 22, "HELP"))) return;
   PaintHelpMenu();
@@ -63,13 +65,13 @@ void HelpMenu() {
   screen::SetAttrs(bar, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
   for (;;) {
     switch (ReadKeyWithClock()) {
-      case 'P': MoveBar(bar, 1); break;
-      case 'H': MoveBar(bar, -1); break;
-      case '\r': OpenEntry(bar); break;
-      case ';': OpenEntry(8); break;
-      case '<': OpenEntry(9); break;
-      case '=': OpenEntry(10); break;
-      case 27: screen::EraseTopWindow(); return;
+      case keys::kDown: MoveBar(bar, 1); break;
+      case keys::kUp: MoveBar(bar, -1); break;
+      case keys::kEnter: OpenEntry(bar); break;
+      case keys::kF1: OpenEntry(8); break;
+      case keys::kF2: OpenEntry(9); break;
+      case keys::kF3: OpenEntry(10); break;
+      case keys::kEsc: screen::EraseTopWindow(); return;
       default: break;
     }
   }

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "screen/console.h"
+#include "screen/dos_keys.h"
 #include "screen/flex.h"
 
 namespace screen {
@@ -256,7 +257,7 @@ uint8_t ReadKey() {
   }
   Key key = S().keyBuffer.front();
   S().keyBuffer.pop_front();
-  if (key.ch == 0) S().keptScan = key.scan;
+  if (key.ch == keys::kExtended) S().keptScan = key.scan;
   return key.ch;
 }
 
