@@ -7,6 +7,7 @@
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "os/files.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -80,7 +81,7 @@ namespace {
   screen::ConsoleClear();
   screen::ConsoleWriteLn(screen::Cp437(path) + what);
   screen::ConsoleWriteLn("Program aborted");
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "os/files.h"
 #include "os/random.h"
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -32,7 +33,7 @@ void ReturnToSavedDir() {
   screen::ConsoleFlexWrite(row, 3, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn();
   ReturnToSavedDir();
-  screen::EndProgram(111);
+  screen::EndProgram(screen::kExitNoStoredSet);
 }
 
 void Report(int fileSlot, const std::string& name) {
@@ -88,7 +89,7 @@ void RandomChoice() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   ReturnToSavedDir();
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace tintmill

@@ -14,6 +14,7 @@
 #include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -34,7 +35,7 @@ void WriteHotMarks() {
 
 void PaintMenu() {
   for (const MainMenuRow& r : kMainMenuRows) screen::WriteChars(r.row, r.col, r.text);
-  screen::WriteChars(18, kBarCol, std::string(kBarWidth, '\xC4'));
+  screen::WriteChars(18, kBarCol, std::string(kBarWidth, static_cast<char>(screen::glyphs::kLineH)));
   for (int i = 0; i < static_cast<int>(kNoticeLines.size()); ++i)
     screen::WriteText(kNoticeRow + i, kNoticeCol, screen::Cp437(kNoticeLines[static_cast<size_t>(i)]),
                       EntryAttr(MENU_HIGHLIGHT));

@@ -17,6 +17,7 @@
 #include "screen/cp437.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -38,7 +39,7 @@ void ShutDown() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   if (!os::ChangeDir(p.SavedDir)) os::FatalIoError("chdir", p.SavedDir, errno);
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 void RunTintmill(const std::vector<std::string>& params, const std::string& programDir) {

@@ -13,6 +13,7 @@
 #include "screen/cp437.h"
 #include "os/files.h"
 #include "screen/dos_keys.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -30,7 +31,7 @@ void WriteLabels(int lastRow) {
 void PaintHelpMenu() {
   for (const HelpMenuRow& r : kHelpMenuRows) screen::WriteChars(r.row, kHelpTextCol, r.text);
   WriteLabels(screen::kRows);
-  screen::FillCells(11, 22, 37, 0xC4, EntryAttr(MENU_HIGHLIGHT));
+  screen::FillCells(11, 22, 37, screen::glyphs::kLineH, EntryAttr(MENU_HIGHLIGHT));
   screen::WriteText(12, 34, "Global Keys:", EntryAttr(MENU_TITLE));
   screen::WriteText(21, kHelpTextCol, "       Press F1 for more help ",
                     static_cast<uint8_t>(EntryAttr(MENU_TITLE) ^ 0x80));

@@ -197,8 +197,8 @@ void RunCheck(int slot) {
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
   for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
-  if (std::fflush(stdout) != 0) screen::EndProgram(1);
-  screen::EndProgram(warnings.empty() ? screen::kExitOk : 1);
+  if (std::fflush(stdout) != 0) screen::EndProgram(screen::kExitLowContrast);
+  screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 
 }  // namespace tintmill

@@ -1,5 +1,6 @@
 // The screen kit's painting, frame and window operations, keys, sound and
 // time. All state lives here, in one place that UseBackend() resets.
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void SetVideoMode(int mode) {
   if (mode == 3) {
     if (!S().backend->InSession() && !S().backend->StartSession()) {
       std::fputs("TINTMILL needs a terminal to run in (standard input and output)\n", stderr);
-      EndProgram(6);
+      EndProgram(kExitNoTerminal);
     }
     S().painted = true;
     Flush();
@@ -302,7 +303,7 @@ void EndProgram(int code) { throw ProgramEnd{code}; }
 
 void CheckSignals() {
   if (!S().backend) return;
-  if (int sig = S().backend->PendingSignal()) EndProgram(128 + sig);
+  if (int sig = S().backend->PendingSignal()) EndProgram(kExitSignalBase + sig);
 }
 
 }  // namespace screen
