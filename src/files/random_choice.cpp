@@ -1,5 +1,6 @@
 // CHOOSE. It runs before anything else is read and never starts the
 // full-screen session: its report goes to the console.
+#include "files/file_names.h"
 #include "files/random_choice.h"
 
 #include <cerrno>
@@ -83,7 +84,7 @@ void RandomChoice() {
   int fileSlot = map[static_cast<size_t>(pick)];
   ApplySlot(pick);
   SetDescription(SlotDescription(slot.Name(), fileSlot));
-  WriteColorFile(os::PathNoCase(p.ProgramDir, "Tintmill.Cfg"));
+  WriteColorFile(os::PathNoCase(p.ProgramDir, kColorFileName));
 
   Report(fileSlot, slot.Name());
   screen::SetTextAttr(0x07);

@@ -5,6 +5,7 @@
 
 #include "dialogs/error_box.h"
 #include "files/colorfile_reader.h"
+#include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/random_choice.h"
 #include "files/stored_configs.h"
@@ -49,7 +50,7 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   screen::SetTextAttr(15);
   SetDefaultColors();
   RandomChoice();
-  if (!ReadColorFile("Tintmill.Cfg")) ShowColorFileMissing();
+  if (!ReadColorFile(kColorFileName)) ShowColorFileMissing();
   ReadStoredConfigs();
   if (screen::GetVideoMode() != 3) screen::SetVideoMode(3);
   screen::HideCursor();

@@ -15,6 +15,7 @@
 #include "screen/dos_keys.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "files/file_names.h"
 
 namespace tintmill {
 namespace {
@@ -46,7 +47,7 @@ void MoveBar(int& row, int step) {
   screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
 }
 
-void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, "TINTMILL.CFG")); }
+void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, kUpdateColorFileName)); }
 
 // The entry on bar row 8, 9 or 10.
 void OpenEntry(int row) {

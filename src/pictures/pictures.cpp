@@ -8,6 +8,7 @@
 
 #include "files/colorfile_reader.h"
 #include "model/colorset.h"
+#include "files/file_names.h"
 #include "files/stored_configs.h"
 #include "state/clock.h"
 #include "state/popup_style.h"
@@ -33,7 +34,7 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
   State& p = Program();
-  std::string path = os::PathNoCase(p.ProgramDir, "Tintmill.Cfg");
+  std::string path = os::PathNoCase(p.ProgramDir, kColorFileName);
   if (!os::CanOpenForReading(path)) {
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
