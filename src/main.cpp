@@ -10,12 +10,13 @@
 #include "pictures/pictures.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> params(argv + 1, argv + argc);
-  if (!params.empty() && tintmill::HandleInfoOption(params[0])) return 0;
+  if (!params.empty() && tintmill::HandleInfoOption(params[0])) return screen::kExitOk;
   // Pictures are painted on the headless backend: no terminal is needed or touched.
   if (tintmill::IsPicturesCommand(params)) {
     screen::HeadlessBackend backend;

@@ -10,6 +10,7 @@
 #include "state/popup_style.h"
 #include "state/state.h"
 #include "help/help_menu.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "screen/lineedit.h"
 
@@ -41,6 +42,7 @@ bool OpenDialog(const char* header) {
 using EnterAction = bool (*)(int k, int row);
 
 void RunDialog(const char* header, EnterAction enter) {
+  namespace keys = screen::keys;
   if (!OpenDialog(header)) return;
   // The colours as they were when the dialog opened.
   const uint8_t window = EntryAttr(MENU_WINDOW);
@@ -51,26 +53,26 @@ void RunDialog(const char* header, EnterAction enter) {
   for (;;) {
     // An extended key's 0 matches nothing; its scan code is tested like a character.
     switch (ReadKeyWithClock()) {
-      case 80:  // Down, or P
+      case keys::kDown:  // or P
         bar(window);
         row = row == kLastRow ? kFirstRow : row + 1;
         bar(selector);
         break;
-      case 72:  // Up, or H
+      case keys::kUp:  // or H
         bar(window);
         row = row == kFirstRow ? kLastRow : row - 1;
         bar(selector);
         break;
-      case 13:
+      case keys::kEnter:
         if (enter(row - 3, row)) {
           screen::EraseTopWindow();
           return;
         }
         break;
-      case 27:
+      case keys::kEsc:
         screen::EraseTopWindow();
         return;
-      case 59:  // F1, or ;
+      case keys::kF1:  // or ;
         HelpMenu();
         break;
       default:

@@ -10,6 +10,7 @@
 #include "state/clock.h"
 #include "state/popup_style.h"
 #include "state/state.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -47,14 +48,14 @@ bool AskYesNo(std::string_view question, std::string_view header) {
     if (first) QuestionBeep();
     first = false;
     // An extended key's 0 matches nothing; its scan code is tested like a
-    // character, so Left (K) and Right (M) move the answer.
+    // character, so Left and Right move the answer.
     switch (UpperChar(static_cast<char>(ReadKeyWithClock()))) {
       case 'Y': yes = confirmed = true; break;
       case 'N': yes = false; confirmed = true; break;
-      case 'K': yes = true; break;
-      case 'M': yes = false; break;
-      case ' ': yes = !yes; break;
-      case '\r': confirmed = true; break;
+      case screen::keys::kLeft: yes = true; break;
+      case screen::keys::kRight: yes = false; break;
+      case screen::keys::kSpace: yes = !yes; break;
+      case screen::keys::kEnter: confirmed = true; break;
       default: break;
     }
   }

@@ -1,14 +1,24 @@
 // The frame characters of the four border types, in code page 437.
 #include "editor/border_types.h"
 
+#include "screen/glyphs.h"
+
 namespace tintmill {
+
+using namespace screen::glyphs;
 
 // Columns: top-left, top-right, bottom-left, bottom-right, horizontal, vertical; top tee, bottom tee.
 const std::array<BorderChars, kBorderTypeCount> BorderTypes{{
-    {{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3}, 0xC2, 0xC1},  // ┌ ┐ └ ┘ ─ │ ┬ ┴
-    {{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA}, 0xCB, 0xCA},  // ╔ ╗ ╚ ╝ ═ ║ ╦ ╩
-    {{0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xBA}, 0xD2, 0xD0},  // ╓ ╖ ╙ ╜ ─ ║ ╥ ╨
-    {{0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3}, 0xD1, 0xCF},  // ╒ ╕ ╘ ╛ ═ │ ╤ ╧
+    // ┌ ┐ └ ┘ ─ │ ┬ ┴
+    {{kCornerTL, kCornerTR, kCornerBL, kCornerBR, kLineH, kLineV}, kTeeDown, kTeeUp},
+    // ╔ ╗ ╚ ╝ ═ ║ ╦ ╩
+    {{kDoubleTL, kDoubleTR, kDoubleBL, kDoubleBR, kDoubleH, kDoubleV}, kDoubleTeeDown, kDoubleTeeUp},
+    // ╓ ╖ ╙ ╜ ─ ║ ╥ ╨
+    {{kDoubleVSingleHTL, kDoubleVSingleHTR, kDoubleVSingleHBL, kDoubleVSingleHBR, kLineH, kDoubleV},
+     kDoubleVSingleHTeeDown, kDoubleVSingleHTeeUp},
+    // ╒ ╕ ╘ ╛ ═ │ ╤ ╧
+    {{kSingleVDoubleHTL, kSingleVDoubleHTR, kSingleVDoubleHBL, kSingleVDoubleHBR, kDoubleH, kLineV},
+     kSingleVDoubleHTeeDown, kSingleVDoubleHTeeUp},
 }};
 
 }  // namespace tintmill

@@ -12,15 +12,14 @@
 #include "state/clock.h"
 #include "state/state.h"
 #include "help/help_menu.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
+namespace keys = screen::keys;
 
 // The notice's window; false when it could not be made.
 bool OpenNoticeWindow() {
@@ -83,22 +82,22 @@ void KeyStep(void (*onEnter)(), void (*whileWaiting)()) {
     case 'b':
       e.Blink = !e.Blink;
       break;
-    case 'H':
+    case keys::kUp:
       e.Fore = e.Fore + 1 > 15 ? 0 : static_cast<uint8_t>(e.Fore + 1);
       break;
-    case 'P':
+    case keys::kDown:
       e.Fore = e.Fore == 0 ? 15 : static_cast<uint8_t>(e.Fore - 1);
       break;
-    case 'M':
+    case keys::kRight:
       e.Back = e.Back + 1 > 7 ? 0 : static_cast<uint8_t>(e.Back + 1);
       break;
-    case 'K':
+    case keys::kLeft:
       e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1);
       break;
-    case kEnter:
+    case keys::kEnter:
       onEnter();
       break;
-    case ';':
+    case keys::kF1:
       HelpMenu();
       break;
     default:
@@ -189,8 +188,8 @@ bool RunEditorPass(const ElementEditor& editor) {
     LoadElement(editor.element);
   }
   if (editor.colorAfterKey) paint();
-  if (e.LastKey == kEsc) p.LeaveSection = true;
-  return e.LastKey != kSpace && !(editor.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
+  if (e.LastKey == keys::kEsc) p.LeaveSection = true;
+  return e.LastKey != keys::kSpace && !(editor.endsOnEnter && e.LastKey == keys::kEnter) && !p.LeaveSection;
 }
 
 void RunElementEditor(const ElementEditor& editor) {

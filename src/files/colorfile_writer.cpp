@@ -7,6 +7,7 @@
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "os/files.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -33,7 +34,7 @@ std::string_view ColorName(uint8_t number) { return ColorNames[number & 0x0F]; }
 
 std::string ColorLine(const ColorSet& set, int element) {
   const ColorEntry& e = set[element];
-  std::string head = PadTo("COLOR " + std::string(ElementNames[static_cast<size_t>(element)]), 30);
+  std::string head = PadTo("COLOR " + std::string(ElementKeyword(element)), 30);
   if (IsBorderTypeElement(element)) return head + std::to_string(e.Foreground);
   // BLINKING goes after the background: GoldED+ for Linux takes a BLINKING
   // before the foreground for the ink and shows the element black on black.
@@ -80,7 +81,7 @@ namespace {
   screen::ConsoleClear();
   screen::ConsoleWriteLn(screen::Cp437(path) + what);
   screen::ConsoleWriteLn("Program aborted");
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace

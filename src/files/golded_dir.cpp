@@ -9,6 +9,7 @@
 #include "os/process.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
 #include "state/state.h"
@@ -86,7 +87,7 @@ void AbortNoGoldedCfg() {
   screen::ConsoleWriteLn("  for example SET GOLDED=C:\\GOLDED");
   screen::ConsoleWriteLn("  Program aborted");
   FallingBeep();
-  screen::EndProgram(1);
+  screen::EndProgram(screen::kExitNoGoldedCfg);
 }
 
 void FindDirectories(const std::vector<std::string>& params, const std::string& programDir) {

@@ -1,5 +1,6 @@
 // CHOOSE. It runs before anything else is read and never starts the
 // full-screen session: its report goes to the console.
+#include "files/file_names.h"
 #include "files/random_choice.h"
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include "os/files.h"
 #include "os/random.h"
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -32,7 +34,7 @@ void ReturnToSavedDir() {
   screen::ConsoleFlexWrite(row, 3, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn();
   ReturnToSavedDir();
-  screen::EndProgram(111);
+  screen::EndProgram(screen::kExitNoStoredSet);
 }
 
 void Report(int fileSlot, const std::string& name) {
@@ -82,13 +84,13 @@ void RandomChoice() {
   int fileSlot = map[static_cast<size_t>(pick)];
   ApplySlot(pick);
   SetDescription(SlotDescription(slot.Name(), fileSlot));
-  WriteColorFile(os::PathNoCase(p.ProgramDir, "Tintmill.Cfg"));
+  WriteColorFile(os::PathNoCase(p.ProgramDir, kColorFileName));
 
   Report(fileSlot, slot.Name());
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   ReturnToSavedDir();
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace tintmill

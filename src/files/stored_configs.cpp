@@ -1,4 +1,5 @@
 // The record file of the stored configurations and the unpacking of a slot.
+#include "files/file_names.h"
 #include "files/stored_configs.h"
 
 #include <cerrno>
@@ -8,7 +9,7 @@
 
 namespace tintmill {
 
-std::string StoredConfigsPath() { return os::PathNoCase(Program().ProgramDir, "Tintmill.Res"); }
+std::string StoredConfigsPath() { return os::PathNoCase(Program().ProgramDir, kStoredFileName); }
 
 bool UnpackStoredConfigs(std::string_view bytes, StoredConfigs& slots) {
   if (bytes.size() < kResSize) return false;

@@ -4,6 +4,7 @@
 #include "dialogs/config_dialogs.h"
 #include "dialogs/question_box.h"
 #include "files/colorfile_writer.h"
+#include "files/file_names.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -11,7 +12,7 @@ namespace tintmill {
 void ExitSaveColors() {
   State& p = Program();
   if (AskYesNo("Save Setup In TINTMILL ?", "SAVE")) SaveConfigurationDialog();
-  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + "TINTMILL.CFG");
+  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + kUpdateColorFileName);
   if (AskYesNo("End TINTMILL ?", "END")) p.EndRequested = true;
 }
 

@@ -13,15 +13,18 @@
 #include "dialogs/question_box.h"
 #include "state/state.h"
 #include "screen/cp437.h"
+#include "screen/dos_keys.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 namespace {
 
+namespace keys = screen::keys;
+
 constexpr int kItems = 11;
 constexpr int kBarCol = 26;
 constexpr int kBarWidth = 29;
-constexpr uint8_t kKeyF1 = 59, kKeyUp = 72, kKeyDown = 80;
 
 int BarRow(int choice) { return choice + 6; }
 
@@ -32,7 +35,7 @@ void WriteHotMarks() {
 
 void PaintMenu() {
   for (const MainMenuRow& r : kMainMenuRows) screen::WriteChars(r.row, r.col, r.text);
-  screen::WriteChars(18, kBarCol, std::string(kBarWidth, '\xC4'));
+  screen::WriteChars(18, kBarCol, std::string(kBarWidth, static_cast<char>(screen::glyphs::kLineH)));
   for (int i = 0; i < static_cast<int>(kNoticeLines.size()); ++i)
     screen::WriteText(kNoticeRow + i, kNoticeCol, screen::Cp437(kNoticeLines[static_cast<size_t>(i)]),
                       EntryAttr(MENU_HIGHLIGHT));
@@ -50,8 +53,8 @@ void MoveBar(int& choice, int step) {
 
 // The item a plain key chooses, or 0.
 int ItemOfKey(uint8_t ch, int current) {
-  if (ch == 13) return current;
-  if (ch == 27) return kItems;
+  if (ch == keys::kEnter) return current;
+  if (ch == keys::kEsc) return kItems;
   char upper = UpperChar(static_cast<char>(ch));
   for (int i = 0; i < kItems; ++i) {
     const MainMenuRow& r = kMainMenuRows[static_cast<size_t>(i)];
@@ -66,11 +69,11 @@ int SelectItem(int choice) {
   for (;;) {
     screen::FlushKeyboard();
     uint8_t ch = ReadKeyWithClock();
-    if (ch == 0) {
+    if (ch == keys::kExtended) {
       uint8_t scan = screen::ReadKey();
-      if (scan == kKeyF1) return 1;
-      if (scan == kKeyDown) MoveBar(choice, 1);
-      if (scan == kKeyUp) MoveBar(choice, -1);
+      if (scan == keys::kF1) return 1;
+      if (scan == keys::kDown) MoveBar(choice, 1);
+      if (scan == keys::kUp) MoveBar(choice, -1);
       continue;
     }
     if (int item = ItemOfKey(ch, choice)) return item;

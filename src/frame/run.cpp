@@ -6,13 +6,14 @@
 #include <new>
 
 #include "screen/console.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 
 int RunToEnd(screen::Backend& backend, const std::function<void()>& run) {
   screen::UseBackend(&backend);
-  int code = 0;
+  int code = screen::kExitOk;
   try {
     run();
   } catch (const screen::ProgramEnd& end) {

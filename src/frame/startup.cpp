@@ -5,6 +5,7 @@
 
 #include "dialogs/error_box.h"
 #include "files/colorfile_reader.h"
+#include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/random_choice.h"
 #include "files/stored_configs.h"
@@ -17,6 +18,7 @@
 #include "screen/cp437.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -38,7 +40,7 @@ void ShutDown() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   if (!os::ChangeDir(p.SavedDir)) os::FatalIoError("chdir", p.SavedDir, errno);
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 void RunTintmill(const std::vector<std::string>& params, const std::string& programDir) {
@@ -48,7 +50,7 @@ void RunTintmill(const std::vector<std::string>& params, const std::string& prog
   screen::SetTextAttr(15);
   SetDefaultColors();
   RandomChoice();
-  if (!ReadColorFile("Tintmill.Cfg")) ShowColorFileMissing();
+  if (!ReadColorFile(kColorFileName)) ShowColorFileMissing();
   ReadStoredConfigs();
   if (screen::GetVideoMode() != 3) screen::SetVideoMode(3);
   screen::HideCursor();

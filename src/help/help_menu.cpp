@@ -12,7 +12,10 @@
 #include "help/viewers.h"
 #include "screen/cp437.h"
 #include "os/files.h"
+#include "screen/dos_keys.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "files/file_names.h"
 
 namespace tintmill {
 namespace {
@@ -29,7 +32,7 @@ void WriteLabels(int lastRow) {
 void PaintHelpMenu() {
   for (const HelpMenuRow& r : kHelpMenuRows) screen::WriteChars(r.row, kHelpTextCol, r.text);
   WriteLabels(screen::kRows);
-  screen::FillCells(11, 22, 37, 0xC4, EntryAttr(MENU_HIGHLIGHT));
+  screen::FillCells(11, 22, 37, screen::glyphs::kLineH, EntryAttr(MENU_HIGHLIGHT));
   screen::WriteText(12, 34, "Global Keys:", EntryAttr(MENU_TITLE));
   screen::WriteText(21, kHelpTextCol, "       Press F1 for more help ",
                     static_cast<uint8_t>(EntryAttr(MENU_TITLE) ^ 0x80));
@@ -44,7 +47,7 @@ void MoveBar(int& row, int step) {
   screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
 }
 
-void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, "TINTMILL.CFG")); }
+void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, kUpdateColorFileName)); }
 
 // The entry on bar row 8, 9 or 10.
 void OpenEntry(int row) {
@@ -56,6 +59,7 @@ void OpenEntry(int row) {
 }  // namespace
 
 void HelpMenu() {
+  namespace keys = screen::keys;
   SetPopupStyle();
   if (!screen::OpenWindow(PopupWindow(20, 6, 60, 22, "HELP"))) return;
   PaintHelpMenu();
@@ -63,13 +67,13 @@ void HelpMenu() {
   screen::SetAttrs(bar, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
   for (;;) {
     switch (ReadKeyWithClock()) {
-      case 'P': MoveBar(bar, 1); break;
-      case 'H': MoveBar(bar, -1); break;
-      case '\r': OpenEntry(bar); break;
-      case ';': OpenEntry(8); break;
-      case '<': OpenEntry(9); break;
-      case '=': OpenEntry(10); break;
-      case 27: screen::EraseTopWindow(); return;
+      case keys::kDown: MoveBar(bar, 1); break;
+      case keys::kUp: MoveBar(bar, -1); break;
+      case keys::kEnter: OpenEntry(bar); break;
+      case keys::kF1: OpenEntry(8); break;
+      case keys::kF2: OpenEntry(9); break;
+      case keys::kF3: OpenEntry(10); break;
+      case keys::kEsc: screen::EraseTopWindow(); return;
       default: break;
     }
   }

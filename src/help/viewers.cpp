@@ -16,6 +16,7 @@
 #include "help/documentation.h"
 #include "screen/cp437.h"
 #include "os/files.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -49,16 +50,17 @@ screen::TextBuffer MakeBuffer(int rows) {
 }
 
 void ViewLoop(const screen::TextBuffer& buffer) {
+  namespace keys = screen::keys;
   int last = LastTop(buffer.Rows());
   int top = 1;
   for (;;) {
     buffer.CopyTo(top, 1, kLeft, kTop, kRight, kBottom);
     switch (ReadKeyWithClock()) {
-      case 'P': top = std::min(top + 1, last); break;
-      case 'Q': top = std::min(top + kPage, last); break;
-      case 'I': top = top > kPage ? top - kPage : 1; break;
-      case 'H': top = std::max(top - 1, 1); break;
-      case 27: return;
+      case keys::kDown: top = std::min(top + 1, last); break;
+      case keys::kPgDn: top = std::min(top + kPage, last); break;
+      case keys::kPgUp: top = top > kPage ? top - kPage : 1; break;
+      case keys::kUp: top = std::max(top - 1, 1); break;
+      case keys::kEsc: return;
       default: break;
     }
   }

@@ -1,6 +1,6 @@
-// The colour set model: GoldED's 53 colourable screen elements, the 16 colour
-// keywords, one ColorEntry per element, the attribute rule, the defaults and
-// the 99-byte stored-slot record.
+// The colour set model: the 16 colour keywords, one ColorEntry per element of
+// the element table, the attribute rule, the defaults and the 99-byte
+// stored-slot record.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,29 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "model/elements.h"
+
 namespace tintmill {
 
-constexpr int kElementCount = 53;
 constexpr int kSlotCount = 20;
 constexpr int kNameMax = 45;
 constexpr int kDescriptionMax = 80;
 
-// Element numbers by name, for the tables that use them.
-enum Element : int {
-  AREA_WINDOW = 1, AREA_BORDER, AREA_TITLE, AREA_SELECTOR, AREA_HIGHLIGHT, AREA_BTYPE,
-  STATUS_WINDOW, BACKGROUND_WINDOW, BRAG_WINDOW, BRAG_BORDER, BRAG_TITLE, BRAG_HIGHLIGHT,
-  BRAG_BLOCK, BRAG_BTYPE, HEADER_EDIT, HEADER_WINDOW, HEADER_BORDER, HEADER_TITLE, HEADER_INPUT,
-  HEADER_HIGHLIGHT, HEADER_BTYPE, READER_WINDOW, READER_BORDER, READER_QUOTE, READER_CURSOR,
-  READER_KLUDHIDD, READER_BTYPE, READER_TEARORIG, READER_BLOCK, ASK_WINDOW, ASK_BORDER, ASK_TITLE,
-  ASK_SELECTOR, ASK_HIGHLIGHT, ASK_BTYPE, ASK_NOSELECT, MENU_WINDOW, MENU_BORDER, MENU_TITLE,
-  MENU_SELECTOR, MENU_HIGHLIGHT, MENU_NOSELECT, HELP_WINDOW, HELP_BORDER, HELP_SELECTOR,
-  HELP_HIGHLIGHT, HELP_BTYPE, INFO_WINDOW, INFO_BORDER, INFO_BTYPE, SHADOW, MENU_BTYPE, INFO_TITLE,
-};
-
 // The colour keywords, indexed by PC colour number 0..15.
 extern const std::array<std::string_view, 16> ColorNames;
-// The element keywords, indexed 1..53 (index 0 is empty).
-extern const std::array<std::string_view, kElementCount + 1> ElementNames;
 
 struct ColorEntry {
   uint8_t Foreground = 0;  // the border type, for a BTYPE element
@@ -73,6 +60,7 @@ uint8_t EntryAttr(const ColorSet& set, int element);
 
 std::optional<int> ColorIndex(std::string_view word);
 std::optional<int> ElementIndex(std::string_view keyword);
+// True for a BTYPE element (1..53); false for any other number.
 bool IsBorderTypeElement(int element);
 
 // Fills a set with the built-in defaults.

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "os/process.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 namespace os {
@@ -260,13 +261,13 @@ int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t m
 
 int DosErrorOf(int err, bool writing) {
   switch (err) {
-    case kShortFile: return 100;
-    case ENOENT: return 2;
-    case ENOTDIR: case ELOOP: case ENAMETOOLONG: return 3;
-    case EMFILE: case ENFILE: return 4;
-    case EACCES: case EPERM: case EISDIR: case EROFS: return 5;
-    case ENOSPC: case EDQUOT: case EFBIG: return 101;
-    default: return writing ? 101 : 100;
+    case kShortFile: return screen::kExitDiskRead;
+    case ENOENT: return screen::kExitFileNotFound;
+    case ENOTDIR: case ELOOP: case ENAMETOOLONG: return screen::kExitPathNotFound;
+    case EMFILE: case ENFILE: return screen::kExitTooManyFiles;
+    case EACCES: case EPERM: case EISDIR: case EROFS: return screen::kExitAccessDenied;
+    case ENOSPC: case EDQUOT: case EFBIG: return screen::kExitDiskWrite;
+    default: return writing ? screen::kExitDiskWrite : screen::kExitDiskRead;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
+#include "files/file_names.h"
 #include "files/stored_configs.h"
 #include "model/contrast.h"
 #include "os/files.h"
@@ -71,11 +72,11 @@ void MakeDirectories(const std::string& path) {
 
 // The colours start-up would load: the built-in ones, then Tintmill.Cfg.
 GallerySet WorkingSet() {
-  GallerySet set{"tintmill-cfg", "Tintmill.Cfg", "NONE", {}};
+  GallerySet set{"tintmill-cfg", kColorFileName, "NONE", {}};
   SetDefaultColors(set.colors);
-  std::string path = os::PathNoCase(Program().ProgramDir, "Tintmill.Cfg");
+  std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
   if (!os::CanOpenForReading(path)) {
-    set.name = "the built-in colours (no Tintmill.Cfg)";
+    set.name = std::string("the built-in colours (no ") + kColorFileName + ")";
     return set;
   }
   std::string bytes;
@@ -197,8 +198,8 @@ void RunCheck(int slot) {
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
   for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
-  if (std::fflush(stdout) != 0) screen::EndProgram(1);
-  screen::EndProgram(warnings.empty() ? screen::kExitOk : 1);
+  if (std::fflush(stdout) != 0) screen::EndProgram(screen::kExitLowContrast);
+  screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 
 }  // namespace tintmill

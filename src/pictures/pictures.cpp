@@ -8,12 +8,14 @@
 
 #include "files/colorfile_reader.h"
 #include "model/colorset.h"
+#include "files/file_names.h"
 #include "files/stored_configs.h"
 #include "state/clock.h"
 #include "state/popup_style.h"
 #include "files/golded_dir.h"
 #include "state/state.h"
 #include "os/files.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "pictures/picture.h"
 
@@ -25,14 +27,14 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 [[noreturn]] void UsageError(const std::string& reason) {
   std::fprintf(stderr, "TINTMILL: %s\nUsage: tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]\n",
                reason.c_str());
-  screen::EndProgram(kUsageError);
+  screen::EndProgram(screen::kExitUsage);
 }
 
 // The colour file's colours and description; without the file the built-in
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
   State& p = Program();
-  std::string path = os::PathNoCase(p.ProgramDir, "Tintmill.Cfg");
+  std::string path = os::PathNoCase(p.ProgramDir, kColorFileName);
   if (!os::CanOpenForReading(path)) {
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
@@ -50,7 +52,7 @@ void UseSlot(int k) {
   const StoredConfig& slot = p.Stored[static_cast<size_t>(k)];
   if (slot.IsFree()) {
     std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, StoredConfigsPath().c_str());
-    screen::EndProgram(111);
+    screen::EndProgram(screen::kExitNoStoredSet);
   }
   p.Colors.Clear();
   ApplySlot(k);
@@ -69,7 +71,7 @@ void WritePicture(const Picture& picture, const std::string& outDir) {
   std::string png, error;
   if (!screen::RenderPng(video, png, error)) {
     std::fprintf(stderr, "TINTMILL: %s.png could not be rendered: %s\n", base.c_str(), error.c_str());
-    screen::EndProgram(70);
+    screen::EndProgram(screen::kExitSoftware);
   }
   WriteOrDie(base + ".png", png);
   WriteOrDie(base + ".ans", screen::AnsiArtOf(video, Program().Description));
@@ -134,7 +136,7 @@ void RunPictures(const std::vector<std::string>& params, const std::string& prog
   else UseColorFile();
   for (const Picture& picture : PictureList()) WritePicture(picture, outDir);
   std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), outDir.c_str());
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace tintmill

@@ -38,7 +38,4 @@ bool IsPicturesCommand(const std::vector<std::string>& params);
 // which must be the headless one; ends by screen::EndProgram.
 [[noreturn]] void RunPictures(const std::vector<std::string>& params, const std::string& programDir);
 
-// The exit code of a malformed --pictures command line.
-constexpr int kUsageError = 64;
-
 }  // namespace tintmill

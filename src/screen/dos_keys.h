@@ -17,14 +17,23 @@ constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kTab = 9;
 constexpr uint8_t kCtrlJ = 10;
 constexpr uint8_t kEnter = 13;
+constexpr uint8_t kCtrlP = 16;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kSpace = 32;
+constexpr uint8_t kCtrlBackspace = 127;
 
 // Scan codes, the second character of an extended key.
+constexpr uint8_t kCtrlAt = 3;  // Ctrl+@ and Ctrl+Space
+constexpr uint8_t kShiftTab = 15;
 constexpr uint8_t kF1 = 59;  // ';'
 constexpr uint8_t kF2 = 60;
 constexpr uint8_t kF3 = 61;
+constexpr uint8_t kF4 = 62;
+constexpr uint8_t kF5 = 63;
+constexpr uint8_t kF6 = 64;
+constexpr uint8_t kF7 = 65;
 constexpr uint8_t kF8 = 66;
+constexpr uint8_t kF9 = 67;
 constexpr uint8_t kF10 = 68;
 constexpr uint8_t kHome = 71;
 constexpr uint8_t kUp = 72;    // 'H'
@@ -37,5 +46,6 @@ constexpr uint8_t kPgDn = 81;
 constexpr uint8_t kIns = 82;
 constexpr uint8_t kDel = 83;
 constexpr uint8_t kCtrlF5 = 98;
+constexpr uint8_t kCtrlTab = 148;
 
 }  // namespace screen::keys

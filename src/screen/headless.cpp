@@ -6,22 +6,25 @@
 #include <map>
 
 #include "screen/cp437.h"
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace screen {
 namespace {
 
 const std::map<std::string, Key>& NamedKeys() {
-  static const std::map<std::string, Key> keys = {
-      {"Enter", {13, 0}}, {"Esc", {27, 0}},   {"Space", {32, 0}},  {"Tab", {9, 0}},
-      {"Bksp", {8, 0}},   {"Up", {0, 72}},    {"Down", {0, 80}},   {"Left", {0, 75}},
-      {"Right", {0, 77}}, {"PgUp", {0, 73}},  {"PgDn", {0, 81}},   {"Home", {0, 71}},
-      {"End", {0, 79}},   {"Ins", {0, 82}},   {"Del", {0, 83}},    {"F1", {0, 59}},
-      {"F2", {0, 60}},    {"F3", {0, 61}},    {"F4", {0, 62}},     {"F5", {0, 63}},
-      {"F6", {0, 64}},    {"F7", {0, 65}},    {"F8", {0, 66}},     {"F9", {0, 67}},
-      {"F10", {0, 68}},   {"C-F5", {0, 98}},  {"lt", {'<', 0}},
+  using namespace keys;
+  constexpr uint8_t kX = kExtended;
+  static const std::map<std::string, Key> named = {
+      {"Enter", {kEnter, 0}}, {"Esc", {kEsc, 0}},     {"Space", {kSpace, 0}},  {"Tab", {kTab, 0}},
+      {"Bksp", {kBackspace, 0}}, {"Up", {kX, kUp}},   {"Down", {kX, kDown}},   {"Left", {kX, kLeft}},
+      {"Right", {kX, kRight}}, {"PgUp", {kX, kPgUp}}, {"PgDn", {kX, kPgDn}},   {"Home", {kX, kHome}},
+      {"End", {kX, kEnd}},    {"Ins", {kX, kIns}},    {"Del", {kX, kDel}},     {"F1", {kX, kF1}},
+      {"F2", {kX, kF2}},      {"F3", {kX, kF3}},      {"F4", {kX, kF4}},       {"F5", {kX, kF5}},
+      {"F6", {kX, kF6}},      {"F7", {kX, kF7}},      {"F8", {kX, kF8}},       {"F9", {kX, kF9}},
+      {"F10", {kX, kF10}},    {"C-F5", {kX, kCtrlF5}}, {"lt", {'<', 0}},
   };
-  return keys;
+  return named;
 }
 
 // The DOS scan codes of Alt+letter, a to z.
@@ -88,13 +91,13 @@ std::string FormatKeyScript(const std::vector<ScriptStep>& steps) {
     if (step.key == Key{'<', 0}) name = "lt";
     if (!name.empty()) {
       out += "<" + name + ">";
-    } else if (step.key.ch == 0) {
+    } else if (step.key.ch == keys::kExtended) {
       std::string alt;
       for (int l = 0; l < 26; ++l)
         if (kAltLetter[l] == step.key.scan) alt = std::string("A-") + static_cast<char>('a' + l);
       out += alt.empty() ? "<0:" + std::to_string(step.key.scan) + ">" : "<" + alt + ">";
-    } else if (step.key.ch >= 1 && step.key.ch <= 26 && step.key.ch != 8 && step.key.ch != 9 &&
-               step.key.ch != 13) {
+    } else if (step.key.ch >= 1 && step.key.ch <= 26 && step.key.ch != keys::kBackspace &&
+               step.key.ch != keys::kTab && step.key.ch != keys::kEnter) {
       out += std::string("<C-") + static_cast<char>('a' + step.key.ch - 1) + ">";
     } else if (step.key.ch < 32 || step.key.ch == 127) {
       char hex[8];

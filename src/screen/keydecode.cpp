@@ -11,6 +11,7 @@
 #include <string>
 
 #include "screen/cp437.h"
+#include "screen/dos_keys.h"
 
 namespace screen {
 
@@ -67,23 +68,23 @@ struct Scans {
 
 Scans ScansOf(Named key, int fkey) {
   switch (key) {
-    case Named::Up: return {72, 72, 141, 152};
-    case Named::Down: return {80, 80, 145, 160};
-    case Named::Left: return {75, 75, 115, 155};
-    case Named::Right: return {77, 77, 116, 157};
-    case Named::Home: return {71, 71, 119, 151};
-    case Named::End: return {79, 79, 117, 159};
-    case Named::PgUp: return {73, 73, 132, 153};
-    case Named::PgDn: return {81, 81, 118, 161};
-    case Named::Ins: return {82, 82, 146, 162};
-    case Named::Del: return {83, 83, 147, 163};
+    case Named::Up: return {keys::kUp, keys::kUp, 141, 152};
+    case Named::Down: return {keys::kDown, keys::kDown, 145, 160};
+    case Named::Left: return {keys::kLeft, keys::kLeft, 115, 155};
+    case Named::Right: return {keys::kRight, keys::kRight, 116, 157};
+    case Named::Home: return {keys::kHome, keys::kHome, 119, 151};
+    case Named::End: return {keys::kEnd, keys::kEnd, 117, 159};
+    case Named::PgUp: return {keys::kPgUp, keys::kPgUp, 132, 153};
+    case Named::PgDn: return {keys::kPgDn, keys::kPgDn, 118, 161};
+    case Named::Ins: return {keys::kIns, keys::kIns, 146, 162};
+    case Named::Del: return {keys::kDel, keys::kDel, 147, 163};
     case Named::F1: break;
   }
   // fkey 1..12
   if (fkey == 11) return {133, 135, 137, 139};
   if (fkey == 12) return {134, 136, 138, 140};
   auto i = static_cast<uint8_t>(fkey - 1);
-  return {static_cast<uint8_t>(59 + i), static_cast<uint8_t>(84 + i), static_cast<uint8_t>(94 + i),
+  return {static_cast<uint8_t>(keys::kF1 + i), static_cast<uint8_t>(84 + i), static_cast<uint8_t>(94 + i),
           static_cast<uint8_t>(104 + i)};
 }
 
@@ -109,17 +110,17 @@ Decoded NoInput() { return Decoded{DecodeStatus::NoInput, {}}; }
 Decoded NamedKey(Named key, Mods mods, int fkey = 0) {
   Scans s = ScansOf(key, fkey);
   uint8_t scan = mods.alt ? s.alt : mods.ctrl ? s.ctrl : mods.shift ? s.shift : s.plain;
-  return KeyOf(0, scan);
+  return KeyOf(keys::kExtended, scan);
 }
 
 // A plain (not escaped) byte below 0x80.
 Decoded AsciiKey(uint8_t b) {
   switch (b) {
-    case 0x00: return KeyOf(0, 3);  // Ctrl+@ (Ctrl+Space), as DOS gives it
+    case 0x00: return KeyOf(keys::kExtended, keys::kCtrlAt);  // Ctrl+@ (Ctrl+Space), as DOS gives it
     case 0x0A:
-    case 0x0D: return KeyOf(13);
+    case 0x0D: return KeyOf(keys::kEnter);
     case 0x7F:
-    case 0x08: return KeyOf(8);
+    case 0x08: return KeyOf(keys::kBackspace);
     default: return KeyOf(b);
   }
 }
@@ -128,22 +129,22 @@ Decoded AsciiKey(uint8_t b) {
 // (CSI code;mods u and xterm's CSI 27;mods;code ~).
 Decoded CharWithMods(long code, Mods mods) {
   if (code <= 0 || code > 0x10FFFF) return Nothing();
-  if (code == 9 && mods.shift && !mods.alt && !mods.ctrl) return KeyOf(0, 15);
+  if (code == 9 && mods.shift && !mods.alt && !mods.ctrl) return KeyOf(keys::kExtended, keys::kShiftTab);
   if (mods.alt) {
     uint8_t scan = code < 0x80 ? AltScanOf(static_cast<uint8_t>(code)) : 0;
-    return scan != 0 ? KeyOf(0, scan) : Nothing();
+    return scan != 0 ? KeyOf(keys::kExtended, scan) : Nothing();
   }
   if (mods.ctrl) {
     if (code >= 'a' && code <= 'z') return KeyOf(static_cast<uint8_t>(code - 'a' + 1));
-    if (code >= '@' && code <= '_') return code == '@' ? KeyOf(0, 3) : KeyOf(static_cast<uint8_t>(code - '@'));
+    if (code >= '@' && code <= '_') return code == '@' ? KeyOf(keys::kExtended, keys::kCtrlAt) : KeyOf(static_cast<uint8_t>(code - '@'));
     switch (code) {
-      case 13: return KeyOf(10);
+      case 13: return KeyOf(keys::kCtrlJ);  // Ctrl+Enter
       case 127:
-      case 8: return KeyOf(127);
-      case 9: return KeyOf(0, 148);
-      case 27: return KeyOf(27);
+      case 8: return KeyOf(keys::kCtrlBackspace);
+      case 9: return KeyOf(keys::kExtended, keys::kCtrlTab);
+      case 27: return KeyOf(keys::kEsc);
       case '2':
-      case ' ': return KeyOf(0, 3);
+      case ' ': return KeyOf(keys::kExtended, keys::kCtrlAt);
       case '6': return KeyOf(30);
       case '-': return KeyOf(31);
       default: return Nothing();
@@ -264,7 +265,7 @@ bool CursorFinal(uint8_t final, Mods mods, Decoded& out) {
 
 Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
   int b = src.GetByte(escDelayMs);
-  if (b < 0) return KeyOf(0, AltScanOf('['));  // ESC [ alone is Alt+[
+  if (b < 0) return KeyOf(keys::kExtended, AltScanOf('['));  // ESC [ alone is Alt+[
   if (b == '[') {
     // The Linux console's F1-F5: ESC [ [ A .. ESC [ [ E.
     int c = src.GetByte(escDelayMs);
@@ -297,7 +298,7 @@ Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
     }
     case 'u':
       return CharWithMods(seq.Param(0, 0), ModsOf(static_cast<int>(seq.Param(1, 1))));
-    case 'Z': return KeyOf(0, 15);  // Shift+Tab
+    case 'Z': return KeyOf(keys::kExtended, keys::kShiftTab);
     case 'a': return NamedKey(Named::Up, {});  // rxvt's Shift+cursor keys
     case 'b': return NamedKey(Named::Down, {});
     case 'c': return NamedKey(Named::Right, {});
@@ -310,7 +311,7 @@ Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
 
 Decoded DecodeSs3(ByteSource& src, int escDelayMs) {
   int b = src.GetByte(escDelayMs);
-  if (b < 0) return KeyOf(0, AltScanOf('O'));  // ESC O alone is Alt+O
+  if (b < 0) return KeyOf(keys::kExtended, AltScanOf('O'));  // ESC O alone is Alt+O
   Sequence seq;
   if (!ReadSequence(src, b, escDelayMs, seq)) return Nothing();
   if (seq.privateMarker || seq.intermediates || seq.overlong) return Nothing();
@@ -323,7 +324,7 @@ Decoded DecodeSs3(ByteSource& src, int escDelayMs) {
     case 'b': return NamedKey(Named::Down, Mods{false, false, true});
     case 'c': return NamedKey(Named::Right, Mods{false, false, true});
     case 'd': return NamedKey(Named::Left, Mods{false, false, true});
-    case 'M': return KeyOf(13);  // the keypad's Enter
+    case 'M': return KeyOf(keys::kEnter);  // the keypad's Enter
     case 'X': return KeyOf('=');
     default: break;
   }
@@ -335,14 +336,14 @@ Decoded DecodeSs3(ByteSource& src, int escDelayMs) {
 
 Decoded DecodeEscape(ByteSource& src, int escDelayMs) {
   int b = src.GetByte(escDelayMs);
-  if (b < 0) return KeyOf(27);
+  if (b < 0) return KeyOf(keys::kEsc);
   if (b == '[') return DecodeCsi(src, escDelayMs);
   if (b == 'O') return DecodeSs3(src, escDelayMs);
   uint8_t scan = b == 27 ? 0 : AltScanOf(static_cast<uint8_t>(b));
-  if (scan != 0) return KeyOf(0, scan);
+  if (scan != 0) return KeyOf(keys::kExtended, scan);
   // Esc typed quickly before another key: both keys count.
   src.Unget(static_cast<uint8_t>(b));
-  return KeyOf(27);
+  return KeyOf(keys::kEsc);
 }
 
 Decoded DecodeUtf8(ByteSource& src, uint8_t lead, int escDelayMs) {

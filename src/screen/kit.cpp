@@ -1,5 +1,6 @@
 // The screen kit's painting, frame and window operations, keys, sound and
 // time. All state lives here, in one place that UseBackend() resets.
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <deque>
 
 #include "screen/console.h"
+#include "screen/dos_keys.h"
 #include "screen/flex.h"
 
 namespace screen {
@@ -140,7 +142,7 @@ void SetVideoMode(int mode) {
   if (mode == 3) {
     if (!S().backend->InSession() && !S().backend->StartSession()) {
       std::fputs("TINTMILL needs a terminal to run in (standard input and output)\n", stderr);
-      EndProgram(6);
+      EndProgram(kExitNoTerminal);
     }
     S().painted = true;
     Flush();
@@ -256,7 +258,7 @@ uint8_t ReadKey() {
   }
   Key key = S().keyBuffer.front();
   S().keyBuffer.pop_front();
-  if (key.ch == 0) S().keptScan = key.scan;
+  if (key.ch == keys::kExtended) S().keptScan = key.scan;
   return key.ch;
 }
 
@@ -301,7 +303,7 @@ void EndProgram(int code) { throw ProgramEnd{code}; }
 
 void CheckSignals() {
   if (!S().backend) return;
-  if (int sig = S().backend->PendingSignal()) EndProgram(128 + sig);
+  if (int sig = S().backend->PendingSignal()) EndProgram(kExitSignalBase + sig);
 }
 
 }  // namespace screen

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/glyphs.h"
 #include "screen/video.h"
 
 namespace screen {
@@ -54,9 +55,11 @@ struct FrameChars {
   uint8_t tl, tr, bl, br, h, v;
   friend bool operator==(const FrameChars&, const FrameChars&) = default;
 };
-constexpr FrameChars kSingleFrame{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
+constexpr FrameChars kSingleFrame{glyphs::kCornerTL, glyphs::kCornerTR, glyphs::kCornerBL,
+                                  glyphs::kCornerBR, glyphs::kLineH,    glyphs::kLineV};
 // The kit's initial set: single vertical, double horizontal lines.
-constexpr FrameChars kInitialFrame{0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3};
+constexpr FrameChars kInitialFrame{glyphs::kSingleVDoubleHTL, glyphs::kSingleVDoubleHTR, glyphs::kSingleVDoubleHBL,
+                                   glyphs::kSingleVDoubleHBR, glyphs::kDoubleH, glyphs::kLineV};
 
 void SetFrameChars(const FrameChars& chars);
 FrameChars CurrentFrameChars();

@@ -1,6 +1,7 @@
 // The line editor.
 #include "screen/lineedit.h"
 
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 
 namespace screen {
@@ -48,38 +49,38 @@ bool EditLine(const LineEditSpec& layout, std::string& text) {
   for (;;) {
     Show(layout, edit, pos);
     uint8_t ch = WaitAndRead(layout);
-    if (ch == 0) {
+    if (ch == keys::kExtended) {
       switch (ReadKey()) {
-        case 75: if (pos > 0) --pos; break;             // Left
-        case 77: if (pos < edit.size()) ++pos; break;   // Right
-        case 71: pos = 0; break;                        // Home
-        case 79: pos = edit.size(); break;              // End
-        case 82: insert = !insert; break;               // Ins
-        case 83: if (pos < edit.size()) edit.erase(pos, 1); break;  // Del
+        case keys::kLeft: if (pos > 0) --pos; break;
+        case keys::kRight: if (pos < edit.size()) ++pos; break;
+        case keys::kHome: pos = 0; break;
+        case keys::kEnd: pos = edit.size(); break;
+        case keys::kIns: insert = !insert; break;
+        case keys::kDel: if (pos < edit.size()) edit.erase(pos, 1); break;
         default: break;
       }
       continue;
     }
     switch (ch) {
-      case 13:
+      case keys::kEnter:
         text = edit;
         video.cursorShape = shapeBefore;
         return true;
-      case 27:
+      case keys::kEsc:
         Show(layout, text.substr(0, static_cast<size_t>(layout.maxLength)), 0);
         video.cursorShape = shapeBefore;
         return false;
-      case 8:
+      case keys::kBackspace:
         if (pos > 0) edit.erase(--pos, 1);
         break;
-      case 16: {  // ^P: the next key is taken as it is
+      case keys::kCtrlP: {  // the next key is taken as it is
         uint8_t literal = WaitAndRead(layout);
-        if (literal == 0) literal = ReadKey();
+        if (literal == keys::kExtended) literal = ReadKey();
         put(literal);
         break;
       }
       default:
-        if (ch >= 32) put(ch);
+        if (ch >= keys::kSpace) put(ch);
         break;
     }
   }

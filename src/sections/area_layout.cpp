@@ -56,12 +56,12 @@ constexpr CellRun kStatusRuns[] = {Cells(25, 1, 80)};
 void RestoreMarks() { ColorRuns(kMarks, EntryAttr(AREA_HIGHLIGHT)); }
 
 constexpr ElementEditor kSection[] = {
-    {.element = AREA_BORDER, .label = "AREA BORDER: ", .runs = kBorderRuns},
-    {.element = AREA_WINDOW, .label = "AREA WINDOW: ", .runs = kWindowRuns, .afterRuns = RestoreMarks},
-    {.element = AREA_TITLE, .label = "AREA TITLE: ", .runs = kTitleRuns},
-    {.element = AREA_SELECTOR, .label = "AREA SELECTOR: ", .runs = kSelector},
-    {.element = AREA_HIGHLIGHT, .label = "AREA HIGHLIGHT: ", .runs = kMarks},
-    {.element = STATUS_WINDOW, .label = "STATUS WINDOW: ", .run = EditStatusWindow},
+    {.element = AREA_BORDER, .label = kColonLabel<AREA_BORDER>, .runs = kBorderRuns},
+    {.element = AREA_WINDOW, .label = kColonLabel<AREA_WINDOW>, .runs = kWindowRuns, .afterRuns = RestoreMarks},
+    {.element = AREA_TITLE, .label = kColonLabel<AREA_TITLE>, .runs = kTitleRuns},
+    {.element = AREA_SELECTOR, .label = kColonLabel<AREA_SELECTOR>, .runs = kSelector},
+    {.element = AREA_HIGHLIGHT, .label = kColonLabel<AREA_HIGHLIGHT>, .runs = kMarks},
+    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ const std::span<const ElementEditor> kEditors = kSection;
 // Row 25 is coloured after the key step, so it shows the stored colour until
 // the first key; Enter ends the element after the section's Enter action.
 const ElementEditor kStatusWindowEditor{.element = STATUS_WINDOW,
-                                        .label = "STATUS WINDOW: ",
+                                        .label = kColonLabel<STATUS_WINDOW>,
                                         .runs = kStatusRuns,
                                         .entry = OpenGlobalNotice,
                                         .exit = CloseGlobalNotice,

@@ -8,14 +8,14 @@
 #include "editor/element_editor.h"
 #include "state/state.h"
 #include "screen/cp437.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr uint8_t kLine = 0xC4;  // ─
-constexpr uint8_t kMark = 0x10;  // ►
+constexpr uint8_t kMark = screen::glyphs::kPointerRight;
 
 void PaintAreaFrame(uint8_t attr) {
   const MockFrameChars& f = Program().MockFrame;
@@ -50,7 +50,7 @@ void PaintAreaListMockup() {
   screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
   uint8_t window = EntryAttr(AREA_WINDOW);
   WriteTexts(area_layout::kWindowTexts, window);
-  FillRuns(area_layout::kRow7Line, kLine, window);
+  FillRuns(area_layout::kRow7Line, screen::glyphs::kLineH, window);
   PaintStatusRow(area_layout::kStatusText);
   SetMockFrame(c[AREA_BTYPE].Foreground);
   PaintAreaFrame(EntryAttr(AREA_BORDER));

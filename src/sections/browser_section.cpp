@@ -52,11 +52,11 @@ void CycleLookupBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {MENU_BORDER, "MENU BORDER ", PaintLookupFrame},
-    {MENU_TITLE, "MENU TITLE ", PaintLookupFrame},
-    {MENU_WINDOW, "MENU WINDOW ", PaintLookupList},
-    {MENU_SELECTOR, "MENU SELECTOR ", PaintLookupList},
-    {MENU_HIGHLIGHT, "MENU HIGHLIGHT ", PaintLookupList},
+    {MENU_BORDER, kBlankLabel<MENU_BORDER>, PaintLookupFrame},
+    {MENU_TITLE, kBlankLabel<MENU_TITLE>, PaintLookupFrame},
+    {MENU_WINDOW, kBlankLabel<MENU_WINDOW>, PaintLookupList},
+    {MENU_SELECTOR, kBlankLabel<MENU_SELECTOR>, PaintLookupList},
+    {MENU_HIGHLIGHT, kBlankLabel<MENU_HIGHLIGHT>, PaintLookupList},
 };
 
 void PaintBackdrop() {

@@ -8,6 +8,7 @@
 #include "editor/element_editor.h"
 #include "sections/help_window_text.h"
 #include "sections/storing_section.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kLeft = 8, kTop = 4, kRight = 71, kBottom = 21;
 constexpr int kTextCol = kLeft + 1;
-constexpr uint8_t kRule = 0xC4;  // ─
 
 std::string Padded(std::string_view text, size_t width) {
   std::string s(text);
@@ -30,8 +30,8 @@ void CycleHelpBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {HELP_BORDER, "HELP BORDER ", PaintHelpWindow},
-    {HELP_WINDOW, "HELP WINDOW ", PaintHelpText},
+    {HELP_BORDER, kBlankLabel<HELP_BORDER>, PaintHelpWindow},
+    {HELP_WINDOW, kBlankLabel<HELP_WINDOW>, PaintHelpText},
 };
 
 void PaintBackdrop() {
@@ -56,7 +56,7 @@ void PaintHelpText() {
   uint8_t attr = EntryAttr(HELP_WINDOW);
   int row = kTop + 1;
   screen::WriteText(row++, kTextCol, kHeading, attr);
-  screen::WriteText(row++, kTextCol, " " + std::string(kWidth - 2, static_cast<char>(kRule)) + " ", attr);
+  screen::WriteText(row++, kTextCol, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ", attr);
   screen::WriteText(row++, kTextCol, std::string(kWidth, ' '), attr);
   for (const KeyLine& line : kKeyLines)
     screen::WriteText(row++, kTextCol, Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth),

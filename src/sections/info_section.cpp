@@ -7,6 +7,7 @@
 #include "editor/element_editor.h"
 #include "state/state.h"
 #include "sections/storing_section.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kLeft = 15, kTop = 12, kRight = 65, kBottom = 14;
 constexpr int kTrackRow = 13, kTrackCol = 16, kTrackCells = 49;
-constexpr uint8_t kTrack = 0xB0;  // ░
-constexpr uint8_t kBar = 0xDB;    // █
+constexpr uint8_t kTrack = screen::glyphs::kLightShade;
+constexpr uint8_t kBar = screen::glyphs::kFullBlock;
 constexpr int kLastStep = 490;    // the bar is full; one step later it starts again
 constexpr int kStepMs = 5;
 
@@ -26,9 +27,9 @@ void CycleInfoBorder() {
 }
 
 constexpr StoringEditor kEditors[] = {
-    {INFO_BORDER, "INFO BORDER ", PaintDeletingBox},
-    {INFO_WINDOW, "INFO WINDOW ", PaintDeleteTrack},
-    {INFO_TITLE, "INFO TITLE ", PaintDeletingBox},
+    {INFO_BORDER, kBlankLabel<INFO_BORDER>, PaintDeletingBox},
+    {INFO_WINDOW, kBlankLabel<INFO_WINDOW>, PaintDeleteTrack},
+    {INFO_TITLE, kBlankLabel<INFO_TITLE>, PaintDeletingBox},
 };
 
 void PaintBackdrop() {

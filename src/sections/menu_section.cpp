@@ -30,12 +30,12 @@ void WriteItemsInEditedColour() {
 }
 
 const ElementEditor kSection[] = {
-    {.element = ASK_BORDER, .label = "ASK BORDER: ", .afterRuns = DrawFrameInEditedColour},
-    {.element = ASK_TITLE, .label = "ASK TITLE: ", .afterRuns = DrawTitleInEditedColour},
-    {.element = ASK_WINDOW, .label = "ASK WINDOW: ", .afterRuns = WriteItemsInEditedColour},
-    {.element = ASK_HIGHLIGHT, .label = "ASK HIGHLIGHT: ", .runs = menu_layout::kHotLetters, .colorAfterKey = true},
-    {.element = ASK_SELECTOR, .label = "ASK SELECTOR: ", .runs = menu_layout::kSelectorRun, .colorAfterKey = true},
-    {.element = SHADOW, .label = "SHADOW: ", .run = EditShadow},
+    {.element = ASK_BORDER, .label = kColonLabel<ASK_BORDER>, .afterRuns = DrawFrameInEditedColour},
+    {.element = ASK_TITLE, .label = kColonLabel<ASK_TITLE>, .afterRuns = DrawTitleInEditedColour},
+    {.element = ASK_WINDOW, .label = kColonLabel<ASK_WINDOW>, .afterRuns = WriteItemsInEditedColour},
+    {.element = ASK_HIGHLIGHT, .label = kColonLabel<ASK_HIGHLIGHT>, .runs = menu_layout::kHotLetters, .colorAfterKey = true},
+    {.element = ASK_SELECTOR, .label = kColonLabel<ASK_SELECTOR>, .runs = menu_layout::kSelectorRun, .colorAfterKey = true},
+    {.element = SHADOW, .label = kColonLabel<SHADOW>, .run = EditShadow},
 };
 
 }  // namespace

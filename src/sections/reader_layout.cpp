@@ -94,21 +94,21 @@ void LeaveHeaderEdit() {
 void EnterReaderCursor() { ShowCursorAt(13, 39); }
 
 constexpr ElementEditor kSection[] = {
-    {.element = HEADER_BORDER, .label = "HEADER BORDER: ", .runs = kBorderRuns},
-    {.element = HEADER_WINDOW, .label = "HEADER WINDOW: ", .runs = kWindowRuns},
-    {.element = HEADER_TITLE, .label = "HEADER TITLE: ", .runs = kTitleRuns},
-    {.element = HEADER_HIGHLIGHT, .label = "HEADER HIGHLIGHT: ", .runs = kHighlightRuns},
-    {.element = HEADER_INPUT, .label = "HEADER INPUT: ", .runs = kInputRuns,
+    {.element = HEADER_BORDER, .label = kColonLabel<HEADER_BORDER>, .runs = kBorderRuns},
+    {.element = HEADER_WINDOW, .label = kColonLabel<HEADER_WINDOW>, .runs = kWindowRuns},
+    {.element = HEADER_TITLE, .label = kColonLabel<HEADER_TITLE>, .runs = kTitleRuns},
+    {.element = HEADER_HIGHLIGHT, .label = kColonLabel<HEADER_HIGHLIGHT>, .runs = kHighlightRuns},
+    {.element = HEADER_INPUT, .label = kColonLabel<HEADER_INPUT>, .runs = kInputRuns,
      .entry = EnterHeaderInput, .exit = LeaveHeaderInput},
-    {.element = HEADER_EDIT, .label = "HEADER EDIT: ", .runs = kEditRuns,
+    {.element = HEADER_EDIT, .label = kColonLabel<HEADER_EDIT>, .runs = kEditRuns,
      .entry = EnterHeaderEdit, .exit = LeaveHeaderEdit},
-    {.element = READER_WINDOW, .label = "READER WINDOW: ", .runs = kText},
-    {.element = READER_QUOTE, .label = "READER QUOTE: ", .runs = kQuote},
-    {.element = READER_KLUDHIDD, .label = "READER KLUDHIDD: ", .runs = kKludge},
-    {.element = READER_TEARORIG, .label = "READER TEARORIG: ", .runs = kTear},
-    {.element = READER_CURSOR, .label = "READER CURSOR: ", .runs = kCursorRuns,
+    {.element = READER_WINDOW, .label = kColonLabel<READER_WINDOW>, .runs = kText},
+    {.element = READER_QUOTE, .label = kColonLabel<READER_QUOTE>, .runs = kQuote},
+    {.element = READER_KLUDHIDD, .label = kColonLabel<READER_KLUDHIDD>, .runs = kKludge},
+    {.element = READER_TEARORIG, .label = kColonLabel<READER_TEARORIG>, .runs = kTear},
+    {.element = READER_CURSOR, .label = kColonLabel<READER_CURSOR>, .runs = kCursorRuns,
      .entry = EnterReaderCursor, .exit = screen::HideCursor},
-    {.element = STATUS_WINDOW, .label = "STATUS WINDOW: ", .run = EditStatusWindow},
+    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
 };
 
 }  // namespace

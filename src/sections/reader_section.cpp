@@ -6,16 +6,17 @@
 #include "editor/element_editor.h"
 #include "sections/reader_layout.h"
 #include "state/state.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr uint8_t kFullBlock = 0xDB;  // █
-constexpr uint8_t kShade = 0xB1;      // ▒
-constexpr uint8_t kArrowUp = 0x18;    // ↑
-constexpr uint8_t kArrowDown = 0x19;  // ↓
+using screen::glyphs::kArrowDown;
+using screen::glyphs::kArrowUp;
+using screen::glyphs::kFullBlock;
+using screen::glyphs::kShade;
 
 // The scroll bar in column 80: ↑, three ▒, ten █, two ▒, ↓.
 void PaintScrollBar(uint8_t attr) {

@@ -10,13 +10,13 @@
 #include "editor/element_editor.h"
 #include "state/clock.h"
 #include "sections/start_layout.h"
+#include "screen/glyphs.h"
 #include "screen/kit.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr uint8_t kShade = 0xB1;  // ▒
 
 void PaintLogo(const start_layout::ScreenTexts& screenTexts) {
   WriteTexts(start_layout::kBlockLayer, EntryAttr(BRAG_BLOCK));
@@ -28,7 +28,7 @@ void PaintStartScreen(const start_layout::ScreenTexts& screenTexts) {
   screen::ClearScreen();
   SelectFrameChars(BRAG_BTYPE);
   uint8_t background = EntryAttr(BACKGROUND_WINDOW);
-  for (int row = 2; row <= 24; ++row) screen::FillCells(row, 1, screen::kCols, kShade, background);
+  for (int row = 2; row <= 24; ++row) screen::FillCells(row, 1, screen::kCols, screen::glyphs::kShade, background);
   ColorRuns(start_layout::kBoxShadows, EntryAttr(SHADOW));
   PaintLogo(screenTexts);
   uint8_t border = EntryAttr(BRAG_BORDER);

@@ -31,38 +31,38 @@ void PaintSectionShadow() {
 }
 
 constexpr ElementEditor kShadowEditor{.element = SHADOW,
-                                      .label = "SHADOW: ",
+                                      .label = kColonLabel<SHADOW>,
                                       .entry = OpenNoticeOutsideMenu,
                                       .exit = CloseGlobalNotice,
                                       .afterRuns = PaintSectionShadow};
 
 const ElementEditor kSection[] = {
     {.element = BACKGROUND_WINDOW,
-     .label = "BACKGROUND WINDOW: ",
+     .label = kColonLabel<BACKGROUND_WINDOW>,
      .runs = start_layout::kBackground,
      .entry = SelectBragFrameChars},
     {.element = BRAG_BORDER,
-     .label = "BRAG BORDER: ",
+     .label = kColonLabel<BRAG_BORDER>,
      .runs = start_layout::kSeparatorRun,
      .afterRuns = DrawFramesInEditedColour},
-    {.element = BRAG_WINDOW, .label = "BRAG WINDOW: ", .runs = start_layout::kBragWindowRuns},
-    {.element = SHADOW, .label = "SHADOW: ", .run = EditShadow},
+    {.element = BRAG_WINDOW, .label = kColonLabel<BRAG_WINDOW>, .runs = start_layout::kBragWindowRuns},
+    {.element = SHADOW, .label = kColonLabel<SHADOW>, .run = EditShadow},
     {.element = BRAG_HIGHLIGHT,
-     .label = "BRAG HIGHLIGHT: ",
+     .label = kColonLabel<BRAG_HIGHLIGHT>,
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
     {.element = BRAG_TITLE,
-     .label = "BRAG TITLE: ",
+     .label = kColonLabel<BRAG_TITLE>,
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
     {.element = BRAG_BLOCK,
-     .label = "BRAG BLOCK: ",
+     .label = kColonLabel<BRAG_BLOCK>,
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
-    {.element = STATUS_WINDOW, .label = "STATUS WINDOW: ", .run = EditStatusWindow},
+    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
 };
 
 }  // namespace

@@ -6,17 +6,15 @@
 #include "editor/element_editor.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
+#include "screen/dos_keys.h"
 
 namespace tintmill {
 
-namespace {
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kSpace = 32;
-}  // namespace
+namespace keys = screen::keys;
 
 void StoringKeyStep(void (*onEnter)(), void (*whileWaiting)()) {
   KeyStep(onEnter, whileWaiting);
-  if (Program().Edit.LastKey == kEsc) Program().LeaveSection = true;
+  if (Program().Edit.LastKey == keys::kEsc) Program().LeaveSection = true;
 }
 
 void RunStoringEditor(const StoringEditor& editor, void (*keyStep)()) {
@@ -27,7 +25,7 @@ void RunStoringEditor(const StoringEditor& editor, void (*keyStep)()) {
     keyStep();
     StoreElement(editor.element);
     editor.repaint();
-  } while (!p.LeaveSection && p.Edit.LastKey != kSpace);
+  } while (!p.LeaveSection && p.Edit.LastKey != keys::kSpace);
 }
 
 void RunStoringSection(const StoringSection& section) {

@@ -2,6 +2,7 @@
 #include "state/low_memory.h"
 
 #include "screen/console.h"
+#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/state.h"
 
@@ -15,7 +16,7 @@ void AbortLowMemory() {
   screen::ConsoleWriteLn("There was an error, wich caused TINTMILL to shut down");
   screen::ConsoleWriteLn("This is probably because you dont have enough free ram ");
   screen::ConsoleWriteLn("TINTMILL needs 150 Kb free ram to run");
-  screen::EndProgram(0);
+  screen::EndProgram(screen::kExitOk);
 }
 
 }  // namespace tintmill

@@ -134,7 +134,7 @@ TEST(ApplySlot, UnpacksEachByte) {
   ColorSet set;
   set.Clear();
   ApplySlot(slot, set);
-  for (const auto& c : cases) EXPECT_EQ(set[c.element], c.entry) << ElementNames[static_cast<size_t>(c.element)];
+  for (const auto& c : cases) EXPECT_EQ(set[c.element], c.entry) << ElementKeyword(c.element);
 }
 
 TEST(ApplySlot, PackingIsExactForBackgroundsUpToSevenAndBorderTypes) {

@@ -81,11 +81,23 @@ TEST(ColorSet, KeywordLookups) {
   EXPECT_EQ(ColorIndex("LMAGENTA"), 13);
   EXPECT_FALSE(ColorIndex("white"));
   for (int i = 1; i <= kElementCount; ++i) {
-    bool endsInBtype = ElementNames[static_cast<size_t>(i)].ends_with("BTYPE");
+    bool endsInBtype = ElementKeyword(i).ends_with("BTYPE");
     EXPECT_EQ(IsBorderTypeElement(i), endsInBtype) << i;
-    EXPECT_LE(ElementNames[static_cast<size_t>(i)].size(), 25u);
+    EXPECT_LE(ElementKeyword(i).size(), 25u);
   }
   EXPECT_TRUE(IsBorderTypeElement(52));
+  for (int outside : {0, -1, kElementCount + 1}) {
+    EXPECT_FALSE(IsBorderTypeElement(outside)) << outside;
+    EXPECT_EQ(ElementKeyword(outside), "") << outside;
+  }
+}
+
+TEST(ColorSet, EditorLabelsAreTheKeywords) {
+  EXPECT_EQ(kColonLabel<AREA_WINDOW>, "AREA WINDOW: ");
+  EXPECT_EQ(kColonLabel<SHADOW>, "SHADOW: ");
+  EXPECT_EQ(kColonLabel<INFO_TITLE>, "INFO TITLE: ");
+  EXPECT_EQ(kBlankLabel<HELP_BORDER>, "HELP BORDER ");
+  EXPECT_EQ(kBlankLabel<MENU_HIGHLIGHT>, "MENU HIGHLIGHT ");
 }
 
 TEST(ColorSet, StoredNameIsCutAndKeepsTheRest) {

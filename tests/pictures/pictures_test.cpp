@@ -7,6 +7,7 @@
 #include "support/picture_readers.h"
 #include "pictures/pictures.h"
 #include "screen/cp437.h"
+#include "screen/exit_codes.h"
 #include "os/files.h"
 #include "os/process.h"
 #include "pictures/picture.h"
@@ -249,12 +250,12 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
        "TINTMILL: write pictures to " + Dir("nowhere") + ": No such file or directory"},
       {"a file where the directory should be", {Dir("afile"), Dir("golded")}, 3,
        "TINTMILL: write pictures to " + Dir("afile") + ": Not a directory"},
-      {"no directory", {}, kUsageError, "needs an output directory"},
-      {"too many words", {Out(), Dir("golded"), "more"}, kUsageError, "too many parameters"},
-      {"slot 0", {Out(), "--slot", "0"}, kUsageError, "--slot takes one number from 1 to 20"},
-      {"slot 21", {Out(), "--slot", "21"}, kUsageError, "--slot takes"},
-      {"slot x", {Out(), "--slot", "3x"}, kUsageError, "--slot takes"},
-      {"slot without number", {Out(), "--slot"}, kUsageError, "--slot takes"},
+      {"no directory", {}, screen::kExitUsage, "needs an output directory"},
+      {"too many words", {Out(), Dir("golded"), "more"}, screen::kExitUsage, "too many parameters"},
+      {"slot 0", {Out(), "--slot", "0"}, screen::kExitUsage, "--slot takes one number from 1 to 20"},
+      {"slot 21", {Out(), "--slot", "21"}, screen::kExitUsage, "--slot takes"},
+      {"slot x", {Out(), "--slot", "3x"}, screen::kExitUsage, "--slot takes"},
+      {"slot without number", {Out(), "--slot"}, screen::kExitUsage, "--slot takes"},
       {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, 2, "Tintmill.Res: No such file or directory"},
   };
   for (const Case& c : cases) {

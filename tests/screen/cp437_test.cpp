@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace screen {
 namespace {
@@ -13,6 +14,52 @@ TEST(Cp437, ControlBytesShowAsTheirPictures) {
                {0x7F, U'⌂'}, {0xB0, U'░'}, {0xB1, U'▒'}, {0xC4, U'─'}, {0xC5, U'┼'},
                {0xCD, U'═'}, {0xDB, U'█'}, {0xF0, U'≡'}, {0x82, U'é'}, {0xFF, U' '}};
   for (const auto& c : cases) EXPECT_EQ(GlyphOf(c.byte), c.glyph) << "byte " << int(c.byte);
+}
+
+// Every named glyph is the byte that shows the glyph its name promises.
+TEST(Cp437, NamedGlyphsShowTheirGlyph) {
+  using namespace glyphs;
+  struct Case {
+    uint8_t byte;
+    char32_t glyph;
+    const char* name;
+  } cases[] = {
+      {kLineH, U'─', "kLineH"},
+      {kLineV, U'│', "kLineV"},
+      {kCornerTL, U'┌', "kCornerTL"},
+      {kCornerTR, U'┐', "kCornerTR"},
+      {kCornerBL, U'└', "kCornerBL"},
+      {kCornerBR, U'┘', "kCornerBR"},
+      {kTeeDown, U'┬', "kTeeDown"},
+      {kTeeUp, U'┴', "kTeeUp"},
+      {kDoubleH, U'═', "kDoubleH"},
+      {kDoubleV, U'║', "kDoubleV"},
+      {kDoubleTL, U'╔', "kDoubleTL"},
+      {kDoubleTR, U'╗', "kDoubleTR"},
+      {kDoubleBL, U'╚', "kDoubleBL"},
+      {kDoubleBR, U'╝', "kDoubleBR"},
+      {kDoubleTeeDown, U'╦', "kDoubleTeeDown"},
+      {kDoubleTeeUp, U'╩', "kDoubleTeeUp"},
+      {kDoubleVSingleHTL, U'╓', "kDoubleVSingleHTL"},
+      {kDoubleVSingleHTR, U'╖', "kDoubleVSingleHTR"},
+      {kDoubleVSingleHBL, U'╙', "kDoubleVSingleHBL"},
+      {kDoubleVSingleHBR, U'╜', "kDoubleVSingleHBR"},
+      {kDoubleVSingleHTeeDown, U'╥', "kDoubleVSingleHTeeDown"},
+      {kDoubleVSingleHTeeUp, U'╨', "kDoubleVSingleHTeeUp"},
+      {kSingleVDoubleHTL, U'╒', "kSingleVDoubleHTL"},
+      {kSingleVDoubleHTR, U'╕', "kSingleVDoubleHTR"},
+      {kSingleVDoubleHBL, U'╘', "kSingleVDoubleHBL"},
+      {kSingleVDoubleHBR, U'╛', "kSingleVDoubleHBR"},
+      {kSingleVDoubleHTeeDown, U'╤', "kSingleVDoubleHTeeDown"},
+      {kSingleVDoubleHTeeUp, U'╧', "kSingleVDoubleHTeeUp"},
+      {kLightShade, U'░', "kLightShade"},
+      {kShade, U'▒', "kShade"},
+      {kFullBlock, U'█', "kFullBlock"},
+      {kArrowUp, U'↑', "kArrowUp"},
+      {kArrowDown, U'↓', "kArrowDown"},
+      {kPointerRight, U'►', "kPointerRight"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GlyphOf(c.byte), c.glyph) << c.name;
 }
 
 TEST(Cp437, EveryByteRoundTripsThroughUtf8) {

@@ -181,10 +181,10 @@ TEST_F(BrowserSectionTest, SomethingEditedHereColoursEveryPopupOfTheProgram) {
     for (int e : {MENU_BORDER, MENU_TITLE, MENU_WINDOW, MENU_SELECTOR, MENU_HIGHLIGHT})
       before[e] = Program().Colors[e].Foreground;
     ASSERT_TRUE(RunUntilIdle(EditBrowserColors));
-    for (auto [e, fore] : before) EXPECT_EQ(Program().Colors[e].Foreground, (fore + 1) % 16) << ElementNames[e];
+    for (auto [e, fore] : before) EXPECT_EQ(Program().Colors[e].Foreground, (fore + 1) % 16) << ElementKeyword(e);
     RunUntilIdle(popup.open);
     for (auto& [element, cell] : popup.cells)
-      EXPECT_EQ(Cell(cell.first, cell.second).attr, EntryAttr(element)) << popup.name << " " << ElementNames[element];
+      EXPECT_EQ(Cell(cell.first, cell.second).attr, EntryAttr(element)) << popup.name << " " << ElementKeyword(element);
   }
 }
 

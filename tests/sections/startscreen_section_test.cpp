@@ -114,7 +114,7 @@ TEST_F(StartscreenSectionTest, LogoEditorsStoreEveryKeyAndKeepTheOtherLayersColo
   testing::Picture golded = testing::GoldedPicture(0);
   for (const auto& editor : editors) {
     EXPECT_FALSE(Run(Spaces(editor.spaces) + "HM"));
-    SCOPED_TRACE(ElementNames[editor.element]);
+    SCOPED_TRACE(ElementKeyword(editor.element));
     // Stored already, while the element is still being edited.
     ColorEntry stored = Program().Colors[editor.element];
     EXPECT_EQ(PackEntry(stored), EntryAttr(editor.element));
