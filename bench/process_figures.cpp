@@ -83,6 +83,8 @@ struct Scratch {
     fs::create_directories(golded);
     program = prog / "tintmill";
     fs::copy_file(tintmill, program);
+    // The runs keep their files here, never in the user's ~/.config/tintmill.
+    setenv("TINTMILL_HOME", prog.c_str(), 1);
     std::string cfg;
     for (int i = 1; i < 200; ++i) cfg += "; line " + std::to_string(i) + " of GoldED's own settings\r\n";
     cfg += "INCLUDE " + prog.string() + "/Tintmill.Cfg\r\n";

@@ -1,27 +1,83 @@
-// The program's entry: the backend, start-up, and the way out. Every end of
-// the run comes back here, so the terminal is always restored before the
-// console text is written and the exit code returned.
+// The program's entry: the command line read, the mode it names run on its
+// backend, and the way out. Every end of the run comes back here, so the
+// terminal is always restored before the console text is written and the
+// exit code returned.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "frame/command_line.h"
 #include "frame/run.h"
 #include "frame/startup.h"
 #include "frame/usage.h"
-#include "pictures/pictures.h"
-#include "os/files.h"
 #include "os/process.h"
+#include "pictures/pictures.h"
 #include "screen/exit_codes.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
 
-int main(int argc, char** argv) {
-  std::vector<std::string> params(argv + 1, argv + argc);
-  if (!params.empty() && tintmill::HandleInfoOption(params[0])) return screen::kExitOk;
-  // Pictures are painted on the headless backend: no terminal is needed or touched.
-  if (tintmill::IsPicturesCommand(params)) {
-    screen::HeadlessBackend backend;
-    return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(params, os::ExecutableDir()); });
+namespace {
+
+using tintmill::CommandLine;
+using tintmill::Mode;
+
+// The program's own directory; ends with 3 when its path cannot be read,
+// rather than guess one.
+bool HaveExecutableDir(std::string& dir) {
+  auto found = os::ExecutableDir();
+  if (!found) {
+    std::fputs("TINTMILL: the program's own path (/proc/self/exe) cannot be read\n", stderr);
+    return false;
   }
+  dir = *found;
+  return true;
+}
+
+int RunEditor(const CommandLine& line) {
+  std::string exeDir;
+  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
   screen::TerminalBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunTintmill(params, os::ExecutableDir()); });
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunTintmill(line.operands, exeDir); });
+}
+
+// Pictures are painted on the headless backend: no terminal is needed or touched.
+int RunPicturesMode(const CommandLine& line) {
+  std::string exeDir;
+  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
+  tintmill::PicturesRequest request;
+  request.outDir = line.argument;
+  if (!line.operands.empty()) request.goldedDir = line.operands.front();
+  request.slot = line.slot;
+  screen::HeadlessBackend backend;
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(request, exeDir); });
+}
+
+int RunHelp(const CommandLine&) { return tintmill::WriteInfo(tintmill::UsageText()); }
+int RunVersion(const CommandLine&) { return tintmill::WriteInfo(tintmill::VersionText()); }
+
+// One runner for each mode of the command line's table.
+struct Runner {
+  Mode mode;
+  int (*run)(const CommandLine&);
+};
+constexpr Runner kRunners[] = {
+    {Mode::Edit, RunEditor},
+    {Mode::Pictures, RunPicturesMode},
+    {Mode::Help, RunHelp},
+    {Mode::Version, RunVersion},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  CommandLine line;
+  std::string error;
+  if (!tintmill::ParseCommandLine(args, line, error)) {
+    std::fputs(tintmill::UsageErrorText(error).c_str(), stderr);
+    return screen::kExitUsage;
+  }
+  for (const Runner& r : kRunners)
+    if (r.mode == line.mode) return r.run(line);
+  return screen::kExitSoftware;
 }

@@ -11,11 +11,9 @@ inline constexpr char kColorFileName[] = "Tintmill.Cfg";
 // The stored sets: 20 slots of 99 bytes.
 inline constexpr char kStoredFileName[] = "Tintmill.Res";
 
-// The colour file's name where the interactive update ("Update GoldEd ?")
-// writes it and the help menu's F3 shows it. It differs from kColorFileName
-// in case only, so the two agree whenever the file exists; without one, the
-// update creates TINTMILL.CFG (and F3's "not found" names it so), where
-// start-up and CHOOSE would look for Tintmill.Cfg.
+// The colour file's name where the help menu's F3 shows it. It differs from
+// kColorFileName in case only, so the two agree whenever the file exists;
+// without one, F3's "not found" names it so, as on DOS.
 inline constexpr char kUpdateColorFileName[] = "TINTMILL.CFG";
 
 }  // namespace tintmill

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "files/data_dir.h"
+
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
@@ -86,31 +88,52 @@ void AbortNoGoldedCfg() {
   screen::ConsoleWriteLn("  Or you could set an environment variable in your Autoexec.bat,");
   screen::ConsoleWriteLn("  for example SET GOLDED=C:\\GOLDED");
   screen::ConsoleWriteLn("  Program aborted");
+  // No session runs at start-up: the lines are written before the bell rings.
+  if (screen::GetVideoMode() != 3) screen::FlushConsole();
   FallingBeep();
   screen::EndProgram(screen::kExitNoGoldedCfg);
 }
 
-void FindDirectories(const std::vector<std::string>& params, const std::string& programDir) {
+namespace {
+
+// The program-wide state reset and ProgramDir found (and made when it is the
+// user's configuration directory); nothing is changed into yet.
+void StartState(const std::vector<std::string>& params, const std::string& executableDir) {
   ResetProgramState();
   State& p = Program();
   p.Params = params;
   p.StartVideoMode = screen::GetVideoMode();
   screen::Options().explodeDelayMs = 10;
   p.SavedDir = os::CurrentDir();
+  p.ProgramDir = FindDataDir(executableDir);
+}
 
+void EnterProgramDir() {
+  State& p = Program();
+  if (!os::ChangeDir(p.ProgramDir)) os::FatalIoError("chdir", p.ProgramDir, errno);
+}
+
+}  // namespace
+
+void FindDirectories(const std::vector<std::string>& params, const std::string& executableDir) {
+  StartState(params, executableDir);
+  State& p = Program();
   GoldedLocation loc = FindGoldedDir(params);
-  p.ProgramDir = programDir;
   if (loc.dir.empty()) loc = Locate(p.ProgramDir, false);
   p.GoldedDir = loc.dir;
 
   // The directory must be reachable, then it must hold GoldED's configuration.
   std::string part = DirectoryPart(p.GoldedDir);
   if (!part.empty() && !os::ChangeDir(part)) AbortNoGoldedCfg();
-  if (!os::ChangeDir(p.ProgramDir)) os::FatalIoError("chdir", p.ProgramDir, errno);
-  p.ProgramDir = WithSlash(p.ProgramDir);
+  EnterProgramDir();
   p.GoldedDir = WithSlash(p.GoldedDir);
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
   if (p.GoldedCfgName.empty() || !os::CanOpenForReading(GoldedCfgPath())) AbortNoGoldedCfg();
+}
+
+void FindDataDirOnly(const std::string& executableDir) {
+  StartState({}, executableDir);
+  EnterProgramDir();
 }
 
 }  // namespace tintmill

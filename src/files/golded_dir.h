@@ -7,10 +7,14 @@
 
 namespace tintmill {
 
-// The first steps of start-up: the program-wide state reset, GoldED's
-// directory found and its configuration checked (the abort when it is not
-// there), the current directory changed to the program's own.
-void FindDirectories(const std::vector<std::string>& params, const std::string& programDir);
+// The first steps of start-up: the program-wide state reset, the data
+// directory ProgramDir found (files/data_dir.h), GoldED's directory found and
+// its configuration checked (the abort when it is not there), the current
+// directory changed to ProgramDir. executableDir is the program's own
+// directory with a trailing '/'.
+void FindDirectories(const std::vector<std::string>& params, const std::string& executableDir);
+// The same steps without GoldED: for the commands that need only ProgramDir.
+void FindDataDirOnly(const std::string& executableDir);
 
 // Where GoldED's configuration lives.
 struct GoldedLocation {

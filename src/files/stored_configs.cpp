@@ -47,7 +47,8 @@ void ReadStoredConfigs(bool createMissing) {
 
 void WriteStoredConfigs() {
   std::string path = StoredConfigsPath();
-  if (int err = os::ReplaceFile(path, PackStoredConfigs(Program().Stored)))
+  // Private: the stored sets are the user's own (a file that exists keeps its mode).
+  if (int err = os::ReplaceFile(path, PackStoredConfigs(Program().Stored), 0600))
     os::FatalIoError("write", path, err);
 }
 

@@ -12,7 +12,7 @@ namespace tintmill {
 void ExitSaveColors() {
   State& p = Program();
   if (AskYesNo("Save Setup In TINTMILL ?", "SAVE")) SaveConfigurationDialog();
-  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + kUpdateColorFileName);
+  if (AskYesNo("Update GoldEd ?", "SAVE")) WriteColorFile(p.ProgramDir + kColorFileName);
   if (AskYesNo("End TINTMILL ?", "END")) p.EndRequested = true;
 }
 

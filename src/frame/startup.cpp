@@ -43,8 +43,8 @@ void ShutDown() {
   screen::EndProgram(screen::kExitOk);
 }
 
-void RunTintmill(const std::vector<std::string>& params, const std::string& programDir) {
-  FindDirectories(params, programDir);
+void RunTintmill(const std::vector<std::string>& params, const std::string& executableDir) {
+  FindDirectories(params, executableDir);
   State& p = Program();
   p.MenuChoice = 1;
   screen::SetTextAttr(15);

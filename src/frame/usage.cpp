@@ -1,11 +1,16 @@
 // The texts of --help and --version.
 #include "frame/usage.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace tintmill {
 
-std::string VersionText() { return "TINTMILL Ver.1.00\n"; }
+std::string VersionText() {
+  return "tintmill 1.00\n"
+         "Licensed under the MIT licence (see the LICENSE file); there is NO WARRANTY.\n";
+}
 
 std::string UsageText() {
   return "Usage: tintmill [GOLDED-DIR | GOLDED-CFG] [CHOOSE]\n"
@@ -13,24 +18,41 @@ std::string UsageText() {
          "       tintmill --help | --version\n"
          "\n"
          "A colour editor for GoldED. GoldED's directory is the first parameter, else\n"
-         "$GOLDED, else $GED, ~/fido/etc, ~/ftn/etc or ~/.golded, else the program's own\n"
-         "directory. Tintmill.Cfg and Tintmill.Res live beside the program.\n"
+         "$GOLDED, else $GED, ~/fido/etc, ~/ftn/etc or ~/.golded, else the data directory.\n"
+         "A parameter that names a file means that configuration file.\n"
          "\n"
          "CHOOSE as the last parameter picks one of the stored colour sets at random,\n"
          "writes it as the colour file, makes GoldED's configuration include it and ends\n"
          "without opening a screen.\n"
          "\n"
          "--pictures paints GoldED's screens in the colours of Tintmill.Cfg (or of stored\n"
-         "set N) and writes each as OUTDIR/NAME.png and OUTDIR/NAME.ans, without a screen.\n";
+         "set N) and writes each as OUTDIR/NAME.png and OUTDIR/NAME.ans, without a screen;\n"
+         "OUTDIR is made when it is missing. GoldED's directory is not needed.\n"
+         "\n"
+         "  -h, --help       show this text and end\n"
+         "      --version    show the version and the licence and end\n"
+         "      --slot N     with --pictures: use stored set N (1 to 20)\n"
+         "      --           end of the options (a directory named -x: tintmill -- -x)\n"
+         "\n"
+         "Files: the colour file Tintmill.Cfg and the stored sets Tintmill.Res live in\n"
+         "the data directory: $TINTMILL_HOME when it is set; else the program's own\n"
+         "directory when it already holds one of them (a portable install); else\n"
+         "$XDG_CONFIG_HOME/tintmill, by default ~/.config/tintmill (made when missing).\n"
+         "GoldED's configuration is made to INCLUDE Tintmill.Cfg from there: where GoldED\n"
+         "runs under another account, set TINTMILL_HOME to a directory it can read.\n"
+         "\n"
+         "The terminal must have at least 80x25 characters.\n";
 }
 
-bool HandleInfoOption(const std::string& first) {
-  std::string text;
-  if (first == "--help" || first == "-h") text = UsageText();
-  else if (first == "--version") text = VersionText();
-  else return false;
-  std::fputs(text.c_str(), stdout);
-  return true;
+int WriteInfo(const std::string& text) {
+  errno = 0;
+  bool ok = std::fputs(text.c_str(), stdout) >= 0;
+  ok = std::fflush(stdout) == 0 && ok;
+  if (ok && !std::ferror(stdout)) return 0;
+  int err = errno;
+  std::fprintf(stderr, "tintmill: write error on standard output: %s\n",
+               err ? std::strerror(err) : "unknown error");
+  return 1;
 }
 
 }  // namespace tintmill

@@ -1,4 +1,4 @@
-// The texts of --help and --version.
+// The texts of --help and --version, and writing them.
 #pragma once
 #include <string>
 
@@ -6,8 +6,8 @@ namespace tintmill {
 
 std::string UsageText();
 std::string VersionText();
-// Handles a first parameter of --help, -h or --version: prints and returns
-// true. Such a run never starts the full-screen session.
-bool HandleInfoOption(const std::string& first);
+// Writes text to standard output; 0, or 1 with a message on standard error
+// when it cannot be written (a full disk, a closed pipe).
+int WriteInfo(const std::string& text);
 
 }  // namespace tintmill

@@ -103,6 +103,24 @@ std::string Absolute(const std::string& path) {
   return cwd + path;
 }
 
+int MakeDir(const std::string& path, mode_t mode) {
+  if (::mkdir(path.c_str(), mode) == 0) return 0;
+  int err = errno;
+  struct stat st{};
+  if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
+  return err == EEXIST ? ENOTDIR : err;
+}
+
+int MakeDirs(const std::string& path, mode_t mode) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    if (slash + 1 == path.size()) break;
+    std::string above = path.substr(0, slash);
+    if (KindOf(above) == PathKind::Missing)
+      if (int err = MakeDir(above, mode)) return err;
+  }
+  return MakeDir(path, mode);
+}
+
 int ReadFileBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

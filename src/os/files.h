@@ -24,6 +24,14 @@ std::string PathNoCase(const std::string& dir, std::string_view name);
 // Makes a path absolute against the current directory (no symlinks resolved).
 std::string Absolute(const std::string& path);
 
+// ---- directories ---------------------------------------------------------
+
+// Makes one directory with mode (less the umask); 0 when it was made or
+// already is a directory, else the errno.
+int MakeDir(const std::string& path, mode_t mode);
+// The same, making the missing directories above it too.
+int MakeDirs(const std::string& path, mode_t mode);
+
 // ---- text files --------------------------------------------------------
 
 // One line of a text file and the line end it had ("\r\n", "\n"; for the

@@ -1,6 +1,7 @@
 // The process and its surroundings, on POSIX.
 #include "os/process.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
@@ -8,13 +9,15 @@
 
 namespace os {
 
-std::string ExecutableDir() {
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "./";
+std::optional<std::string> ExecutableDir() {
+  char buf[PATH_MAX + 1];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+  // A path that filled the buffer may have been cut: it is not the path.
+  if (n <= 0 || n >= PATH_MAX) return std::nullopt;
   std::string path(buf, static_cast<size_t>(n));
   auto slash = path.rfind('/');
-  return slash == std::string::npos || slash == 0 ? std::string("/") : path.substr(0, slash) + "/";
+  if (slash == std::string::npos) return std::nullopt;
+  return slash == 0 ? std::string("/") : path.substr(0, slash) + "/";
 }
 
 std::optional<std::string> GetEnv(const char* name) {
@@ -30,5 +33,12 @@ std::string CurrentDir() {
 }
 
 bool ChangeDir(const std::string& dir) { return ::chdir(dir.c_str()) == 0; }
+
+std::string HomeDir() {
+  if (auto home = GetEnv("HOME")) return *home;
+  const passwd* pw = ::getpwuid(::getuid());
+  if (pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir) return pw->pw_dir;
+  return {};
+}
 
 }  // namespace os

@@ -1,9 +1,8 @@
-// The --pictures command: its command line, the colours it paints in, and
+// The --pictures command: the colours it paints in, and
 // the files it writes for each picture of the list.
 #include "pictures/pictures.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 
 #include "files/colorfile_reader.h"
@@ -23,12 +22,6 @@ namespace tintmill {
 namespace {
 
 constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
-
-[[noreturn]] void UsageError(const std::string& reason) {
-  std::fprintf(stderr, "TINTMILL: %s\nUsage: tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]\n",
-               reason.c_str());
-  screen::EndProgram(screen::kExitUsage);
-}
 
 // The colour file's colours and description; without the file the built-in
 // colours stay, as in the editor (which says so in its ERROR box).
@@ -88,49 +81,17 @@ void PaintPicture(const Picture& picture) {
   ShowClock();
 }
 
-bool IsPicturesCommand(const std::vector<std::string>& params) {
-  return !params.empty() && params[0] == "--pictures";
-}
-
-bool ParsePicturesRequest(const std::vector<std::string>& args, PicturesRequest& request, std::string& error) {
-  request = PicturesRequest{};
-  std::vector<std::string> words;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--slot") {
-      words.push_back(args[i]);
-      continue;
-    }
-    const std::string n = i + 1 < args.size() ? args[++i] : "";
-    int k = 0;
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), k);
-    if (ec != std::errc() || end != n.data() + n.size() || k < 1 || k > kSlotCount || request.slot) {
-      error = "--slot takes one number from 1 to 20";
-      return false;
-    }
-    request.slot = k;
-  }
-  if (words.empty() || words.size() > 2) {
-    error = words.empty() ? "--pictures needs an output directory" : "too many parameters for --pictures";
-    return false;
-  }
-  request.outDir = words[0];
-  if (words.size() == 2) request.goldedParams.push_back(words[1]);
-  return true;
-}
-
-void RunPictures(const std::vector<std::string>& params, const std::string& programDir) {
-  PicturesRequest request;
-  std::string error;
-  if (!ParsePicturesRequest({params.begin() + 1, params.end()}, request, error)) UsageError(error);
+void RunPictures(const PicturesRequest& request, const std::string& executableDir) {
   // Start-up changes directory: a relative OUTDIR means where the program was started.
   std::string outDir = os::Absolute(request.outDir);
   while (outDir.size() > 1 && outDir.back() == '/') outDir.pop_back();
-  os::PathKind kind = os::KindOf(outDir);
-  if (kind != os::PathKind::Directory)
-    os::FatalIoError("write pictures to", outDir, kind == os::PathKind::Missing ? ENOENT : ENOTDIR);
+  if (int err = os::MakeDirs(outDir, 0755)) os::FatalIoError("write pictures to", outDir, err);
   if (outDir.back() != '/') outDir += '/';
 
-  FindDirectories(request.goldedParams, programDir);
+  // GoldED's directory is looked for only when it is given: the pictures
+  // are the program's own mock-ups.
+  if (request.goldedDir.empty()) FindDataDirOnly(executableDir);
+  else FindDirectories({request.goldedDir}, executableDir);
   SetDefaultColors();
   if (request.slot) UseSlot(request.slot);
   else UseColorFile();

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tintmill {
 
@@ -25,17 +24,12 @@ void PaintPicture(const Picture& picture);
 
 // What the command line asks for.
 struct PicturesRequest {
-  std::string outDir;
-  std::vector<std::string> goldedParams;  // GOLDED-DIR, when given
-  int slot = 0;                           // 1..20, or 0 for the colour file
+  std::string outDir;     // made when it is missing
+  std::string goldedDir;  // GOLDED-DIR, or empty: GoldED is not looked for
+  int slot = 0;           // 1..20, or 0 for the colour file
 };
-// Reads the parameters after "--pictures"; false, with the reason, when they
-// do not make a request.
-bool ParsePicturesRequest(const std::vector<std::string>& args, PicturesRequest& request, std::string& error);
-
-bool IsPicturesCommand(const std::vector<std::string>& params);
-// Runs the command (params begin with "--pictures") on the current backend,
-// which must be the headless one; ends by screen::EndProgram.
-[[noreturn]] void RunPictures(const std::vector<std::string>& params, const std::string& programDir);
+// Runs the command on the current backend, which must be the headless one;
+// ends by screen::EndProgram. executableDir is the program's own directory.
+[[noreturn]] void RunPictures(const PicturesRequest& request, const std::string& executableDir);
 
 }  // namespace tintmill

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "screen/video.h"
 
@@ -30,6 +31,8 @@ class Backend {
 
   // Enters the full-screen session; false when there is no terminal for it.
   virtual bool StartSession() = 0;
+  // After StartSession failed: one line naming the cause.
+  virtual std::string WhyNoSession() const { return "TINTMILL needs a terminal to run in"; }
   // Leaves the session and puts the terminal back as it was. Safe to repeat.
   virtual void EndSession() = 0;
   virtual bool InSession() const = 0;

@@ -128,7 +128,10 @@ bool HeadlessBackend::StartSession() {
 
 void HeadlessBackend::EndSession() { inSession_ = false; }
 
-void HeadlessBackend::Present(const Video&) { ++presents_; }
+void HeadlessBackend::Present(const Video& video) {
+  ++presents_;
+  shown_ = video;
+}
 
 bool HeadlessBackend::ScriptDone() const { return script_.empty(); }
 
@@ -189,6 +192,7 @@ void HeadlessBackend::Delay(int ms, bool keyEnds) {
 }
 
 void HeadlessBackend::PlayTones(std::span<const Tone> tones) {
+  shownAtTones_.push_back(DumpText(shown_));
   for (const Tone& t : tones) {
     tones_.push_back(t);
     Advance(t.ms);

@@ -62,6 +62,9 @@ class HeadlessBackend : public Backend {
   int64_t ElapsedMs() const { return now_ - startMs_; }
   const std::vector<Tone>& Tones() const { return tones_; }
   const std::vector<int>& Delays() const { return delays_; }
+  // The text of the screen last presented when each tone sequence began:
+  // what the user saw as it rang.
+  const std::vector<std::string>& ShownAtTones() const { return shownAtTones_; }
   int Presents() const { return presents_; }
   int SessionStarts() const { return sessionStarts_; }
   bool ScriptDone() const;
@@ -84,6 +87,8 @@ class HeadlessBackend : public Backend {
   int sessionStarts_ = 0;
   std::vector<Tone> tones_;
   std::vector<int> delays_;
+  Video shown_;
+  std::vector<std::string> shownAtTones_;
 };
 
 }  // namespace screen

@@ -117,8 +117,7 @@ Decoded NamedKey(Named key, Mods mods, int fkey = 0) {
 Decoded AsciiKey(uint8_t b) {
   switch (b) {
     case 0x00: return KeyOf(keys::kExtended, keys::kCtrlAt);  // Ctrl+@ (Ctrl+Space), as DOS gives it
-    case 0x0A:
-    case 0x0D: return KeyOf(keys::kEnter);
+    case 0x0D: return KeyOf(keys::kEnter);  // LF (0x0A) is Ctrl+J, the key 10
     case 0x7F:
     case 0x08: return KeyOf(keys::kBackspace);
     default: return KeyOf(b);

@@ -3,6 +3,8 @@
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
 
+#include "screen/exit_codes.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -141,7 +143,7 @@ int GetVideoMode() { return S().backend->InSession() ? 3 : 7; }
 void SetVideoMode(int mode) {
   if (mode == 3) {
     if (!S().backend->InSession() && !S().backend->StartSession()) {
-      std::fputs("TINTMILL needs a terminal to run in (standard input and output)\n", stderr);
+      std::fputs((S().backend->WhyNoSession() + "\n").c_str(), stderr);
       EndProgram(kExitNoTerminal);
     }
     S().painted = true;
@@ -269,7 +271,11 @@ void FlushKeyboard() {
   CheckSignals();
 }
 
-void PlayTones(std::span<const Tone> tones) { S().backend->PlayTones(tones); }
+// The text a tone belongs to is on the screen before it rings.
+void PlayTones(std::span<const Tone> tones) {
+  Flush();
+  S().backend->PlayTones(tones);
+}
 void PlayTones(std::initializer_list<Tone> tones) {
   PlayTones(std::span<const Tone>(tones.begin(), tones.size()));
 }

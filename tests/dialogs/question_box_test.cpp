@@ -32,6 +32,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
   };
   for (const Case& c : cases) {
     Run("<Enter>");
+    std::string q = c.question;
     screen::Video before = Now();
     EXPECT_TRUE(AskYesNo(c.question, c.header));
     const screen::Video& v = Shot(0);
@@ -43,10 +44,13 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
     EXPECT_EQ(Text(v, 15, c.left, c.right), "└" + Repeat("─", width - 2) + "┘");
     EXPECT_TRUE(AttrsAre(v, 11, headerCol, headerLen, kTitle)) << c.question;
     EXPECT_TRUE(AttrsAre(v, 13, c.left, 1, kBorder)) << c.question;
-    std::string q = c.question;
     EXPECT_EQ(Text(v, 12, c.questionCol, c.questionCol + static_cast<int>(q.size()) - 1), q);
     EXPECT_TRUE(AttrsAre(v, 12, c.left + 1, width - 2, kWindow)) << c.question;
     EXPECT_EQ(Text(v, 14, 34, 44), " YES     NO");
+    // The whole box is on the screen when its bell rings, not an empty frame.
+    ASSERT_EQ(Backend().ShownAtTones().size(), 1u) << c.question;
+    EXPECT_NE(Backend().ShownAtTones()[0].find(q), std::string::npos) << Backend().ShownAtTones()[0];
+    EXPECT_NE(Backend().ShownAtTones()[0].find(" YES     NO"), std::string::npos) << c.question;
     // YES offered: its five cells in the bar, the N of NO in the highlight.
     EXPECT_TRUE(AttrsAre(v, 14, 34, 5, kSelector));
     EXPECT_TRUE(AttrsAre(v, 14, 42, 1, kWindow));
@@ -132,8 +136,10 @@ TEST_F(QuestionBoxTest, UpdateGoldedWritesTheColorFileAndTheInclude) {
   Program().GoldedCfgName = "golded.cfg";
   ExitSaveColors();
   EXPECT_FALSE(Program().EndRequested);
-  EXPECT_NE(prog.Read("TINTMILL.CFG").find("COLOR "), std::string::npos);
-  EXPECT_NE(golded.Read("golded.cfg").find("INCLUDE " + prog.Path() + "TINTMILL.CFG"), std::string::npos);
+  // Spelled as everywhere else, so the update and the reader find the same entry.
+  EXPECT_NE(prog.Read("Tintmill.Cfg").find("COLOR "), std::string::npos);
+  EXPECT_FALSE(prog.Exists("TINTMILL.CFG"));
+  EXPECT_NE(golded.Read("golded.cfg").find("INCLUDE " + prog.Path() + "Tintmill.Cfg"), std::string::npos);
   EXPECT_FALSE(prog.Exists("Tintmill.Res")) << "no setup was saved";
 }
 

@@ -1,6 +1,8 @@
 # Helpers of the end-to-end tests: each test runs the built program in a
 # detached tmux session of 80x25 in a scratch directory, sends keys and waits
-# for what the screen must show.
+# for what the screen must show. The program's files (Tintmill.Cfg,
+# Tintmill.Res) live in TINTMILL_HOME, the scratch directory's data/, never
+# in the user's own ~/.config/tintmill.
 set -u
 BIN=${1:?path of the built tintmill}
 SRC=${2:?source directory}
@@ -9,7 +11,9 @@ SCRATCH=$(mktemp -d /tmp/tintmill-e2e-XXXXXX)
 SOCK="$SCRATCH/tmux.sock"
 SESSION=t
 export HOME="$SCRATCH/home"
-mkdir -p "$HOME" "$SCRATCH/prog" "$SCRATCH/golded"
+export TINTMILL_HOME="$SCRATCH/data"
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME" "$TINTMILL_HOME" "$SCRATCH/prog" "$SCRATCH/golded"
 cp "$BIN" "$SCRATCH/prog/tintmill"
 cp "$SRC/demo/golded.cfg" "$SCRATCH/golded/golded.cfg"
 PROG="$SCRATCH/prog/tintmill"
@@ -26,18 +30,25 @@ fail() {
   exit 1
 }
 
-# start TERM ARGS...: runs the program; its exit code lands in $SCRATCH/rc.
+# start TERM ARGS...: runs the program (with the TINTMILL_HOME of now); its
+# exit code lands in $SCRATCH/rc.
 # RUN_AS, when set, is a command prefix (e.g. setpriv ...) put before it.
+# SIZE (COLSxROWS) sets the terminal's size, 80x25 unless given. With
+# HOLD set the program starts only once the file $SCRATCH/go exists (so
+# that a pipe-pane can be in place before its first byte).
 start() {
   local term=$1; shift
-  rm -f "$SCRATCH/rc"
-  local cmd="cd '$SCRATCH'; stty -g > '$SCRATCH/stty.before'; TERM=$term ${RUN_AS:-}'$PROG'"
+  rm -f "$SCRATCH/rc" "$SCRATCH/go"
+  local size=${SIZE:-80x25}
+  local hold=""
+  [ -n "${HOLD:-}" ] && hold="while [ ! -e '$SCRATCH/go' ]; do sleep 0.02; done; "
+  local cmd="cd '$SCRATCH'; ${hold}stty -g > '$SCRATCH/stty.before'; TERM=$term TINTMILL_HOME='$TINTMILL_HOME' ${RUN_AS:-}'$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
   cmd+="; echo \\\$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
   # A server just killed may still be going; without its socket the new
   # session cannot reach it and starts a server of its own.
   rm -f "$SOCK"
-  tm -f /dev/null new-session -d -s "$SESSION" -x 80 -y 25 "bash -c \"$cmd\""
+  tm -f /dev/null new-session -d -s "$SESSION" -x "${size%x*}" -y "${size#*x}" "bash -c \"$cmd\""
   tm set-option -g escape-time 0 >/dev/null
 }
 

@@ -44,7 +44,7 @@ keys Y
 rc=$(wait_exit)
 [ "$rc" = 0 ] || fail "exit code $rc"
 
-cfg=$(find "$SCRATCH/prog" -maxdepth 1 -iname tintmill.cfg | head -1)
+cfg=$(find "$TINTMILL_HOME" -maxdepth 1 -iname tintmill.cfg | head -1)
 [ -n "$cfg" ] || fail "no colour file was written"
 grep -aE "^COLOR +AREA BORDER +LRED +ON BLACK" "$cfg" >/dev/null || fail "AREA BORDER line: $(grep -a 'AREA BORDER' "$cfg")"
 grep -aE "^COLOR +AREA WINDOW +LGREY +ON BLACK" "$cfg" >/dev/null || fail "AREA WINDOW line: $(grep -a 'AREA WINDOW' "$cfg")"

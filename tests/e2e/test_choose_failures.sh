@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
-RES="$SCRATCH/prog/Tintmill.Res"
-CFG="$SCRATCH/prog/Tintmill.Cfg"
+RES="$TINTMILL_HOME/Tintmill.Res"
+CFG="$TINTMILL_HOME/Tintmill.Cfg"
 GCFG="$GDIR/golded.cfg"
 
 # make_slots SLOT...: a record file with the given slots named "slot K".
@@ -28,7 +28,7 @@ expect_out() { grep -qF -- "$1" "$SCRATCH/$2" || fail "$3: $2 lacks '$1': $(cat 
 same() { cmp -s "$1" "$2" || fail "$3: $1 changed"; }
 no_temp_files() {
   local left
-  left=$(find "$SCRATCH/prog" "$GDIR" -name '.tintmill-*')
+  left=$(find "$TINTMILL_HOME" "$GDIR" -name '.tintmill-*')
   [ -z "$left" ] || fail "$1: temporary files left: $left"
 }
 snapshot() { rm -rf "$SCRATCH/before"; mkdir "$SCRATCH/before"; cp -p "$GCFG" "$RES" "$CFG" "$SCRATCH/before/" 2>/dev/null; }
@@ -42,7 +42,7 @@ expect_out "  TINTMILL Picked Color Configuration #" out "a pick"
 grep -qE '^  slot (4|17)$' "$SCRATCH/out" || fail "the report names neither slot: $(cat "$SCRATCH/out")"
 [ "$(grep -c $'\r$' "$CFG")" = 58 ] || fail "the colour file is not 58 CR LF lines"
 grep -qE 'DESCRIPTION: slot (4|17) \(TINTMILL Configuration #(4|17)\)' "$CFG" || fail "no DESCRIPTION"
-[ "$(tail -n 1 "$GCFG")" = "INCLUDE $SCRATCH/prog/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
+[ "$(tail -n 1 "$GCFG")" = "INCLUDE $TINTMILL_HOME/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
 cmp -s "$GDIR/GoldEd.Bak" "$SRC/demo/golded.cfg" || fail "the backup is not the old GoldEd.Cfg"
 no_temp_files "a pick"
 
@@ -93,7 +93,7 @@ rmdir "$CFG"
 if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   chmod 755 "$SCRATCH"
-  chmod 755 "$SCRATCH/prog" "$GDIR"
+  chmod 755 "$TINTMILL_HOME" "$GDIR"
   chmod 644 "$RES" "$GCFG"
 
   # The program's directory: the colour file cannot be written.
@@ -105,14 +105,14 @@ if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   same "$GCFG" "$SCRATCH/before/golded.cfg" "an unwritable program directory"
 
   # GoldED's directory: the backup cannot be made, GoldEd.Cfg stays as it was.
-  chmod 777 "$SCRATCH/prog"; chmod 666 "$CFG"
+  chmod 777 "$TINTMILL_HOME"; chmod 666 "$CFG"
   choose "${nobody[@]}"
   expect_rc 0 "an unwritable GoldED directory"
   expect_out "$GDIR/GoldEd.Bak could not be written: Permission denied" out "an unwritable GoldED directory"
   same "$GCFG" "$SCRATCH/before/golded.cfg" "an unwritable GoldED directory"
   [ -s "$CFG" ] || fail "an unwritable GoldED directory: the colour file is empty"
   no_temp_files "unwritable directories"
-  chmod 755 "$SCRATCH/prog"
+  chmod 755 "$TINTMILL_HOME"
 else
   echo "skipped the unwritable-directory cases: no setpriv or no user nobody"
 fi

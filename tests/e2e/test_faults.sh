@@ -19,9 +19,9 @@ MOUNTS=()
 unmount_all() { local m; for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null; done; }
 trap 'unmount_all; cleanup' EXIT
 
-PROG_DIR="$SCRATCH/prog"
-RES="$PROG_DIR/Tintmill.Res"
-CFG="$PROG_DIR/Tintmill.Cfg"
+DATA_DIR="$TINTMILL_HOME"
+RES="$DATA_DIR/Tintmill.Res"
+CFG="$DATA_DIR/Tintmill.Cfg"
 GCFG="$GDIR/golded.cfg"
 NOBODY="setpriv --reuid=nobody --regid=nogroup --clear-groups "
 REF="$SCRATCH/ref"
@@ -36,7 +36,7 @@ make_res "$REF/res" 036 "4:Four" "17:Seventeen"
 
 # The screen with wrapped lines joined, so that long messages are found whole.
 joined_text() { tm capture-pane -p -J -t "$SESSION"; }
-temp_files() { find "$PROG_DIR" "$GDIR" -name '.tintmill-*' 2>/dev/null; }
+temp_files() { find "$DATA_DIR" "$GDIR" -name '.tintmill-*' 2>/dev/null; }
 same() { cmp -s "$1" "$2"; }
 # one_of FILE REF...: FILE equals one of the REFs.
 one_of() { local f=$1 r; shift; for r in "$@"; do same "$f" "$r" && return 0; done; return 1; }
@@ -55,7 +55,7 @@ for i in 1 2 3; do
   took=$(( $(now_us) - begin )); ((took > run_us)) && run_us=$took
 done
 cp "$GCFG" "$REF/new.cfg"
-[ "$(tail -n 1 "$REF/new.cfg")" = "INCLUDE $PROG_DIR/Tintmill.Cfg" ] || fail "CHOOSE did not write the include"
+[ "$(tail -n 1 "$REF/new.cfg")" = "INCLUDE $DATA_DIR/Tintmill.Cfg" ] || fail "CHOOSE did not write the include"
 # The two colour files a pick can give.
 for ((i = 0; i < 60; i++)); do
   "$PROG" "$GDIR" CHOOSE >/dev/null 2>&1 </dev/null
@@ -245,8 +245,8 @@ rmdir "$RES"; passed "$CASE: \"TINTMILL: read PATH: Is a directory\", exit 5, te
 
 # ---- as a user who may not read or write ----------------------------------------------------
 if id nobody >/dev/null 2>&1 && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
-  chmod 755 "$SCRATCH" "$PROG_DIR" "$GDIR"
-  chmod 777 "$PROG_DIR"
+  chmod 755 "$SCRATCH" "$DATA_DIR" "$GDIR"
+  chmod 777 "$DATA_DIR"
   CASE="an unreadable GoldEd.Cfg at start-up"
   reset_files; chmod 666 "$RES" "$CFG"; chmod 000 "$GCFG"
   out=$($NOBODY "$PROG" "$GDIR" 2>&1 </dev/null); rc=$?; text=$out
@@ -270,18 +270,18 @@ if id nobody >/dev/null 2>&1 && setpriv --reuid=nobody --regid=nogroup --clear-g
   unchanged "$GCFG"; [ "$(wc -l < "$CFG")" = 58 ] || fail "$CASE: the colour file was not written"
   no_temp; chmod 755 "$GDIR"; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
 
-  CASE="a program directory its user may not write (the save)"
-  reset_files; chmod 644 "$RES" "$CFG"; chmod 755 "$PROG_DIR"; snapshot "$RES"
+  CASE="a data directory its user may not write (the save)"
+  reset_files; chmod 644 "$RES" "$CFG"; chmod 755 "$DATA_DIR"; snapshot "$RES"
   RUN_AS=$NOBODY to_menu "$GDIR"
   exit_questions y; wait_for "SAVE CONFIGURATION"; keys Enter; keys "No room"; wait_for "No room"; keys Enter
   rc=$(wait_exit); text=$(joined_text); tm kill-server
   expect 5 "TINTMILL: write $RES: Permission denied"
   unchanged "$RES"; terminal_restored || fail "$CASE: the terminal's modes changed"
-  chmod 777 "$PROG_DIR"; passed "$CASE: \"TINTMILL: write PATH: Permission denied\", exit 5, Tintmill.Res as it was"
+  chmod 777 "$DATA_DIR"; passed "$CASE: \"TINTMILL: write PATH: Permission denied\", exit 5, Tintmill.Res as it was"
 else
   report "  skipped the unprivileged cases: no user nobody or no setpriv"
 fi
-chmod 755 "$GDIR" "$PROG_DIR"
+chmod 755 "$GDIR" "$DATA_DIR"
 
 # ---- a full disk and a read-only file system --------------------------------------------------
 # small_fs DIR KIB: a tmpfs of KIB KiB on DIR; false where mounting is not allowed.
@@ -319,30 +319,31 @@ if small_fs "$SCRATCH/fullg" 8192; then
   unchanged "$GCFG"; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
   GDIR=$GDIR_SAVED; GCFG="$GDIR/golded.cfg"
 
-  # The program's directory full: the save and the colour file fail.
-  PROG_SAVED=$PROG; PROG_DIR="$SCRATCH/fullp"
-  small_fs "$PROG_DIR" $(( $(stat -c %s "$PROG") / 1024 + 512 )) || fail "the second tmpfs"
-  PROG="$PROG_DIR/tintmill"; RES="$PROG_DIR/Tintmill.Res"; CFG="$PROG_DIR/Tintmill.Cfg"
-  cp "$PROG_SAVED" "$PROG"; cp "$REF/res" "$RES"; cp "$REF/pick17" "$CFG"
-  reset_files; cp "$REF/pick17" "$CFG"; fill_to "$PROG_DIR" 0; snapshot "$RES" "$CFG" "$GCFG"
-  CASE="a full disk under the program's directory (the save)"
+  # The data directory full: the save and the colour file fail.
+  HOME_SAVED=$TINTMILL_HOME; DATA_DIR="$SCRATCH/fullp"; export TINTMILL_HOME=$DATA_DIR
+  small_fs "$DATA_DIR" 512 || fail "the second tmpfs"
+  RES="$DATA_DIR/Tintmill.Res"; CFG="$DATA_DIR/Tintmill.Cfg"
+  cp "$REF/res" "$RES"; cp "$REF/pick17" "$CFG"
+  reset_files; cp "$REF/pick17" "$CFG"; fill_to "$DATA_DIR" 0; snapshot "$RES" "$CFG" "$GCFG"
+  CASE="a full disk under the data directory (the save)"
   to_menu "$GDIR"
   exit_questions y; wait_for "SAVE CONFIGURATION"; keys Enter; keys "No room"; wait_for "No room"; keys Enter
   rc=$(wait_exit); text=$(joined_text); tm kill-server
   expect 101 "TINTMILL: write $RES: No space left on device"
   unchanged "$RES"; no_temp; passed "$CASE: \"TINTMILL: write PATH: No space left on device\", exit 101, Tintmill.Res as it was"
 
-  CASE="a full disk under the program's directory (the colour file)"
+  CASE="a full disk under the data directory (the colour file)"
   update_interactively
   expect 0 "$CFG could not be written: No space left on device" "Program aborted"
   unchanged "$CFG" "$GCFG"; [ ! -e "$GDIR/GoldEd.Bak" ] || fail "$CASE: GoldEd.Cfg was touched"
   no_temp; passed "$CASE: message, exit 0, Tintmill.Cfg and GoldEd.Cfg as they were"
 
-  CASE="a full disk under the program's directory (CHOOSE)"
+  CASE="a full disk under the data directory (CHOOSE)"
   "$PROG" "$GDIR" CHOOSE >"$SCRATCH/out" 2>&1 </dev/null; rc=$?; text=$(cat "$SCRATCH/out")
   expect 0 "$CFG could not be written: No space left on device" "Program aborted"
   unchanged "$CFG" "$GCFG"; no_temp; passed "$CASE: message, exit 0, Tintmill.Cfg and GoldEd.Cfg as they were"
-  PROG=$PROG_SAVED
+  export TINTMILL_HOME=$HOME_SAVED; DATA_DIR=$TINTMILL_HOME
+  RES="$DATA_DIR/Tintmill.Res"; CFG="$DATA_DIR/Tintmill.Cfg"
 else
   # No mounting here: a file size limit stands in for the full disk.
   printf '#!/bin/sh\nulimit -f 1\nexec "$@"\n' > "$SCRATCH/limited"; chmod 755 "$SCRATCH/limited"

@@ -28,7 +28,7 @@ hostile_lines() {
   printf '\r\nLAST end\r\n'
 }
 hostile_lines > "$HOSTILE/golded.cfg"
-{ printf 'COLOR ASK WINDOW WHITE ON BLUE\r\n'; hostile_lines; } > "$SCRATCH/prog/Tintmill.Cfg"
+{ printf 'COLOR ASK WINDOW WHITE ON BLUE\r\n'; hostile_lines; } > "$TINTMILL_HOME/Tintmill.Cfg"
 
 start tmux-256color "$HOSTILE"
 tm pipe-pane -o -t "$SESSION" "cat >> '$RAW'"

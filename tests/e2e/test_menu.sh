@@ -106,9 +106,9 @@ keys x
 wait_gone "not found :-(("
 wait_for "Global Keys:"
 # With a colour file beside the program F3 shows it, under its name on disk.
-printf 'COLOR AREA WINDOW          WHITE     ON BLUE\r\n' > "$SCRATCH/prog/Tintmill.Cfg"
+printf 'COLOR AREA WINDOW          WHITE     ON BLUE\r\n' > "$TINTMILL_HOME/Tintmill.Cfg"
 keys F3
-wait_for "$SCRATCH/prog/Tintmill.Cfg"
+wait_for "$TINTMILL_HOME/Tintmill.Cfg"
 wait_for "COLOR AREA WINDOW          WHITE     ON BLUE"
 keys Escape
 wait_gone "COLOR AREA WINDOW"

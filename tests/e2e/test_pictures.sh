@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # --pictures from a real terminal and without one: the files appear, the
 # terminal is left as it was (no full-screen session), two runs give the same
-# bytes, and a missing or unwritable output directory is reported with an
-# exit code.
+# bytes, a missing output directory is made (GoldED not needed), and one that
+# cannot be made or written is reported with an exit code.
 source "$(dirname "$0")/lib.sh"
 
 PICTURES="startscreen arealist reader markwhat help lookup deleting"
@@ -39,15 +39,22 @@ for name in $PICTURES; do
   done
 done
 
-# A missing output directory.
-"$PROG" --pictures "$SCRATCH/nowhere" "$GDIR" >/dev/null 2>"$SCRATCH/err"; rc=$?
-[ "$rc" = 2 ] || fail "exit code $rc for a missing directory"
-grep -qF "TINTMILL: write pictures to $SCRATCH/nowhere: No such file or directory" "$SCRATCH/err" ||
-  fail "message for a missing directory: $(cat "$SCRATCH/err")"
+# A missing output directory is made, and GoldED is not needed: no
+# GOLDED-DIR and nothing for the search to find.
+(unset GOLDED GED; "$PROG" --pictures "$SCRATCH/nowhere/deeper" >/dev/null 2>"$SCRATCH/err"); rc=$?
+[ "$rc" = 0 ] || fail "exit code $rc for a missing directory: $(cat "$SCRATCH/err")"
+check_files "$SCRATCH/nowhere/deeper"
+
+# A file where the directory should be.
+: > "$SCRATCH/afile"
+"$PROG" --pictures "$SCRATCH/afile/sub" >/dev/null 2>"$SCRATCH/err"; rc=$?
+[ "$rc" = 3 ] || fail "exit code $rc for a directory under a file"
+grep -qF "TINTMILL: write pictures to $SCRATCH/afile/sub: Not a directory" "$SCRATCH/err" ||
+  fail "message for a directory under a file: $(cat "$SCRATCH/err")"
 
 # A directory the user may not write.
 if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
-  chmod 755 "$SCRATCH" "$SCRATCH/prog" "$GDIR"
+  chmod 755 "$SCRATCH" "$TINTMILL_HOME" "$GDIR"
   chmod 644 "$GDIR/golded.cfg"
   mkdir -m 755 "$SCRATCH/locked"
   setpriv --reuid=nobody --regid=nogroup --clear-groups \

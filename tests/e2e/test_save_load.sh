@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
-RES="$SCRATCH/prog/Tintmill.Res"
-CFG="$SCRATCH/prog/Tintmill.Cfg"
+RES="$TINTMILL_HOME/Tintmill.Res"
+CFG="$TINTMILL_HOME/Tintmill.Cfg"
 
 # The working set differs from the defaults in AREA BORDER (LGREEN, not LBLUE).
 printf 'COLOR AREA BORDER LGREEN ON BLACK\r\n' > "$CFG"
@@ -71,15 +71,15 @@ rc=$(wait_exit)
 [ "$rc" = 0 ] || fail "exit code $rc"
 
 # The colour file is slot 3's set, named after it, written over the entry there was.
-[ "$(ls "$SCRATCH/prog" | grep -ci '^tintmill\.cfg$')" = 1 ] || fail "a second colour file: $(ls "$SCRATCH/prog")"
+[ "$(ls "$TINTMILL_HOME" | grep -ci '^tintmill\.cfg$')" = 1 ] || fail "a second colour file: $(ls "$TINTMILL_HOME")"
 [ "$(grep -c $'\r$' "$CFG")" = 58 ] || fail "Tintmill.Cfg is not 58 CR LF lines"
 grep -qF $'DESCRIPTION: Evening Green (TINTMILL Configuration #3)\r' "$CFG" || fail "no DESCRIPTION of slot 3"
 grep -qF $'COLOR AREA BORDER             LGREEN    ON BLACK\r' "$CFG" || fail "AREA BORDER is not slot 3's"
 grep -qF $'COLOR AREA WINDOW             LGREY     ON BLACK\r' "$CFG" || fail "AREA WINDOW is not slot 3's"
 # GoldEd.Cfg includes it as its last line; the backup is the old file.
-[ "$(tail -n 1 "$GDIR/golded.cfg")" = "INCLUDE $SCRATCH/prog/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
+[ "$(tail -n 1 "$GDIR/golded.cfg")" = "INCLUDE $TINTMILL_HOME/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
 [ "$(head -n -1 "$GDIR/golded.cfg")" = "$(cat "$SRC/demo/golded.cfg")" ] || fail "GoldEd.Cfg lost a line"
 cmp -s "$GDIR/GoldEd.Bak" "$SRC/demo/golded.cfg" || fail "GoldEd.Bak is not the old GoldEd.Cfg"
 [ "$(res_name "$RES" 3)" = "Evening Green" ] && [ "$(res_name "$RES" 5)" = "Other set" ] || fail "Tintmill.Res changed"
-[ -z "$(find "$SCRATCH/prog" "$GDIR" -name '.tintmill-*')" ] || fail "temporary files left"
+[ -z "$(find "$TINTMILL_HOME" "$GDIR" -name '.tintmill-*')" ] || fail "temporary files left"
 echo ok

@@ -7,7 +7,7 @@
 # was; a closed terminal ends the program within two seconds.
 source "$(dirname "$0")/lib.sh"
 
-CFG="$SCRATCH/prog/Tintmill.Cfg"
+CFG="$TINTMILL_HOME/Tintmill.Cfg"
 colour_file() { printf 'COLOR AREA WINDOW LGREY ON BLACK\r\n' > "$CFG"; }
 
 # reach STATE: starts the program and brings it into STATE.

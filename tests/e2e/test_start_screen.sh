@@ -12,7 +12,7 @@ lead_escapes() {
 }
 
 # A colour file of its own, so no ERROR box comes before the start screen.
-: >"$SCRATCH/prog/Tintmill.Cfg"
+: >"$TINTMILL_HOME/Tintmill.Cfg"
 start xterm-256color "$GDIR"
 wait_for "TINTMILL 1.00  │ Idle - Press key or wait "
 wait_for "The GoldED Color Editor"

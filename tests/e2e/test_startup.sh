@@ -36,4 +36,19 @@ for term in tmux-256color screen; do
   grep -qF $'\e[96mT\e[91mI' <<<"$(screen_ansi)" || fail "$term: the banner is not coloured"
   tm kill-server
 done
+# The program's own path longer than PATH_MAX: /proc/self/exe cannot be read,
+# and the program says so and ends with 3 rather than take ./ for its directory.
+deep="$SCRATCH/deep"
+mkdir -p "$deep"; cd "$deep" || fail "no deep directory"
+for i in $(seq 1 20); do
+  part=$(printf 'd%.0s' $(seq 1 240))
+  mkdir "$part"; cd "$part" || fail "cannot descend to level $i"
+done
+cp "$PROG" ./tintmill
+out=$(./tintmill "$GDIR" CHOOSE 2>&1 </dev/null); rc=$?
+cd "$SCRATCH"
+[ "$rc" = 3 ] || fail "a program path longer than PATH_MAX: exit $rc: $out"
+grep -qF "the program's own path (/proc/self/exe) cannot be read" <<<"$out" || fail "no message on the program's path: $out"
+[ -z "$(find "$deep" -name 'Tintmill.*')" ] || fail "files made beside the program"
+rm -rf "$deep"
 echo ok

@@ -130,6 +130,10 @@ TEST_F(ReadColorFileTest, MissingFileShowsTheErrorBoxAndLeavesTheKey) {
   EXPECT_EQ(box.cursorShape, screen::CursorShape::Hidden);
 
   EXPECT_EQ(peek.Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));
+  // The box is on the screen when its bell rings, not after it.
+  ASSERT_EQ(peek.ShownAtTones().size(), 1u);
+  EXPECT_NE(peek.ShownAtTones()[0].find("TINTMILL could not find the file TINTMILL.CFG"), std::string::npos)
+      << peek.ShownAtTones()[0];
   EXPECT_TRUE(peek.Delays().empty()) << "the box opens without the exploding effect";
   EXPECT_EQ(peek.SessionStarts(), 1);
   // The box is gone, what lay beneath is back, and the key is still there.

@@ -32,9 +32,12 @@ std::mt19937& Random() {
 }
 
 // Starts the program with its arguments, output discarded; returns its pid.
+// Starts the program with its files in its own (scratch) directory.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args) {
+  std::string home = program.substr(0, program.rfind('/') + 1);
   pid_t pid = ::fork();
   if (pid == 0) {
+    ::setenv("TINTMILL_HOME", home.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

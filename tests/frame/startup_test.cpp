@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <string_view>
+
+#include "files/data_dir.h"
 #include "files/golded_dir.h"
 #include "frame/startup.h"
 #include "state/state.h"
@@ -21,11 +26,12 @@ using testing::ScratchDir;
 // directory back afterwards.
 class Environment {
  public:
+  // XDG_CONFIG_HOME is kept (the tests' scratch one) unless a test sets it.
   Environment() : cwd_(os::CurrentDir()) {
-    for (const char* name : {"GOLDED", "GED", "HOME"}) {
+    for (const char* name : {"GOLDED", "GED", "HOME", "TINTMILL_HOME", "XDG_CONFIG_HOME"}) {
       const char* v = std::getenv(name);
       saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-      ::unsetenv(name);
+      if (std::string_view(name) != "XDG_CONFIG_HOME") ::unsetenv(name);
     }
   }
   ~Environment() {
@@ -117,6 +123,7 @@ TEST(GoldedCfgName, GoldedConfFirstThenAnyCase) {
 
 TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   ScratchDir prog, gd;
+  env.Set("TINTMILL_HOME", prog.Path());
   struct Case {
     std::string given;
     std::string named;  // the directory the message names
@@ -128,27 +135,103 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   for (const auto& c : cases) {
     Start("");
     os::ChangeDir("/");
+    // The lines are written out before the bell rings, so the console holds
+    // nothing more at the end.
+    ::testing::internal::CaptureStdout();
     int code = ExitCodeOf([&] { RunTintmill({c.given}, prog.Path()); });
+    std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 1) << c.given;
-    std::string out = screen::RenderConsole(false);
     std::string expected = "\n  TINTMILL Could not find GoldEd.Cfg in " + c.named +
                            "\n  You have to specify path to your GoldEd directory\n"
                            "  For example TINTMILL C:\\GOLDED.\n"
                            "  Or you could set an environment variable in your Autoexec.bat,\n"
                            "  for example SET GOLDED=C:\\GOLDED\n  Program aborted\n";
     EXPECT_EQ(out, expected) << c.given;
+    EXPECT_EQ(screen::RenderConsole(false), "");
     EXPECT_EQ(Backend().Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));
     EXPECT_EQ(Backend().SessionStarts(), 0) << "the abort never starts the full-screen session";
   }
 }
 
-TEST_F(StartupTest, WithoutParameterTheProgramsOwnDirectoryIsNamed) {
-  ScratchDir prog;
-  env.Set("HOME", prog.Path() + "nohome");
+TEST_F(StartupTest, WithoutParameterTheDataDirectoryIsNamed) {
+  ScratchDir prog, home;
+  env.Set("HOME", home.Path() + "nohome");
+  env.Set("XDG_CONFIG_HOME", home.Path() + "config");
+  ::testing::internal::CaptureStdout();
   int code = ExitCodeOf([&] { RunTintmill({}, prog.Path()); });
+  std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 1);
-  EXPECT_NE(screen::RenderConsole(false).find("Could not find GoldEd.Cfg in " + prog.Path() + "\n"),
-            std::string::npos);
+  EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos)
+      << out;
+}
+
+TEST_F(StartupTest, TheDataDirectoryRule) {
+  ScratchDir root;
+  root.Write("portable-cfg/Tintmill.Cfg", "");
+  root.Write("portable-res/TINTMILL.RES", "");  // any letter case
+  root.Write("installed/readme", "");
+  std::string r = root.Path();
+  const passwd* pw = ::getpwuid(::getuid());
+  std::string pwHome = pw ? pw->pw_dir : "";
+  struct Case {
+    const char* name;
+    std::string exeDir;
+    std::vector<std::pair<const char*, std::string>> vars;
+    std::string dir;
+  } cases[] = {
+      {"TINTMILL_HOME", r + "installed/", {{"TINTMILL_HOME", r + "mine"}, {"HOME", r + "h"}}, r + "mine/"},
+      {"TINTMILL_HOME before a portable install", r + "portable-cfg/", {{"TINTMILL_HOME", r + "mine/"}}, r + "mine/"},
+      {"a relative TINTMILL_HOME is taken from the start directory", r + "installed/",
+       {{"TINTMILL_HOME", "rel/data"}}, r + "rel/data/"},
+      {"an empty TINTMILL_HOME is unset", r + "installed/", {{"TINTMILL_HOME", ""}, {"HOME", r + "h"}},
+       r + "h/.config/tintmill/"},
+      {"portable by its colour file", r + "portable-cfg/", {{"HOME", r + "h"}}, r + "portable-cfg/"},
+      {"portable by its stored sets", r + "portable-res/", {{"HOME", r + "h"}}, r + "portable-res/"},
+      {"XDG_CONFIG_HOME", r + "installed/", {{"XDG_CONFIG_HOME", r + "xdg"}, {"HOME", r + "h"}},
+       r + "xdg/tintmill/"},
+      {"a relative XDG_CONFIG_HOME is not used", r + "installed/", {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", r + "h"}},
+       r + "h/.config/tintmill/"},
+      {"~/.config", r + "installed/", {{"HOME", r + "h/"}}, r + "h/.config/tintmill/"},
+      {"without HOME the password database's home", r + "installed/", {},
+       pwHome.empty() ? "" : pwHome + (pwHome.back() == '/' ? "" : "/") + ".config/tintmill/"},
+  };
+  for (const auto& c : cases) {
+    for (const char* name : {"HOME", "TINTMILL_HOME", "XDG_CONFIG_HOME"}) ::unsetenv(name);
+    for (const auto& [name, value] : c.vars) env.Set(name, value);
+    os::ChangeDir(r);
+    EXPECT_EQ(ChooseDataDir(c.exeDir).dir, c.dir) << c.name;
+  }
+  EXPECT_FALSE(root.Exists("h")) << "choosing makes nothing";
+}
+
+TEST_F(StartupTest, TheUserConfigurationDirectoryIsMadeAtStartUp) {
+  ScratchDir root, exe;
+  root.Write("gd/golded.cfg", "");
+  ::mkdir((root.Path() + "home").c_str(), 0700);
+  env.Set("HOME", root.Path() + "home");
+  ::unsetenv("XDG_CONFIG_HOME");
+  mode_t mask = ::umask(022);
+  // A fresh account: the directory is made, so CHOOSE can change into it,
+  // find no stored set and say so.
+  ::testing::internal::CaptureStdout();
+  int code = ExitCodeOf([&] { RunTintmill({root.Path() + "gd", "CHOOSE"}, exe.Path()); });
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 111);
+  EXPECT_EQ(*os::ModeOf(root.Path() + "home/.config") & 07777, 0755u);
+  EXPECT_EQ(*os::ModeOf(root.Path() + "home/.config/tintmill") & 07777, 0755u);
+  EXPECT_EQ(*os::ModeOf(root.Path() + "home") & 07777, 0700u) << "the home itself is left alone";
+  EXPECT_EQ(Program().ProgramDir, root.Path() + "home/.config/tintmill/");
+
+  // A home that is not there is not made: the run ends with the reason.
+  Start("");
+  env.Set("HOME", root.Path() + "gone");
+  ::testing::internal::CaptureStderr();
+  code = ExitCodeOf([&] { RunTintmill({root.Path() + "gd", "CHOOSE"}, exe.Path()); });
+  std::string err = ::testing::internal::GetCapturedStderr();
+  ::umask(mask);
+  EXPECT_EQ(code, 2);  // the DOS number of ENOENT
+  EXPECT_NE(err.find("mkdir " + root.Path() + "gone/.config: No such file or directory"), std::string::npos) << err;
+  EXPECT_FALSE(root.Exists("gone"));
 }
 
 TEST_F(StartupTest, ExitBanner) {

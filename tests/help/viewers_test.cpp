@@ -247,6 +247,9 @@ TEST_F(ViewerTest, MissingFile) {
     EXPECT_EQ(Text(v, 12, 77, 77), "│") << c.path;
     EXPECT_EQ(Text(v, 18, 34, 46), "Press any key");
     EXPECT_EQ(Backend().Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));
+    // The message is on the screen when the bell rings.
+    ASSERT_EQ(Backend().ShownAtTones().size(), 1u);
+    EXPECT_NE(Backend().ShownAtTones()[0].find("Press any key"), std::string::npos) << Backend().ShownAtTones()[0];
     // The key stays for the help menu.
     EXPECT_TRUE(screen::KeyPressed());
     EXPECT_EQ(screen::ReadKey(), 27);

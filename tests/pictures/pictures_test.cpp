@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "files/stored_configs.h"
+#include "frame/command_line.h"
+#include "screen/exit_codes.h"
 #include "state/state.h"
 #include "support/picture_readers.h"
 #include "pictures/pictures.h"
@@ -122,9 +126,17 @@ class PicturesTest : public HeadlessTest {
 
   std::string Dir(const std::string& name) const { return root_.Path() + name; }
   std::string Out() const { return Dir("out"); }
+  // Runs `tintmill --pictures ARGS...` as main() does, the command line included.
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), "--pictures");
-    return ExitCodeOf([&] { RunPictures(args, Dir("prog/")); });
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(args, line, error)) {
+      std::fputs(UsageErrorText(error).c_str(), stderr);
+      return screen::kExitUsage;
+    }
+    PicturesRequest request{line.argument, line.operands.empty() ? "" : line.operands.front(), line.slot};
+    return ExitCodeOf([&] { RunPictures(request, Dir("prog/")); });
   }
   std::string File(const std::string& name) const { return root_.Read("out/" + name); }
   const Picture& Find(const std::string& name) {
@@ -246,16 +258,16 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
     int code;
     std::string message;
   } cases[] = {
-      {"missing directory", {Dir("nowhere"), Dir("golded")}, 2,
-       "TINTMILL: write pictures to " + Dir("nowhere") + ": No such file or directory"},
+      {"a directory under a file", {Dir("afile/sub"), Dir("golded")}, 3,
+       "TINTMILL: write pictures to " + Dir("afile/sub") + ": Not a directory"},
       {"a file where the directory should be", {Dir("afile"), Dir("golded")}, 3,
        "TINTMILL: write pictures to " + Dir("afile") + ": Not a directory"},
-      {"no directory", {}, screen::kExitUsage, "needs an output directory"},
-      {"too many words", {Out(), Dir("golded"), "more"}, screen::kExitUsage, "too many parameters"},
+      {"no directory", {}, screen::kExitUsage, "tintmill: option '--pictures' needs an argument (OUTDIR)\nTry"},
+      {"too many words", {Out(), Dir("golded"), "more"}, screen::kExitUsage, "too many operands: 'more'"},
       {"slot 0", {Out(), "--slot", "0"}, screen::kExitUsage, "--slot takes one number from 1 to 20"},
       {"slot 21", {Out(), "--slot", "21"}, screen::kExitUsage, "--slot takes"},
       {"slot x", {Out(), "--slot", "3x"}, screen::kExitUsage, "--slot takes"},
-      {"slot without number", {Out(), "--slot"}, screen::kExitUsage, "--slot takes"},
+      {"slot without number", {Out(), "--slot"}, screen::kExitUsage, "option '--slot' needs an argument"},
       {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, 2, "Tintmill.Res: No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -279,6 +291,27 @@ TEST_F(PicturesTest, AnEmptySlotOrAMissingGoldedConfigurationEndsTheRun) {
   os::ChangeDir(cwd_);
   EXPECT_EQ(Run({Out(), Dir("nothing-here")}), 1);
   EXPECT_TRUE(std::filesystem::is_empty(Out()));
+}
+
+TEST_F(PicturesTest, AMissingDirectoryIsMadeAndGoldedIsNotNeeded) {
+  // GoldED's directory is not given, and nothing GoldED's search would find exists.
+  ::setenv("GOLDED", Dir("no-golded-here").c_str(), 1);
+  ::testing::internal::CaptureStdout();
+  int code = Run({Dir("new/deeper/")});
+  std::string out = ::testing::internal::GetCapturedStdout();
+  ::unsetenv("GOLDED");
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_NE(out.find(Dir("new/deeper/")), std::string::npos) << out;
+  EXPECT_EQ(*os::ModeOf(Dir("new/deeper")) & 0777, 0755 & ~[] {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+  }());
+  for (const Picture& picture : PictureList()) {
+    EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".png")) << picture.name;
+    EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".ans")) << picture.name;
+  }
+  EXPECT_EQ(ParseAnsi(root_.Read("new/deeper/arealist.ans")).video.at(1, 2).ch, 'H');  // "Harbour at dusk"
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(KeyDecode, PlainAndControlKeys) {
   RunTable({
       {"letters and digits", "aZ9 ~", {C('a'), C('Z'), C('9'), C(' '), C('~')}},
       {"CR is Enter", "\r", {C(13)}},
-      {"LF is Enter too", "\n", {C(13)}},
+      {"LF is Ctrl+J, not Enter", "\n", {C(10)}},
       {"DEL is Backspace", "\x7f", {C(8)}},
       {"BS is Backspace", "\b", {C(8)}},
       {"Tab", "\t", {C(9)}},

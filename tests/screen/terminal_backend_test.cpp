@@ -89,6 +89,31 @@ TEST(TerminalSize, TooSmallMessageFitsTheTerminal) {
   for (const auto& line : lines) all += line + "\n";
   EXPECT_NE(all.find("80x25"), std::string::npos) << all;
   EXPECT_NE(all.find("60x20"), std::string::npos) << all;
+  EXPECT_NE(all.find("Ctrl+C ends TINTMILL."), std::string::npos) << all;
+}
+
+TEST(TerminalSize, TheRequestToGrowIsXtermsWindowSizeRequest) {
+  EXPECT_EQ(WindowSizeRequest(25, 80), "\x1b[8;25;80t");
+  EXPECT_EQ(WindowSizeRequest(25, 132), "\x1b[8;25;132t");
+}
+
+TEST(TerminalType, EachCauseHasItsOwnMessage) {
+  struct Case {
+    NoSessionCause cause;
+    const char* says;
+  } cases[] = {
+      {NoSessionCause::InputNotTerminal, "standard input is not a terminal"},
+      {NoSessionCause::OutputNotTerminal, "standard output is not a terminal"},
+      {NoSessionCause::TermUnset, "TERM is not set"},
+      {NoSessionCause::TermUnknown, "the terminal type 'vt999' (TERM) has no terminfo entry; the ncurses-term package"},
+      {NoSessionCause::NoTerminfo, "no terminfo database"},
+      {NoSessionCause::NoCursorAddressing, "the terminal type 'vt999' (TERM) cannot move the cursor"},
+  };
+  for (const Case& c : cases) {
+    std::string line = NoSessionMessage(c.cause, "vt999");
+    EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+  }
 }
 
 TEST(TerminalMemory, FigureIsMemAvailableCappedAtThreeDigits) {

@@ -41,6 +41,7 @@
 
 #include "screen/cp437.h"
 #include "screen/keydecode.h"
+#include "screen/terminal/terminal_type.h"
 
 namespace screen {
 
@@ -51,12 +52,38 @@ std::vector<std::string> TooSmallMessage(int cols, int rows) {
       "TINTMILL needs a terminal of",
       "at least 80x25 characters;",
       "this one is " + std::to_string(std::max(0, cols)) + "x" + std::to_string(std::max(0, rows)) + ".",
-      "Please make it larger.",
+      "Please make it larger;",
+      "Ctrl+C ends TINTMILL.",
   };
   if (rows < static_cast<int>(lines.size())) lines.resize(static_cast<size_t>(std::max(0, rows)));
   for (auto& line : lines)
     if (static_cast<int>(line.size()) > cols) line.resize(static_cast<size_t>(std::max(0, cols)));
   return lines;
+}
+
+std::string WindowSizeRequest(int rows, int cols) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
+}
+
+std::string NoSessionMessage(NoSessionCause cause, std::string_view term) {
+  std::string name(term);
+  switch (cause) {
+    case NoSessionCause::InputNotTerminal:
+      return "TINTMILL needs a terminal: standard input is not a terminal";
+    case NoSessionCause::OutputNotTerminal:
+      return "TINTMILL needs a terminal: standard output is not a terminal";
+    case NoSessionCause::TermUnset:
+      return "TINTMILL needs a terminal: TERM is not set, so the terminal's type is not known";
+    case NoSessionCause::TermUnknown:
+      return "TINTMILL needs a terminal: the terminal type '" + name +
+             "' (TERM) has no terminfo entry; the ncurses-term package has more terminal types";
+    case NoSessionCause::NoTerminfo:
+      return "TINTMILL needs a terminal: no terminfo database is found for the terminal type '" + name + "' (TERM)";
+    case NoSessionCause::NoCursorAddressing:
+      return "TINTMILL needs a full-screen terminal: the terminal type '" + name +
+             "' (TERM) cannot move the cursor";
+  }
+  return "TINTMILL needs a terminal";
 }
 
 long MemAvailableKiB(std::string_view meminfo) {
@@ -92,6 +119,10 @@ volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_stopRequested = 0;
 volatile sig_atomic_t g_continued = 0;
 int g_wake[2] = {-1, -1};
+// The request that gives the terminal its old size back, prepared when the
+// session asked it to grow, so a fatal path can send it with write() alone.
+char g_sizeBack[48];
+volatile sig_atomic_t g_sizeBackLength = 0;
 
 void Wake() {
   int saved = errno;
@@ -246,6 +277,15 @@ TermStrings ReadTermStrings(int colors) {
 
 }  // namespace
 
+// The terminal's size now, from standard output; false when it is not known.
+bool TerminalSize(int& rows, int& cols) {
+  winsize ws{};
+  if (ioctl(1, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  rows = ws.ws_row;
+  cols = ws.ws_col;
+  return true;
+}
+
 // ---- the backend --------------------------------------------------------------------
 
 struct TerminalBackend::Impl {
@@ -268,6 +308,12 @@ struct TerminalBackend::Impl {
   bool tooSmall = false;
   bool tooSmallShown = false;
   int cursorVisible = -1;  // as last set with curs_set; -1: not known
+  std::string whyNot;      // why the last StartSession failed
+
+  // The size asked for when the session began on a terminal smaller than
+  // 80x25, and the size it had then.
+  bool sizeAsked = false;
+  int oldRows = 0, oldCols = 0, askedRows = 0, askedCols = 0;
 
   struct Input : ByteSource {
     Impl* impl = nullptr;
@@ -330,8 +376,15 @@ struct TerminalBackend::Impl {
         ssize_t got = read(0, buf, sizeof buf);
         if (got > 0) {
           // Keys typed while the terminal is too small are dropped as they
-          // come, so a resize served later cannot deliver them after all.
-          if (inSession && tooSmall) continue;
+          // come, so a resize served later cannot deliver them after all;
+          // Ctrl+C, which the message offers, ends the program as SIGINT does.
+          if (inSession && tooSmall) {
+            if (std::find(buf, buf + got, 0x03) != buf + got) {
+              if (g_terminating == 0) g_terminating = SIGINT;
+              return false;
+            }
+            continue;
+          }
           input.insert(input.end(), buf, buf + got);
           return true;
         }
@@ -464,6 +517,33 @@ struct TerminalBackend::Impl {
     }
   }
 
+  // Most terminals open at 80x24: the first session asks a smaller one to
+  // grow to at least 80x25.
+  void AskForRoom() {
+    int rows = 0, cols = 0;
+    if (sizeAsked || !TerminalSize(rows, cols) || (rows >= kRows && cols >= kCols)) return;
+    sizeAsked = true;
+    oldRows = rows;
+    oldCols = cols;
+    askedRows = std::max(rows, kRows);
+    askedCols = std::max(cols, kCols);
+    Send(WindowSizeRequest(askedRows, askedCols));
+    std::string back = WindowSizeRequest(oldRows, oldCols);
+    std::memcpy(g_sizeBack, back.data(), back.size());
+    g_sizeBackLength = static_cast<int>(back.size());
+  }
+
+  // At the end of the session the terminal is asked back to the size it
+  // had, but only when it took the size asked for (and still has it).
+  void GiveSizeBack() {
+    if (!sizeAsked || g_sizeBackLength == 0) return;
+    int rows = 0, cols = 0;
+    if (TerminalSize(rows, cols) && rows == askedRows && cols == askedCols &&
+        (rows != oldRows || cols != oldCols))
+      Send(std::string(g_sizeBack, static_cast<size_t>(g_sizeBackLength)));
+    g_sizeBackLength = 0;
+  }
+
   // Acts on what the signal handlers noted.
   void ServiceEvents() {
     if (g_stopRequested) {
@@ -521,15 +601,28 @@ TerminalBackend::~TerminalBackend() {
 
 bool TerminalBackend::InSession() const { return impl_->inSession; }
 
+std::string TerminalBackend::WhyNoSession() const { return impl_->whyNot; }
+
 bool TerminalBackend::StartSession() {
   Impl& s = *impl_;
   if (s.inSession) return true;
-  if (!isatty(0) || !isatty(1)) return false;
+  const char* term = std::getenv("TERM");
+  auto refuse = [&](NoSessionCause cause) {
+    s.whyNot = NoSessionMessage(cause, term ? term : "");
+    return false;
+  };
+  if (!isatty(0)) return refuse(NoSessionCause::InputNotTerminal);
+  if (!isatty(1)) return refuse(NoSessionCause::OutputNotTerminal);
+  s.whyNot = "TINTMILL could not start its full-screen session";
   if (g_active != nullptr && g_active != &s) return false;  // one session at a time
+  if (s.screen == nullptr) {
+    if (auto cause = CheckTerminalType()) return refuse(*cause);
+  }
   if (!MakeWakePipe()) return false;
   s.InstallHandlers();
   if (s.screen == nullptr) {
     UseUtf8Locale();
+    s.AskForRoom();
     std::fflush(stdout);
     s.screen = newterm(nullptr, stdout, stdin);
     if (s.screen == nullptr) {
@@ -575,6 +668,7 @@ void TerminalBackend::EndSession() {
   s.SetCursor(1);
   endwin();
   std::fflush(stdout);
+  s.GiveSizeBack();
   s.RestoreHandlers();
   s.haveWanted = false;
   s.shownValid = false;
@@ -590,6 +684,7 @@ void TerminalBackend::EndActiveSession() {
   curs_set(1);
   endwin();
   std::fflush(stdout);
+  s->GiveSizeBack();
   s->RestoreHandlers();
   g_active = nullptr;
 }

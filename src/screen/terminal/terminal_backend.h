@@ -25,6 +25,14 @@ namespace screen {
 // 80x25, each cut to the terminal's width.
 std::vector<std::string> TooSmallMessage(int cols, int rows);
 
+// xterm's window-size request (CSI 8 ; rows ; columns t), which terminals
+// without it ignore.
+std::string WindowSizeRequest(int rows, int cols);
+
+// Why no full-screen session could be started, and the line that says so.
+enum class NoSessionCause { InputNotTerminal, OutputNotTerminal, TermUnset, TermUnknown, NoTerminfo, NoCursorAddressing };
+std::string NoSessionMessage(NoSessionCause cause, std::string_view term);
+
 // MemAvailable of /proc/meminfo in KiB, or -1 when the text has none.
 long MemAvailableKiB(std::string_view meminfo);
 // The status lines' free-memory figure: at most three digits.
@@ -44,6 +52,7 @@ class TerminalBackend : public Backend {
   TerminalBackend& operator=(const TerminalBackend&) = delete;
 
   bool StartSession() override;
+  std::string WhyNoSession() const override;
   void EndSession() override;
   bool InSession() const override;
   void Present(const Video& video) override;

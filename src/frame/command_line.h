@@ -1,0 +1,62 @@
+// The command line, read by one table: each mode (the editor itself,
+// --pictures, --help, --version, ...) with the options and operands it
+// takes. GNU habits hold for all of them: options may stand anywhere, an
+// option's argument is the next word taken as it stands (also in the form
+// --option=ARG), "--" ends the options, and any other word beginning with
+// "-" is an unknown option. A new mode is one more row of the table and one
+// more runner in main().
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintmill {
+
+enum class Mode { Edit, Pictures, Help, Version };
+
+// What an option's argument must be.
+enum class ArgKind { Text, Slot };
+
+struct OptionSpec {
+  std::string_view name;  // "--slot"
+  ArgKind arg;
+  std::string_view metavar;  // "N"
+};
+
+struct ModeSpec {
+  Mode mode;
+  std::string_view word;       // "--pictures"; empty for the editor itself
+  std::string_view shortWord;  // "-h", or empty
+  std::string_view argument;   // the mode word's own argument ("OUTDIR"), or empty
+  std::span<const OptionSpec> options;
+  int maxOperands;  // -1: any number
+  bool info;        // --help, --version: acted on as soon as it is read
+};
+
+// The table of modes.
+std::span<const ModeSpec> Modes();
+
+struct CommandLine {
+  Mode mode = Mode::Edit;
+  std::string argument;               // the mode word's argument
+  std::vector<std::string> operands;  // the words that are not options, in order
+  struct Given {
+    std::string name;
+    std::string value;
+  };
+  std::vector<Given> options;
+  int slot = 0;  // --slot N, or 0
+
+  std::optional<std::string> Option(std::string_view name) const;
+};
+
+// Reads the words after the program's name. Gives false and the message of
+// the usage error (without the "tintmill: " prefix) when they are malformed.
+bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std::string& error);
+
+// The two lines of a usage error: "tintmill: MESSAGE" and the Try line.
+std::string UsageErrorText(std::string_view message);
+
+}  // namespace tintmill

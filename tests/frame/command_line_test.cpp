@@ -1,0 +1,192 @@
+#include "frame/command_line.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace tintmill {
+namespace {
+
+using testing::ScratchDir;
+
+TEST(CommandLine, ParsesEveryFormIntoItsMode) {
+  struct Case {
+    std::vector<std::string> args;
+    Mode mode;
+    std::string argument;
+    std::vector<std::string> operands;
+    int slot;
+  } cases[] = {
+      {{}, Mode::Edit, "", {}, 0},
+      {{"/fido/golded"}, Mode::Edit, "", {"/fido/golded"}, 0},
+      {{"/fido/golded/golded.cfg", "CHOOSE"}, Mode::Edit, "", {"/fido/golded/golded.cfg", "CHOOSE"}, 0},
+      {{"choose"}, Mode::Edit, "", {"choose"}, 0},
+      {{"--", "-x", "CHOOSE"}, Mode::Edit, "", {"-x", "CHOOSE"}, 0},
+      {{"-"}, Mode::Edit, "", {"-"}, 0},
+      {{"--pictures", "out"}, Mode::Pictures, "out", {}, 0},
+      {{"--pictures", "-out-", "gd"}, Mode::Pictures, "-out-", {"gd"}, 0},  // an argument as it stands
+      {{"--pictures=out", "gd", "--slot", "3"}, Mode::Pictures, "out", {"gd"}, 3},
+      {{"--slot=20", "--pictures", "out"}, Mode::Pictures, "out", {}, 20},
+      {{"--pictures", "out", "--", "--slot"}, Mode::Pictures, "out", {"--slot"}, 0},
+      {{"--help"}, Mode::Help, "", {}, 0},
+      {{"-h", "--hlep"}, Mode::Help, "", {}, 0},
+      {{"--pictures", "out", "--help"}, Mode::Help, "", {}, 0},
+      {{"--version"}, Mode::Version, "", {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::string where = ::testing::PrintToString(c.args);
+    CommandLine line;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(c.args, line, error)) << where << ": " << error;
+    EXPECT_EQ(line.mode, c.mode) << where;
+    EXPECT_EQ(line.argument, c.argument) << where;
+    EXPECT_EQ(line.operands, c.operands) << where;
+    EXPECT_EQ(line.slot, c.slot) << where;
+  }
+}
+
+TEST(CommandLine, MalformedLinesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--hlep"}, "unrecognized option '--hlep'"},
+      {{"-V"}, "unrecognized option '-V'"},
+      {{"/fido", "-x"}, "unrecognized option '-x'"},
+      {{"--help=yes"}, "option '--help' takes no argument"},
+      {{"a", "b", "c"}, "too many operands: 'c'"},
+      {{"--slot", "3"}, "option '--slot' is only for --pictures"},
+      {{"--pictures"}, "option '--pictures' needs an argument (OUTDIR)"},
+      {{"--pictures", ""}, "option '--pictures' needs an argument (OUTDIR)"},
+      {{"--pictures", "a", "--pictures", "b"}, "option '--pictures' given twice"},
+      {{"--pictures", "out", "gd", "more"}, "too many operands: 'more'"},
+      {{"--pictures", "out", "--slot"}, "option '--slot' needs an argument (N)"},
+      {{"--pictures", "out", "--slot", "-1"}, "--slot takes one number from 1 to 20, not '-1'"},
+      {{"--pictures", "out", "--slot", "0"}, "--slot takes one number from 1 to 20, not '0'"},
+      {{"--pictures", "out", "--slot", "21"}, "--slot takes one number from 1 to 20, not '21'"},
+      {{"--pictures", "out", "--slot", "3x"}, "--slot takes one number from 1 to 20, not '3x'"},
+      {{"--pictures", "out", "--slot", "3", "--slot", "4"}, "option '--slot' given twice"},
+  };
+  for (const Case& c : cases) {
+    CommandLine line;
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, line, error)) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(error, c.message) << ::testing::PrintToString(c.args);
+  }
+  EXPECT_EQ(UsageErrorText("unrecognized option '-V'"),
+            "tintmill: unrecognized option '-V'\nTry 'tintmill --help'.\n");
+}
+
+// ---- the built program ----
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string Drain(int fd) {
+  std::string text;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  return text;
+}
+
+// Runs the program with its files in home, standard input from /dev/null;
+// standard output to a file, or to stdoutPath when given.
+Outcome RunProgram(const std::vector<std::string>& args, const std::string& home, const std::string& stdoutPath = "") {
+  std::string outFile = home + "stdout", errFile = home + "stderr";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("TINTMILL_HOME", home.c_str(), 1);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("GOLDED");
+    ::unsetenv("GED");
+    ::chdir(home.c_str());
+    int in = ::open("/dev/null", O_RDONLY);
+    int out = ::open((stdoutPath.empty() ? outFile : stdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    std::vector<char*> argv{const_cast<char*>(TINTMILL_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(TINTMILL_BINARY, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  Outcome o;
+  o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (stdoutPath.empty()) o.out = Drain(::open(outFile.c_str(), O_RDONLY));
+  o.err = Drain(::open(errFile.c_str(), O_RDONLY));
+  return o;
+}
+
+TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
+  ScratchDir home;
+  home.Write("gd/golded.cfg", "AREADEF NET\r\n");
+  std::string gd = home.Path() + "gd";
+  const std::string kTry = "\nTry 'tintmill --help'.\n";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out;  // what standard output begins with ("" : nothing)
+    std::string err;  // what standard error holds, in part ("" : nothing)
+  } cases[] = {
+      {{"--help"}, 0, "Usage: tintmill [GOLDED-DIR | GOLDED-CFG] [CHOOSE]\n", ""},
+      {{"-h"}, 0, "Usage: tintmill", ""},
+      {{"--version"}, 0, "tintmill 1.00\nLicensed under the MIT licence", ""},
+      {{"--hlep"}, 64, "", "tintmill: unrecognized option '--hlep'" + kTry},
+      {{"-V"}, 64, "", "tintmill: unrecognized option '-V'" + kTry},
+      {{gd, "CHOOSE", "extra"}, 64, "", "tintmill: too many operands: 'extra'" + kTry},
+      {{"--pictures"}, 64, "", "tintmill: option '--pictures' needs an argument (OUTDIR)" + kTry},
+      {{"--pictures", "pics", "--slot", "-1"}, 64, "", "not '-1'" + kTry},
+      {{"--slot", "2"}, 64, "", "tintmill: option '--slot' is only for --pictures" + kTry},
+      {{"--pictures", "pics"}, 0, "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
+       "Tintmill.Cfg not found; the pictures show the built-in colours"},
+      {{"--pictures", "pics", "--slot", "5"}, 2, "", "Tintmill.Res: No such file or directory"},
+      {{"/no/such/dir"}, 1, "\n  TINTMILL Could not find GoldEd.Cfg in /no/such/dir\n", ""},
+      {{"--", "-x"}, 1, "\n  TINTMILL Could not find GoldEd.Cfg in " + home.Path() + "-x/\n", ""},
+      {{gd, "CHOOSE"}, 111, "", ""},
+      {{gd}, 6, "", "TINTMILL needs a terminal: standard input is not a terminal\n"},
+  };
+  for (const Case& c : cases) {
+    std::string where = ::testing::PrintToString(c.args);
+    Outcome o = RunProgram(c.args, home.Path());
+    EXPECT_EQ(o.code, c.code) << where << "\n" << o.out << o.err;
+    if (c.out.empty()) EXPECT_EQ(o.out.substr(0, c.code == 111 ? 0 : std::string::npos), "") << where;
+    else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << where << "\n" << o.out;
+    if (c.err.empty()) EXPECT_EQ(o.err, "") << where;
+    else EXPECT_NE(o.err.find(c.err), std::string::npos) << where << "\n" << o.err;
+  }
+}
+
+TEST(CommandLineOfTheProgram, HelpSaysWhereTheFilesAre) {
+  ScratchDir home;
+  std::string help = RunProgram({"--help"}, home.Path()).out;
+  for (const char* says : {"$TINTMILL_HOME", "portable install", "$XDG_CONFIG_HOME/tintmill", "~/.config/tintmill",
+                           "under another account, set TINTMILL_HOME", "--pictures OUTDIR [GOLDED-DIR] [--slot N]",
+                           "80x25", "  --  "})
+    EXPECT_NE(help.find(says), std::string::npos) << says << "\n" << help;
+}
+
+TEST(CommandLineOfTheProgram, AnUnwritableStandardOutputIsAnError) {
+  ScratchDir home;
+  for (const char* option : {"--help", "--version"}) {
+    Outcome o = RunProgram({option}, home.Path(), "/dev/full");
+    EXPECT_EQ(o.code, 1) << option;
+    EXPECT_EQ(o.err, "tintmill: write error on standard output: No space left on device\n") << option;
+  }
+}
+
+}  // namespace
+}  // namespace tintmill
