@@ -11,6 +11,7 @@
 #include "frame/startup.h"
 #include "frame/usage.h"
 #include "os/process.h"
+#include "pictures/gallery.h"
 #include "pictures/pictures.h"
 #include "screen/exit_codes.h"
 #include "screen/headless.h"
@@ -52,6 +53,21 @@ int RunPicturesMode(const CommandLine& line) {
   return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(request, exeDir); });
 }
 
+// The gallery and the check need no terminal either.
+int RunGalleryMode(const CommandLine& line) {
+  std::string exeDir;
+  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
+  screen::HeadlessBackend backend;
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunGallery(line.argument, exeDir); });
+}
+
+int RunCheckMode(const CommandLine& line) {
+  std::string exeDir;
+  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
+  screen::HeadlessBackend backend;
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunCheck(line.slot, exeDir); });
+}
+
 int RunHelp(const CommandLine&) { return tintmill::WriteInfo(tintmill::UsageText()); }
 int RunVersion(const CommandLine&) { return tintmill::WriteInfo(tintmill::VersionText()); }
 
@@ -63,6 +79,8 @@ struct Runner {
 constexpr Runner kRunners[] = {
     {Mode::Edit, RunEditor},
     {Mode::Pictures, RunPicturesMode},
+    {Mode::Gallery, RunGalleryMode},
+    {Mode::Check, RunCheckMode},
     {Mode::Help, RunHelp},
     {Mode::Version, RunVersion},
 };

@@ -10,11 +10,14 @@ namespace tintmill {
 
 namespace {
 
-constexpr OptionSpec kPicturesOptions[] = {{"--slot", ArgKind::Slot, "N"}};
+// --slot N: a stored set, 1 to 20.
+constexpr OptionSpec kSlotOption[] = {{"--slot", ArgKind::Slot, "N"}};
 
 constexpr ModeSpec kModes[] = {
     {Mode::Edit, "", "", "", {}, 2, false},
-    {Mode::Pictures, "--pictures", "", "OUTDIR", kPicturesOptions, 1, false},
+    {Mode::Pictures, "--pictures", "", "OUTDIR", kSlotOption, 1, false},
+    {Mode::Gallery, "--gallery", "", "OUTDIR", {}, 0, false},
+    {Mode::Check, "--check", "", "", kSlotOption, 0, false},
     {Mode::Help, "--help", "-h", "", {}, -1, true},
     {Mode::Version, "--version", "", "", {}, -1, true},
 };
@@ -131,7 +134,7 @@ bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std:
                                      " cannot be used together";
         return false;
       }
-      if (value.empty()) {
+      if (takesArg && value.empty()) {
         error = "option " + Quoted(name) + " needs an argument (" + std::string(asMode->argument) + ")";
         return false;
       }

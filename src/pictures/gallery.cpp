@@ -1,13 +1,12 @@
 // The gallery page and the contrast check.
 #include "pictures/gallery.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 
 #include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
+#include "files/golded_dir.h"
 #include "files/file_names.h"
 #include "files/stored_configs.h"
 #include "model/contrast.h"
@@ -57,17 +56,6 @@ const Picture& PictureNamed(std::string_view name) {
   for (const Picture& picture : PictureList())
     if (picture.name == name) return picture;
   return PictureList().front();
-}
-
-// Every directory of path that is missing, made in turn (0755).
-void MakeDirectories(const std::string& path) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    std::string part = path.substr(0, slash);
-    if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-      os::FatalIoError("make directory", part, errno);
-    if (slash == std::string::npos) break;
-  }
-  if (os::KindOf(path) != os::PathKind::Directory) os::FatalIoError("write pictures to", path, ENOTDIR);
 }
 
 // The colours start-up would load: the built-in ones, then Tintmill.Cfg.
@@ -171,11 +159,13 @@ std::string GalleryPage(const std::vector<GallerySet>& sets) {
   return page;
 }
 
-void RunGallery(const std::string& outDir) {
-  std::string dir = outDir;
+void RunGallery(const std::string& outDir, const std::string& executableDir) {
+  // A relative OUTDIR means where the program was started, before start-up changes directory.
+  std::string dir = os::Absolute(outDir);
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  MakeDirectories(dir);
+  if (int err = os::MakeDirs(dir, 0755)) os::FatalIoError("write the gallery to", dir, err);
   if (dir.back() != '/') dir += '/';
+  FindDataDirOnly(executableDir);
   std::vector<GallerySet> sets = GallerySets();
   for (const GallerySet& set : sets) WritePictures(set, dir);
   std::string index = dir + "index.html";
@@ -184,7 +174,8 @@ void RunGallery(const std::string& outDir) {
   screen::EndProgram(screen::kExitOk);
 }
 
-void RunCheck(int slot) {
+void RunCheck(int slot, const std::string& executableDir) {
+  FindDataDirOnly(executableDir);
   GallerySet set;
   if (slot == 0) {
     set = WorkingSet();
@@ -198,7 +189,10 @@ void RunCheck(int slot) {
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
   for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
-  if (std::fflush(stdout) != 0) screen::EndProgram(screen::kExitLowContrast);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("tintmill: write error on standard output\n", stderr);
+    screen::EndProgram(screen::kExitLowContrast);
+  }
   screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 

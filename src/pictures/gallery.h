@@ -32,12 +32,12 @@ std::vector<std::string> ContrastWarnings(const ColorSet& set);
 // nothing from elsewhere; every text from a set is escaped.
 std::string GalleryPage(const std::vector<GallerySet>& sets);
 
-// Writes the pictures and index.html into outDir (made when missing).
-// Ends by screen::EndProgram.
-[[noreturn]] void RunGallery(const std::string& outDir);
+// Writes the pictures and index.html into outDir (made when missing) for
+// the sets of the data directory. Ends by screen::EndProgram.
+[[noreturn]] void RunGallery(const std::string& outDir, const std::string& executableDir);
 
 // Lists the warnings of the working colours, or of stored set slot (1..20),
 // on standard output; ends with 0 when there are none and 1 when there are.
-[[noreturn]] void RunCheck(int slot);
+[[noreturn]] void RunCheck(int slot, const std::string& executableDir);
 
 }  // namespace tintmill

@@ -34,6 +34,9 @@ TEST(CommandLine, ParsesEveryFormIntoItsMode) {
       {{"--pictures=out", "gd", "--slot", "3"}, Mode::Pictures, "out", {"gd"}, 3},
       {{"--slot=20", "--pictures", "out"}, Mode::Pictures, "out", {}, 20},
       {{"--pictures", "out", "--", "--slot"}, Mode::Pictures, "out", {"--slot"}, 0},
+      {{"--gallery", "-g"}, Mode::Gallery, "-g", {}, 0},
+      {{"--check"}, Mode::Check, "", {}, 0},
+      {{"--slot", "7", "--check"}, Mode::Check, "", {}, 7},
       {{"--help"}, Mode::Help, "", {}, 0},
       {{"-h", "--hlep"}, Mode::Help, "", {}, 0},
       {{"--pictures", "out", "--help"}, Mode::Help, "", {}, 0},
@@ -61,7 +64,13 @@ TEST(CommandLine, MalformedLinesAreUsageErrors) {
       {{"/fido", "-x"}, "unrecognized option '-x'"},
       {{"--help=yes"}, "option '--help' takes no argument"},
       {{"a", "b", "c"}, "too many operands: 'c'"},
-      {{"--slot", "3"}, "option '--slot' is only for --pictures"},
+      {{"--slot", "3"}, "option '--slot' is only for --pictures or --check"},
+      {{"--gallery"}, "option '--gallery' needs an argument (OUTDIR)"},
+      {{"--gallery", "out", "more"}, "too many operands: 'more'"},
+      {{"--gallery", "out", "--slot", "2"}, "option '--slot' is only for --pictures or --check"},
+      {{"--check", "more"}, "too many operands: 'more'"},
+      {{"--check", "--slot", "21"}, "--slot takes one number from 1 to 20, not '21'"},
+      {{"--check", "--gallery", "out"}, "--check and --gallery cannot be used together"},
       {{"--pictures"}, "option '--pictures' needs an argument (OUTDIR)"},
       {{"--pictures", ""}, "option '--pictures' needs an argument (OUTDIR)"},
       {{"--pictures", "a", "--pictures", "b"}, "option '--pictures' given twice"},
@@ -150,7 +159,10 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
       {{gd, "CHOOSE", "extra"}, 64, "", "tintmill: too many operands: 'extra'" + kTry},
       {{"--pictures"}, 64, "", "tintmill: option '--pictures' needs an argument (OUTDIR)" + kTry},
       {{"--pictures", "pics", "--slot", "-1"}, 64, "", "not '-1'" + kTry},
-      {{"--slot", "2"}, 64, "", "tintmill: option '--slot' is only for --pictures" + kTry},
+      {{"--slot", "2"}, 64, "", "tintmill: option '--slot' is only for --pictures or --check" + kTry},
+      {{"--gallery", "g"}, 0, "TINTMILL: 1 colour sets pictured in " + home.Path() + "g/index.html\n", ""},
+      {{"--check"}, 1, "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1\n", ""},
+      {{"--check", "--slot", "4"}, 111, "", "slot 4 of " + home.Path() + "Tintmill.Res is empty"},
       {{"--pictures", "pics"}, 0, "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
        "Tintmill.Cfg not found; the pictures show the built-in colours"},
       {{"--pictures", "pics", "--slot", "5"}, 2, "", "Tintmill.Res: No such file or directory"},
@@ -175,7 +187,7 @@ TEST(CommandLineOfTheProgram, HelpSaysWhereTheFilesAre) {
   std::string help = RunProgram({"--help"}, home.Path()).out;
   for (const char* says : {"$TINTMILL_HOME", "portable install", "$XDG_CONFIG_HOME/tintmill", "~/.config/tintmill",
                            "under another account, set TINTMILL_HOME", "--pictures OUTDIR [GOLDED-DIR] [--slot N]",
-                           "80x25", "  --  "})
+                           "--gallery OUTDIR", "--check [--slot N]", "80x25", "  --  "})
     EXPECT_NE(help.find(says), std::string::npos) << says << "\n" << help;
 }
 
