@@ -22,7 +22,7 @@ constexpr int kLeft = 15, kTop = 3, kRight = 65, kBottom = 24;
 constexpr int kFirstRow = kTop + 1, kLastRow = kBottom - 1;
 constexpr int kNumberCol = 17, kNameCol = 20;
 constexpr int kBarCol = kLeft + 1, kBarWidth = kRight - kLeft - 1;
-constexpr int kEditLength = 44;
+constexpr size_t kEditLength = 44;
 
 std::string ListEntry(const StoredConfig& slot) { return slot.IsFree() ? "*EMPTY*" : slot.Name(); }
 
@@ -95,13 +95,14 @@ bool LoadSlot(int k, int) {
 }
 
 bool SaveSlot(int k, int row) {
-  StoredConfig& slot = Slot(k);
-  std::string text = slot.Name();
+  const StoredConfig& slot = Slot(k);
+  const std::string stored = slot.Name();
+  std::string text = stored;
   if (text == "*EMPTY*" || text == "NONE") text.clear();
   screen::LineEditSpec layout;
   layout.row = row;
   layout.col = kNameCol;
-  layout.maxLength = kEditLength;
+  layout.maxLength = static_cast<int>(kEditLength);
   layout.promptAttr = 1;
   layout.textAttr = EntryAttrNoBlink(MENU_SELECTOR);
   layout.controlAttr = 3;
@@ -110,10 +111,16 @@ bool SaveSlot(int k, int row) {
     screen::WriteChars(row, kNameCol, ListEntry(slot));
     return false;
   }
+  // The field is 44 wide, a stored name may have 45 characters: Enter on
+  // the name as it was keeps the whole name.
+  if (text.size() == kEditLength && stored.size() > text.size() && stored.starts_with(text)) text = stored;
   if (!text.empty()) SetDescription(text);
-  for (int i = 1; i <= kElementCount; ++i) slot.Attr(i) = PackEntry(Program().Colors[i]);
-  slot.SetName(text);
-  WriteStoredConfigs();
+  StoredConfig saved = slot;
+  for (int i = 1; i <= kElementCount; ++i) saved.Attr(i) = PackEntry(Program().Colors[i]);
+  saved.SetName(text);
+  // Only this slot is replaced, in the file as it is now: another session's
+  // saves of other slots stay.
+  UpdateStoredConfigs([&](StoredConfigs& slots) { slots[static_cast<size_t>(k)] = saved; });
   return true;
 }
 
@@ -124,6 +131,10 @@ void LoadConfigurationDialog() {
   RunDialog("LOAD CONFIGURATION", LoadSlot);
 }
 
-void SaveConfigurationDialog() { RunDialog("SAVE CONFIGURATION", SaveSlot); }
+void SaveConfigurationDialog() {
+  // Read anew, so the list shows what other sessions saved meanwhile.
+  ReadStoredConfigs();
+  RunDialog("SAVE CONFIGURATION", SaveSlot);
+}
 
 }  // namespace tintmill

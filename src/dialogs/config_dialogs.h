@@ -7,7 +7,8 @@ namespace tintmill {
 
 // Re-reads Tintmill.Res, lists it and loads the chosen slot.
 void LoadConfigurationDialog();
-// Lists the slots in memory and stores the working set in the chosen one.
+// Re-reads Tintmill.Res, lists it and saves the working set to the chosen
+// slot, replacing only that slot in the file as it is at the save.
 void SaveConfigurationDialog();
 
 }  // namespace tintmill

@@ -2,6 +2,8 @@
 // exact bytes can be checked (and fuzzed) without touching the disk.
 #include "files/colorfile_writer.h"
 
+#include <cerrno>
+
 #include "files/golded_include.h"
 #include "state/state.h"
 #include "screen/console.h"
@@ -76,34 +78,44 @@ std::string ColorFileText(const ColorSet& set, std::string_view description) {
 
 namespace {
 
-// The update's aborts: the path and what went wrong, "Program aborted", exit code 0.
-[[noreturn]] void AbortUpdate(const std::string& path, const std::string& what) {
+// The update's aborts: the path and what went wrong, "Program aborted", on
+// standard error; a failure never ends with exit code 0.
+[[noreturn]] void AbortUpdate(const std::string& path, const std::string& what, int code) {
   screen::ConsoleClear();
+  screen::ConsoleToErrors();
   screen::ConsoleWriteLn(screen::Cp437(path) + what);
   screen::ConsoleWriteLn("Program aborted");
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(code);
 }
 
 }  // namespace
 
-void AbortFileNotFound(const std::string& path) { AbortUpdate(path, " not found"); }
+void AbortFileNotFound(const std::string& path, int err) {
+  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
+  AbortUpdate(path, " not found", err == ENOENT ? screen::kExitFileNotFound : os::DosErrorOf(err));
+}
 
 void AbortNotWritten(const std::string& path, int err) {
-  AbortUpdate(path, " could not be written: " + os::ReasonOf(err));
+  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
+  AbortUpdate(path, " could not be written: " + os::ReasonOf(err), os::DosErrorOf(err, true));
 }
 
 void AbortCannotInclude(const std::string& path) {
-  AbortUpdate(path, " cannot be included: its path holds a control character");
+  AbortUpdate(path, " cannot be included: its path holds a control character", screen::kExitPathNotFound);
 }
 
 void WriteColorFile(const std::string& path) {
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   std::string target = os::PathNoCase(dir, path.substr(dir.size()));
+  // Something that is no regular file in the colour file's place is
+  // refused before GoldED's configuration is looked at.
+  if (os::IsNotRegular(target)) os::FatalNotRegular(target, true);
+  GoldedUpdate update(ColorInclude{dir, target.substr(dir.size())});
   const State& p = Program();
   if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description)))
     AbortNotWritten(target, err);
-  UpdateGoldedCfg(ColorInclude{dir, target.substr(dir.size())});
+  update.Finish();
 }
 
 }  // namespace tintmill

@@ -17,17 +17,21 @@ std::string DescriptionLine(std::string_view description);
 std::string ColorFileText(const ColorSet& set, std::string_view description);
 
 // Writes the working set to path (the entry of its case-variant name when one
-// exists) by a safe replace, then makes GoldEd.Cfg include it. A failure ends
-// the program with two console lines; GoldEd.Cfg is touched only after the
-// colour file has been written.
+// exists) by a safe replace, then makes GoldEd.Cfg include it. GoldEd.Cfg,
+// and the backup's place when a rewrite is due, are checked before anything
+// is written; GoldEd.Cfg is touched only after the colour file has been
+// written. A failure ends the program with two lines on standard error.
 void WriteColorFile(const std::string& path);
 
-// "PATH not found", "Program aborted" on the console; ends with exit code 0.
-[[noreturn]] void AbortFileNotFound(const std::string& path);
-// "PATH could not be written: REASON", "Program aborted"; ends with exit code 0.
+// The update's aborts, on standard error; none ends with exit code 0.
+// "PATH not found", "Program aborted"; exit 2, or the DOS number of err.
+[[noreturn]] void AbortFileNotFound(const std::string& path, int err = 2);
+// "PATH could not be written: REASON", "Program aborted"; the DOS I/O error
+// number of the reason. Something that is no regular file in the way gives
+// "PATH is not a regular file" and 5.
 [[noreturn]] void AbortNotWritten(const std::string& path, int err);
-// "PATH cannot be included: ...", "Program aborted"; ends with exit code 0
-// and leaves GoldED's configuration as it is.
+// "PATH cannot be included: ...", "Program aborted"; exit 3, GoldED's
+// configuration left as it is.
 [[noreturn]] void AbortCannotInclude(const std::string& path);
 
 }  // namespace tintmill

@@ -11,9 +11,4 @@ inline constexpr char kColorFileName[] = "Tintmill.Cfg";
 // The stored sets: 20 slots of 99 bytes.
 inline constexpr char kStoredFileName[] = "Tintmill.Res";
 
-// The colour file's name where the help menu's F3 shows it. It differs from
-// kColorFileName in case only, so the two agree whenever the file exists;
-// without one, F3's "not found" names it so, as on DOS.
-inline constexpr char kUpdateColorFileName[] = "TINTMILL.CFG";
-
 }  // namespace tintmill

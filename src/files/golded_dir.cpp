@@ -79,6 +79,7 @@ GoldedLocation FindGoldedDir(const std::vector<std::string>& params) {
 void AbortNoGoldedCfg() {
   State& p = Program();
   screen::ConsoleClear();
+  screen::ConsoleToErrors();
   screen::ConsoleWriteLn();
   // The console shows code page 437; the path is the file system's UTF-8.
   screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + screen::Cp437(p.GoldedDir));
@@ -128,7 +129,10 @@ void FindDirectories(const std::vector<std::string>& params, const std::string& 
   EnterProgramDir();
   p.GoldedDir = WithSlash(p.GoldedDir);
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
-  if (p.GoldedCfgName.empty() || !os::CanOpenForReading(GoldedCfgPath())) AbortNoGoldedCfg();
+  if (p.GoldedCfgName.empty()) AbortNoGoldedCfg();
+  int err = os::CheckReadable(GoldedCfgPath());
+  if (err == os::kNotRegular) os::FatalNotRegular(GoldedCfgPath());
+  if (err) AbortNoGoldedCfg();
 }
 
 void FindDataDirOnly(const std::string& executableDir) {

@@ -1,8 +1,12 @@
-// The include of the colour file in GoldED's configuration. The file is read
-// once; the scan, the backup and the new text all come from those bytes.
+// The include of the colour file in GoldED's configuration. The file is
+// opened once and read as a stream: the scan, the backup and the new text
+// each read it from its start, so it is never held whole in memory.
 #include "files/golded_include.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "files/colorfile_writer.h"
 #include "model/words.h"
@@ -24,13 +28,6 @@ std::string_view ScanView(std::string_view line, const ColorInclude& include) {
 
 bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
-// The line end the file uses: that of its last line that has a whole one; CR LF for none.
-std::string FileLineEnd(const std::vector<os::TextLine>& lines) {
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-    if (!it->end.empty() && it->end.back() == '\n') return it->end;
-  return "\r\n";
-}
-
 // A line's end in the rewrite: its own when whole; a lone CR (the file's last
 // byte) completed to CR LF, so no byte is lost and the next line starts on a
 // line of its own; none at all the file's line end.
@@ -47,8 +44,7 @@ std::string CurrentGoldedCfgPath() {
   State& p = Program();
   bool standard = p.GoldedCfgName == "golded.conf" || SameNoCase(p.GoldedCfgName, "GOLDED.CFG");
   std::string name = standard ? FindGoldedCfgName(p.GoldedDir) : p.GoldedCfgName;
-  if (name.empty() || !os::CanOpenForReading(p.GoldedDir + name)) AbortFileNotFound(GoldedCfgPath());
-  p.GoldedCfgName = name;
+  if (!name.empty()) p.GoldedCfgName = name;
   return GoldedCfgPath();
 }
 
@@ -68,56 +64,117 @@ bool IsRightInclude(std::string_view raw, const ColorInclude& include) {
   if (line.size() != include.Line().size()) return false;
   std::string_view dir = line.substr(kWord.size(), include.dir.size());
   return SameNoCase(line.substr(0, kWord.size()), kWord) && dir == include.dir &&
-         SameNoCase(line.substr(kWord.size() + dir.size()), include.name);
+         line.substr(kWord.size() + dir.size()) == include.name;
+}
+
+void IncludeScan::Add(const os::TextLine& line) {
+  if (IsRightInclude(line.text, include_)) right_ = true;
+  else if (IsColorFileInclude(line.text, include_)) wrong_ = true;
+  if (!line.end.empty() && line.end.back() == '\n') fileEnd_ = line.end;
+  lastEnd_ = line.end;
+  any_ = true;
+}
+
+std::string IncludeScan::RewrittenLine(const os::TextLine& line) const {
+  if (IsColorFileInclude(line.text, include_)) return {};
+  return line.text + WholeEnd(line.end, fileEnd_);
+}
+
+std::string IncludeScan::LastLine() const {
+  return include_.Line() + (any_ ? WholeEnd(lastEnd_, fileEnd_) : fileEnd_);
 }
 
 bool NeedsRewrite(const std::vector<os::TextLine>& lines, const ColorInclude& include) {
-  bool wrong = false;
-  bool right = false;
-  for (const os::TextLine& line : lines) {
-    if (IsRightInclude(line.text, include)) {
-      right = true;
-    } else if (IsColorFileInclude(line.text, include)) {
-      wrong = true;
-    }
-  }
-  return wrong || !right;
+  IncludeScan scan(include);
+  for (const os::TextLine& line : lines) scan.Add(line);
+  return scan.NeedsRewrite();
 }
 
 std::string RewrittenGoldedCfg(const std::vector<os::TextLine>& lines, const ColorInclude& include) {
-  std::string fileEnd = FileLineEnd(lines);
+  IncludeScan scan(include);
+  for (const os::TextLine& line : lines) scan.Add(line);
   std::string out;
-  for (const os::TextLine& line : lines) {
-    if (IsColorFileInclude(line.text, include)) continue;
-    out += line.text;
-    out += WholeEnd(line.end, fileEnd);
-  }
-  out += include.Line();
-  out += lines.empty() ? fileEnd : WholeEnd(lines.back().end, fileEnd);
-  return out;
+  for (const os::TextLine& line : lines) out += scan.RewrittenLine(line);
+  return out + scan.LastLine();
 }
 
-void RewriteGoldedCfg(const std::string& cfgPath, const std::string& bytes, const ColorInclude& include) {
-  const State& p = Program();
+GoldedUpdate::GoldedUpdate(const ColorInclude& include) : include_(include), scan_(include_) {
+  // A control character in the program's path (a line feed, say) would split
+  // the INCLUDE line and let the rest of the name be read as a statement.
+  for (char ch : include_.Line()) {
+    if (static_cast<unsigned char>(ch) < 32) badInclude_ = true;
+  }
+  if (badInclude_) return;
+  cfgPath_ = CurrentGoldedCfgPath();
+  fd_ = os::OpenForReading(cfgPath_, openErr_);
+  // Something that is no regular file stops the update before anything is
+  // written; a missing file is told after the colour file, as it always was.
+  if (openErr_ == os::kNotRegular) os::FatalNotRegular(cfgPath_, true);
+  if (fd_ < 0) return;
+  os::TextLineReader reader(fd_);
+  os::TextLine line;
+  while (reader.Next(line)) scan_.Add(line);
+  if (reader.Error()) os::FatalIoError("read", cfgPath_, reader.Error());
+  if (!scan_.NeedsRewrite()) return;
+  backup_ = os::PathNoCase(Program().GoldedDir, "GoldEd.Bak");
+  struct stat st;
+  if (::lstat(backup_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    os::FatalNotRegular(backup_, true);
+}
+
+GoldedUpdate::~GoldedUpdate() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void GoldedUpdate::Finish() {
+  if (badInclude_) AbortCannotInclude(include_.dir + include_.name);
+  if (fd_ < 0) AbortFileNotFound(cfgPath_, openErr_);
+  if (!scan_.NeedsRewrite()) return;
   // The backup is writable by its owner, otherwise as private as the file.
-  std::string backup = os::PathNoCase(p.GoldedDir, "GoldEd.Bak");
-  mode_t mode = os::ModeOf(cfgPath).value_or(0644) | S_IWUSR;
-  if (int err = os::ReplaceFileWithMode(backup, bytes, mode)) AbortNotWritten(backup, err);
-  std::string text = RewrittenGoldedCfg(os::SplitTextLines(bytes), include);
-  if (int err = os::ReplaceFile(cfgPath, text)) AbortNotWritten(cfgPath, err);
+  struct stat st;
+  mode_t mode = (::fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : 0644) | S_IWUSR;
+  int readErr = 0;
+  auto copy = [&](int out) {
+    if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
+    char buf[65536];
+    for (;;) {
+      ssize_t n = ::read(fd_, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return readErr = errno;
+      }
+      if (n == 0) return 0;
+      if (int err = os::WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return err;
+    }
+  };
+  int err = os::ReplaceEntryWith(backup_, copy, mode);
+  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (err) AbortNotWritten(backup_, err);
+  auto rewrite = [&](int out) {
+    if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
+    os::TextLineReader reader(fd_);
+    os::TextLine line;
+    std::string pending;
+    while (reader.Next(line)) {
+      pending += scan_.RewrittenLine(line);
+      if (pending.size() >= 65536) {
+        if (int werr = os::WriteAll(out, pending)) return werr;
+        pending.clear();
+      }
+    }
+    if (reader.Error()) return readErr = reader.Error();
+    pending += scan_.LastLine();
+    return os::WriteAll(out, pending);
+  };
+  readErr = 0;
+  err = os::ReplaceFileWith(cfgPath_, rewrite, 0644);
+  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (err) AbortNotWritten(cfgPath_, err);
 }
 
 void UpdateGoldedCfg(const ColorInclude& include) {
-  // A control character in the program's path (a line feed, say) would split
-  // the INCLUDE line and let the rest of the name be read as a statement.
-  std::string line = include.Line();
-  for (char ch : line) {
-    if (static_cast<unsigned char>(ch) < 32) AbortCannotInclude(include.dir + include.name);
-  }
-  std::string cfgPath = CurrentGoldedCfgPath();
-  std::string bytes;
-  if (int err = os::ReadFileBytes(cfgPath, bytes)) os::FatalIoError("read", cfgPath, err);
-  if (NeedsRewrite(os::SplitTextLines(bytes), include)) RewriteGoldedCfg(cfgPath, bytes, include);
+  GoldedUpdate update(include);
+  update.Finish();
 }
 
 }  // namespace tintmill

@@ -28,6 +28,7 @@ void ReturnToSavedDir() {
 [[noreturn]] void NoConfigurationEnd() {
   const State& p = Program();
   screen::PlayTones({screen::Tone{1000, 100}});
+  screen::ConsoleToErrors();
   int row = screen::ConsoleRow();
   screen::ConsoleGoto(row, 11);
   screen::ConsoleWrite(" Could not find any stored configurations", 15);
@@ -70,9 +71,11 @@ void RandomChoice() {
   State& p = Program();
   if (p.Params.empty() || UpperCase(p.Params.back()) != "CHOOSE") return;
   std::string path = StoredConfigsPath();
-  if (!os::CanOpenForReading(path)) NoConfigurationEnd();
+  int readable = os::CheckReadable(path);
+  if (readable == os::kNotRegular) os::FatalIoError("open", path, readable);
+  if (readable) NoConfigurationEnd();
   std::string bytes;
-  if (int err = os::ReadFileBytes(path, bytes)) os::FatalIoError("read", path, err);
+  if (int err = os::ReadFileBytes(path, bytes, kResSize)) os::FatalIoError("read", path, err);
   StoredConfigs file{};
   if (!UnpackStoredConfigs(bytes, file)) os::FatalIoError("read", path, os::kShortFile);
   std::array<int, kSlotCount + 1> map{};

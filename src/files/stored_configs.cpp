@@ -29,27 +29,71 @@ std::string PackStoredConfigs(const StoredConfigs& slots) {
   return out;
 }
 
+namespace {
+
+constexpr mode_t kResMode = 0600;  // the stored sets are private
+
+// The lock every writer of Tintmill.Res takes: on the directory of the file
+// actually written (a link followed), which outlives the rename.
+void LockDataDir(os::DirLock& lock, const std::string& path) {
+  if (int err = lock.Take(os::WrittenDirOf(path), kLockWaitMs)) os::FatalIoError("lock", path, err);
+}
+
+void WriteSlots(const std::string& path, const StoredConfigs& slots) {
+  if (int err = os::ReplaceFile(path, PackStoredConfigs(slots), kResMode)) os::FatalIoError("write", path, err);
+}
+
+// Reads the file's 20 records; err is ENOENT for a missing file, anything
+// else is fatal.
+int ReadSlots(const std::string& path, StoredConfigs& slots) {
+  std::string bytes;
+  int err = os::ReadFileBytes(path, bytes, kResSize);
+  if (err == ENOENT) return err;
+  if (err) os::FatalIoError("read", path, err);
+  if (!UnpackStoredConfigs(bytes, slots)) os::FatalIoError("read", path, os::kShortFile);
+  return 0;
+}
+
+}  // namespace
+
 void ReadStoredConfigs(bool createMissing) {
   std::string path = StoredConfigsPath();
-  std::string bytes;
-  int err = os::ReadFileBytes(path, bytes);
+  StoredConfigs slots{};
+  int err = ReadSlots(path, slots);
   // Only a missing file is created: one that exists but cannot be opened
   // would otherwise be replaced, and every stored set with it.
   if (err == ENOENT && createMissing) {
-    WriteStoredConfigs();
-    err = os::ReadFileBytes(path, bytes);
+    os::DirLock lock;
+    LockDataDir(lock, path);
+    path = StoredConfigsPath();
+    // Another session may have made it while this one waited.
+    err = ReadSlots(path, slots);
+    if (err == ENOENT) {
+      WriteSlots(path, Program().Stored);
+      err = ReadSlots(path, slots);
+    }
   }
   if (err) os::FatalIoError("read", path, err);
-  StoredConfigs slots{};
-  if (!UnpackStoredConfigs(bytes, slots)) os::FatalIoError("read", path, os::kShortFile);
   Program().Stored = slots;
 }
 
 void WriteStoredConfigs() {
   std::string path = StoredConfigsPath();
-  // Private: the stored sets are the user's own (a file that exists keeps its mode).
-  if (int err = os::ReplaceFile(path, PackStoredConfigs(Program().Stored), 0600))
-    os::FatalIoError("write", path, err);
+  os::DirLock lock;
+  LockDataDir(lock, path);
+  WriteSlots(path, Program().Stored);
+}
+
+void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
+  std::string path = StoredConfigsPath();
+  os::DirLock lock;
+  LockDataDir(lock, path);
+  path = StoredConfigsPath();
+  StoredConfigs slots = Program().Stored;  // a missing file starts from memory
+  ReadSlots(path, slots);
+  change(slots);
+  WriteSlots(path, slots);
+  Program().Stored = slots;
 }
 
 void ApplySlot(const StoredConfig& slot, ColorSet& set) {

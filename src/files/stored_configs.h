@@ -2,6 +2,7 @@
 // records of 99 bytes (a name and 53 packed attributes), held in memory as
 // Program().Stored for the whole run.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,25 @@ bool UnpackStoredConfigs(std::string_view bytes, StoredConfigs& slots);
 // The 1980 bytes of slots 1..20, exactly as they are in memory.
 std::string PackStoredConfigs(const StoredConfigs& slots);
 
+// How long a writer waits for another session's lock on the data directory.
+constexpr int kLockWaitMs = 10000;
+
 // Reads the 20 records into Program().Stored; a missing file is created first
-// from the slots in memory (unless createMissing is false: then it is a fatal
-// I/O error). A file that exists but cannot be read, or holds fewer than 20
-// records, is a fatal I/O error (nothing is overwritten).
+// from the slots in memory, under the lock and only if it is still missing
+// then (unless createMissing is false: then it is a fatal I/O error). A file
+// that exists but cannot be read, holds fewer than 20 records or is no
+// regular file is a fatal I/O error (nothing is overwritten).
 void ReadStoredConfigs(bool createMissing = true);
-// Replaces the file with the 20 slots in memory (a safe replace); a failure is fatal.
+// Replaces the file with the 20 slots in memory (a safe replace, under the
+// lock); a failure is fatal. Only for slots just read from the file.
 void WriteStoredConfigs();
+// The one way to change stored sets while another session may run: under an
+// exclusive lock on the data directory (waited for up to 10 s, then "PATH is
+// in use by another TINTMILL", exit 5) the file is read anew, change is
+// called on its slots, and they are written back (a safe replace, mode 0600
+// when it is created); Program().Stored then holds what was written. So a
+// set another session saved meanwhile is kept. A failure is fatal.
+void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
 
 // Unpacks a slot's attributes into a set. It never clears a blink: callers
 // start from a set without any.

@@ -47,7 +47,7 @@ void MoveBar(int& row, int step) {
   screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
 }
 
-void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, kUpdateColorFileName)); }
+void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, kColorFileName)); }
 
 // The entry on bar row 8, 9 or 10.
 void OpenEntry(int row) {

@@ -1,10 +1,14 @@
-// The viewers' window, layout and view loop. A file of any length is shown:
-// the buffer grows with the file.
+// The viewers' window, layout and view loop. The documentation is laid out
+// whole in an off-screen buffer; a file is kept as its text once plus the
+// start of each line, and only the rows in view are laid out, so a long
+// file costs little more memory than its size. Up to 1,000,000 lines or
+// 64 MiB of it are shown, with a note in the last row when it goes on.
 #include "help/viewers.h"
 
 #include "state/low_memory.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -27,6 +31,8 @@ constexpr int kLeft = 3, kTop = 5, kRight = 76, kBottom = 22;
 constexpr int kShownRows = kBottom - kTop + 1;
 constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
+constexpr size_t kMaxViewedLines = 1'000'000;
+constexpr size_t kMaxViewedBytes = 64u << 20;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
   if (!screen::OpenWindow(ElementWindow(2, 4, 77, 23, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
@@ -49,12 +55,15 @@ screen::TextBuffer MakeBuffer(int rows) {
   }
 }
 
-void ViewLoop(const screen::TextBuffer& buffer) {
+// Paints the rows from top on into the viewer's interior.
+using RowPainter = std::function<void(int top)>;
+
+void ViewLoop(int rows, const RowPainter& paint) {
   namespace keys = screen::keys;
-  int last = LastTop(buffer.Rows());
+  int last = LastTop(rows);
   int top = 1;
   for (;;) {
-    buffer.CopyTo(top, 1, kLeft, kTop, kRight, kBottom);
+    paint(top);
     switch (ReadKeyWithClock()) {
       case keys::kDown: top = std::min(top + 1, last); break;
       case keys::kPgDn: top = std::min(top + kPage, last); break;
@@ -99,8 +108,40 @@ void ShowDocumentation(std::string_view header) {
   screen::TextBuffer buffer = MakeBuffer(DocLineCount);
   for (int k = 1; k <= DocLineCount; ++k)
     LayOutLine(buffer, k, DocLine(k), EntryAttr(ASK_WINDOW), EntryAttr(ASK_HIGHLIGHT));
-  ViewLoop(buffer);
+  ViewLoop(buffer.Rows(), [&](int top) { buffer.CopyTo(top, 1, kLeft, kTop, kRight, kBottom); });
   CloseViewer();
+}
+
+// A text file as the viewer keeps it: its bytes, once, and where each line
+// starts; ends[i] is where line i's text ends (its line end not included).
+struct ViewedText {
+  std::string bytes;
+  std::vector<uint32_t> starts;
+  std::vector<uint32_t> ends;
+  std::string note;  // said in the last row when the file goes on
+
+  size_t Lines() const { return starts.size(); }
+  std::string_view Line(size_t i) const { return std::string_view(bytes).substr(starts[i], ends[i] - starts[i]); }
+};
+
+// The lines of bytes, up to the viewer's limits.
+void IndexLines(ViewedText& text, bool moreBytes) {
+  const std::string& b = text.bytes;
+  size_t at = 0;
+  while (at < b.size() && text.starts.size() < kMaxViewedLines) {
+    size_t nl = b.find('\n', at);
+    // A last line cut by the byte limit is not shown half.
+    if (nl == std::string::npos && moreBytes) break;
+    size_t end = nl == std::string::npos ? b.size() : nl;
+    size_t textEnd = end > at && b[end - 1] == '\r' ? end - 1 : end;
+    text.starts.push_back(static_cast<uint32_t>(at));
+    text.ends.push_back(static_cast<uint32_t>(textEnd));
+    at = end + 1;
+  }
+  if (at < b.size() || moreBytes) {
+    text.note = text.starts.size() >= kMaxViewedLines ? "TINTMILL shows the first 1,000,000 lines of this file"
+                                                      : "TINTMILL shows the first 64 MiB of this file";
+  }
 }
 
 void ShowTextFile(const std::string& path) {
@@ -111,21 +152,35 @@ void ShowTextFile(const std::string& path) {
     screen::EraseTopWindow();
     return;
   }
-  std::vector<os::TextLine> lines;
+  ViewedText text;
   int err = 0;
   try {
-    err = os::ReadTextLines(path, lines);
+    err = os::ReadFileBytes(path, text.bytes, kMaxViewedBytes + 1);
+    bool moreBytes = text.bytes.size() > kMaxViewedBytes;
+    if (moreBytes) text.bytes.resize(kMaxViewedBytes);
+    if (!err) IndexLines(text, moreBytes);
   } catch (const std::bad_alloc&) {
     AbortLowMemory();
   }
   if (err) os::FatalIoError("read", path, err);
-  // The blank row under the last line shows that the file ends there.
-  screen::TextBuffer buffer = MakeBuffer(static_cast<int>(lines.size()) + 1);
-  int row = 1;
-  for (const os::TextLine& line : lines)
-    LayOutLine(buffer, row++, std::string_view(line.text).substr(0, kLineMax), EntryAttr(ASK_WINDOW),
-               EntryAttr(ASK_HIGHLIGHT));
-  ViewLoop(buffer);
+  // The row under the last line shows that the file ends there, or says
+  // that it goes on.
+  int rows = static_cast<int>(text.Lines()) + 1;
+  uint8_t plain = EntryAttr(ASK_WINDOW);
+  uint8_t highlight = EntryAttr(ASK_HIGHLIGHT);
+  ViewLoop(rows, [&](int top) {
+    for (int r = kTop; r <= kBottom; ++r) {
+      size_t line = static_cast<size_t>(top + (r - kTop) - 1);
+      if (line > text.Lines()) {
+        // Past the end of the text the rows keep what they show, as with a buffer.
+        continue;
+      }
+      screen::TextBuffer row(1, plain);
+      if (line < text.Lines()) LayOutLine(row, 1, text.Line(line).substr(0, kLineMax), plain, highlight);
+      else if (!text.note.empty()) row.Write(1, 2, text.note, highlight);
+      row.CopyTo(1, 1, kLeft, r, kRight, r);
+    }
+  });
   CloseViewer();
 }
 

@@ -4,7 +4,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "os/process.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/temp_note.h"
 
 namespace os {
 namespace {
@@ -40,6 +43,16 @@ bool SameNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+void SyncDir(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
 int WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t n = ::write(fd, data.data(), data.size());
@@ -51,16 +64,6 @@ int WriteAll(int fd, std::string_view data) {
   }
   return 0;
 }
-
-void SyncDir(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
-}  // namespace
 
 PathKind KindOf(const std::string& path) {
   struct stat st;
@@ -121,21 +124,62 @@ int MakeDirs(const std::string& path, mode_t mode) {
   return MakeDir(path, mode);
 }
 
-int ReadFileBytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+bool IsNotRegular(const std::string& path) {
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return EISDIR;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+int OpenForReading(const std::string& path, int& err) {
+  // Opening a device can act on it, and opening a FIFO blocks until a
+  // writer comes: look before opening.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    err = errno;
+    return -1;
   }
+  if (!S_ISREG(st.st_mode)) {
+    err = kNotRegular;
+    return -1;
+  }
+  // Something swapped in after the look is still never waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    err = kNotRegular;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  err = 0;
+  return fd;
+}
+
+int CheckReadable(const std::string& path) {
+  int err = 0;
+  int fd = OpenForReading(path, err);
+  if (fd >= 0) ::close(fd);
+  return err;
+}
+
+bool CanOpenForReading(const std::string& path) { return CheckReadable(path) == 0; }
+
+int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
+  bytes.clear();
+  int err = 0;
+  int fd = OpenForReading(path, err);
+  if (fd < 0) return err;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0)
+    bytes.reserve(std::min(limit, static_cast<size_t>(st.st_size)));
   char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (bytes.size() < limit) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
+      err = errno;
       ::close(fd);
       return err;
     }
@@ -144,6 +188,57 @@ int ReadFileBytes(const std::string& path, std::string& bytes) {
   }
   ::close(fd);
   return 0;
+}
+
+bool TextLineReader::Fill() {
+  if (eof_ || err_) return false;
+  if (at_ > 0) {
+    buf_.erase(0, at_);
+    at_ = 0;
+  }
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err_ = errno;
+      return false;
+    }
+    if (n == 0) {
+      eof_ = true;
+      return false;
+    }
+    buf_.append(chunk, static_cast<size_t>(n));
+    return true;
+  }
+}
+
+bool TextLineReader::Next(TextLine& line) {
+  size_t scanned = at_;
+  for (;;) {
+    size_t nl = buf_.find('\n', scanned);
+    if (nl != std::string::npos) {
+      size_t textEnd = nl;
+      bool cr = textEnd > at_ && buf_[textEnd - 1] == '\r';
+      if (cr) --textEnd;
+      line.text.assign(buf_, at_, textEnd - at_);
+      line.end = cr ? "\r\n" : "\n";
+      at_ = nl + 1;
+      return true;
+    }
+    scanned = buf_.size() - at_;
+    if (!Fill()) break;
+  }
+  if (err_ || at_ >= buf_.size()) return false;
+  // The last line, without a line end; a CR at the very end is the start of
+  // a CR LF whose LF is missing.
+  std::string_view rest(buf_.data() + at_, buf_.size() - at_);
+  bool cr = rest.back() == '\r';
+  if (cr) rest.remove_suffix(1);
+  line.text.assign(rest);
+  line.end = cr ? "\r" : "";
+  at_ = buf_.size();
+  return true;
 }
 
 std::vector<TextLine> SplitTextLines(std::string_view bytes) {
@@ -180,15 +275,6 @@ int ReadTextLines(const std::string& path, std::vector<TextLine>& lines) {
   return 0;
 }
 
-bool CanOpenForReading(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-  ::close(fd);
-  return ok;
-}
-
 std::optional<mode_t> ModeOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
@@ -216,8 +302,44 @@ class SignalsHeld {
   sigset_t saved_;
 };
 
+mode_t Umask() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// Writes a new temporary file in dir, flushes it to disk and renames it to
+// target, then flushes dir. old is the file replaced (for its owner), when
+// there is one. Returns 0 or the error; the temporary file never stays.
+int WriteAndRename(const std::string& dir, const std::string& target, const ContentWriter& write, mode_t mode,
+                   const struct stat* old) {
+  std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".tintmill-XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  SignalsHeld held;
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return errno;
+  screen::NoteTempFile(name.data());
+  auto fail = [&](int err, bool open) {
+    if (open) ::close(fd);
+    ::unlink(name.data());
+    screen::NoteTempFile(nullptr);
+    return err;
+  };
+  if (int err = write(fd)) return fail(err, true);
+  if (::fchmod(fd, mode) != 0) return fail(errno, true);
+  if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+    (void)::fchown(fd, old->st_uid, old->st_gid);  // kept where the program may set it
+  if (::fsync(fd) != 0) return fail(errno, true);
+  if (::close(fd) != 0) return fail(errno, false);
+  if (::rename(name.data(), target.c_str()) != 0) return fail(errno, false);
+  screen::NoteTempFile(nullptr);
+  SyncDir(dir);
+  return 0;
+}
+
 // The safe replace; a forced mode is given to the file even when it existed.
-int Replace(const std::string& path, std::string_view data, mode_t newMode, bool forceMode) {
+int Replace(const std::string& path, const ContentWriter& write, mode_t newMode, bool forceMode) {
   // A symbolic link is written through: the file it names is replaced.
   std::string target = path;
   char resolved[PATH_MAX];
@@ -228,58 +350,84 @@ int Replace(const std::string& path, std::string_view data, mode_t newMode, bool
   }
   struct stat st;
   bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return EISDIR;
-  std::string dir = DirOf(target);
-  std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".tintmill-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  SignalsHeld held;
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) return errno;
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(name.data());
-    return err;
-  };
-  if (int err = WriteAll(fd, data)) return fail(err);
-  mode_t mode = forceMode ? newMode
-                : exists  ? (st.st_mode & 07777)
-                          : (newMode & ~[] {
-                              mode_t mask = ::umask(0);
-                              ::umask(mask);
-                              return mask;
-                            }());
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-    (void)::fchown(fd, st.st_uid, st.st_gid);  // kept where the program may set it
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(name.data());
-    return err;
-  }
-  if (::rename(name.data(), target.c_str()) != 0) {
-    int err = errno;
-    ::unlink(name.data());
-    return err;
-  }
-  SyncDir(dir);
-  return 0;
+  // A FIFO, device or directory is never renamed over.
+  if (exists && !S_ISREG(st.st_mode)) return kNotRegular;
+  mode_t mode = forceMode ? newMode : exists ? (st.st_mode & 07777) : (newMode & ~Umask());
+  return WriteAndRename(DirOf(target), target, write, mode, exists ? &st : nullptr);
+}
+
+ContentWriter WriterOf(std::string_view data) {
+  return [data](int fd) { return WriteAll(fd, data); };
 }
 
 }  // namespace
 
 int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode) {
-  return Replace(path, data, newMode, false);
+  return Replace(path, WriterOf(data), newMode, false);
 }
 
 int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode) {
-  return Replace(path, data, mode, true);
+  return Replace(path, WriterOf(data), mode, true);
+}
+
+int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t newMode) {
+  return Replace(path, write, newMode, false);
+}
+
+int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode) {
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) == 0 && !S_ISREG(lst.st_mode) && !S_ISLNK(lst.st_mode)) return kNotRegular;
+  // The rename replaces the entry itself: a link is not followed.
+  return WriteAndRename(DirOf(path), path, write, mode, nullptr);
+}
+
+DirLock::~DirLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the descriptor lets the lock go
+}
+
+int DirLock::Take(const std::string& dir, int timeoutMs) {
+  if (fd_ >= 0) return 0;
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  constexpr int kStepMs = 50;
+  for (int waited = 0;; waited += kStepMs) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return 0;
+    }
+    int err = errno;
+    if (err != EWOULDBLOCK && err != EINTR) {
+      ::close(fd);
+      return err;
+    }
+    if (waited >= timeoutMs) {
+      ::close(fd);
+      return kInUse;
+    }
+    try {
+      screen::CheckSignals();  // SIGINT and the like still end the program
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    timespec step{0, kStepMs * 1000000L};
+    ::nanosleep(&step, nullptr);
+  }
+}
+
+std::string WrittenDirOf(const std::string& path) {
+  struct stat lst;
+  if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return DirOf(resolved);
+  }
+  return DirOf(path);
 }
 
 int DosErrorOf(int err, bool writing) {
   switch (err) {
     case kShortFile: return screen::kExitDiskRead;
+    case kNotRegular: case kInUse: return screen::kExitAccessDenied;
     case ENOENT: return screen::kExitFileNotFound;
     case ENOTDIR: case ELOOP: case ENAMETOOLONG: return screen::kExitPathNotFound;
     case EMFILE: case ENFILE: return screen::kExitTooManyFiles;
@@ -291,15 +439,31 @@ int DosErrorOf(int err, bool writing) {
 
 std::string ReasonOf(int err) {
   if (err == kShortFile) return "the file is too short";
+  if (err == kNotRegular) return "not a regular file";
+  if (err == kInUse) return "in use by another TINTMILL";
   return std::strerror(err);
 }
 
 void FatalIoError(std::string_view operation, const std::string& path, int err) {
+  if (err == kInUse) {
+    screen::CurrentBackend().EndSession();
+    std::fputs((path + " is in use by another TINTMILL\n").c_str(), stderr);
+    screen::EndProgram(screen::kExitAccessDenied);
+  }
+  if (err == kNotRegular) operation = "open";
   std::string line = "TINTMILL: " + std::string(operation) + " " + path + ": " + ReasonOf(err) + "\n";
   // Leave the full-screen session first so the message lands on a normal terminal.
   screen::CurrentBackend().EndSession();
   std::fputs(line.c_str(), stderr);
   screen::EndProgram(DosErrorOf(err, operation.starts_with("write")));
+}
+
+void FatalNotRegular(const std::string& path, bool aborted) {
+  screen::CurrentBackend().EndSession();
+  std::string text = path + " is not a regular file\n";
+  if (aborted) text += "Program aborted\n";
+  std::fputs(text.c_str(), stderr);
+  screen::EndProgram(screen::kExitAccessDenied);
 }
 
 }  // namespace os

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +47,50 @@ struct TextLine {
 std::vector<TextLine> SplitTextLines(std::string_view bytes);
 // Reads a whole text file; returns 0 or the errno of the failure.
 int ReadTextLines(const std::string& path, std::vector<TextLine>& lines);
-int ReadFileBytes(const std::string& path, std::string& bytes);
-// True when the file can be opened for reading.
+// Reads a regular file's bytes, at most limit of them; 0 or the error.
+int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit = SIZE_MAX);
+
+// ---- regular files only --------------------------------------------------
+
+// A FIFO, device, socket or directory where a file must be (an error number
+// of this program's own, beside the errno values).
+constexpr int kNotRegular = -2;
+// True when something that is no regular file stands at path (links followed).
+bool IsNotRegular(const std::string& path);
+// Opens a regular file (or a link to one) for reading and never blocks: the
+// path is looked at with stat before any open, so no FIFO or device is ever
+// opened; the open is non-blocking and checked again with fstat. Gives the
+// descriptor, or -1 with err set (ENOENT, another errno, kNotRegular).
+int OpenForReading(const std::string& path, int& err);
+// 0 when path is a regular file that can be opened for reading, else the error.
+int CheckReadable(const std::string& path);
+// True when the file is a regular file that can be opened for reading.
 bool CanOpenForReading(const std::string& path);
 
+// Reads the lines of an open file one at a time, so a file of any size is
+// read in little memory (only the longest line is ever held whole).
+class TextLineReader {
+ public:
+  explicit TextLineReader(int fd) : fd_(fd) {}
+  // The next line into line; false at the end of the file or on an error
+  // (then Error() gives it).
+  bool Next(TextLine& line);
+  int Error() const { return err_; }
+
+ private:
+  bool Fill();
+  int fd_;
+  int err_ = 0;
+  bool eof_ = false;
+  std::string buf_;
+  size_t at_ = 0;
+};
+
 // ---- writing -----------------------------------------------------------
+
+// Writes a new file's content to fd; returns 0 or the errno of the failure.
+using ContentWriter = std::function<int(int fd)>;
+int WriteAll(int fd, std::string_view data);
 
 // Replaces the file at path with data: a new temporary file in the same
 // directory, written, flushed to disk and renamed over the target, the
@@ -61,6 +101,37 @@ bool CanOpenForReading(const std::string& path);
 int ReplaceFile(const std::string& path, std::string_view data, mode_t newMode = 0644);
 // The same, but the file gets exactly mode, whether it existed or not.
 int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t mode);
+// The safe replace with the content written by write (a stream of any size).
+// Something at path (after following a link) that is no regular file is
+// neither opened nor renamed over: kNotRegular.
+int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t newMode);
+// Replaces the directory entry at path itself with a new regular file of
+// exactly mode: an old regular file or symbolic link (dangling or not) is
+// replaced as an entry, never written through, and no other file is
+// touched; anything else there gives kNotRegular and nothing is changed.
+int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode);
+
+// ---- two sessions at once -------------------------------------------------
+
+// Another session held the lock for the whole wait.
+constexpr int kInUse = -3;
+// An exclusive flock on a directory, held while it lives.
+class DirLock {
+ public:
+  DirLock() = default;
+  ~DirLock();
+  DirLock(const DirLock&) = delete;
+  DirLock& operator=(const DirLock&) = delete;
+  // Takes the lock on dir, waiting up to timeoutMs; a signal that ends the
+  // program still ends it while it waits. Returns 0, kInUse or the errno.
+  int Take(const std::string& dir, int timeoutMs);
+
+ private:
+  int fd_ = -1;
+};
+// The directory of the file a write of path lands in: that of the file a
+// symbolic link names, else path's own.
+std::string WrittenDirOf(const std::string& path);
 
 std::optional<mode_t> ModeOf(const std::string& path);
 
@@ -71,9 +142,13 @@ std::optional<mode_t> ModeOf(const std::string& path);
 int DosErrorOf(int err, bool writing = false);
 // "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
 // with the DOS I/O error number (a write error for an operation that begins
-// with "write"). err < 0 names a short record file.
+// with "write"). kShortFile names a short record file; kNotRegular is
+// reported as "open PATH: not a regular file".
 [[noreturn]] void FatalIoError(std::string_view operation, const std::string& path, int err);
 constexpr int kShortFile = -1;
 std::string ReasonOf(int err);
+// "PATH is not a regular file" (with "Program aborted" when aborted is set)
+// on standard error; the program ends with 5.
+[[noreturn]] void FatalNotRegular(const std::string& path, bool aborted = false);
 
 }  // namespace os

@@ -19,6 +19,7 @@ struct ConsoleState {
   int row = 1;
   int col = 1;
   uint8_t attr = 0x07;
+  bool errors = false;
 };
 
 ConsoleState& C() {
@@ -61,6 +62,9 @@ void ConsoleClear() {
   C().row = 1;
   C().col = 1;
 }
+
+void ConsoleToErrors() { C().errors = true; }
+bool ConsoleIsErrors() { return C().errors; }
 
 void ConsoleGoto(int row, int col) {
   C().row = row;
@@ -109,10 +113,11 @@ std::string RenderConsole(bool colour) {
 
 void FlushConsole() {
   const char* noColor = std::getenv("NO_COLOR");
-  bool colour = isatty(STDOUT_FILENO) && !(noColor && *noColor);
+  FILE* out = C().errors ? stderr : stdout;
+  bool colour = isatty(fileno(out)) && !(noColor && *noColor);
   std::string text = RenderConsole(colour);
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fflush(out);
   ResetConsole();
 }
 

@@ -17,6 +17,9 @@ uint8_t TextAttr();
 // Starts the console output afresh (the DOS "clear screen"; the user's
 // terminal itself is never cleared).
 void ConsoleClear();
+// Makes the console an error report: it is written to standard error.
+void ConsoleToErrors();
+bool ConsoleIsErrors();
 void ConsoleGoto(int row, int col);
 int ConsoleRow();
 // Writes text at the console cursor in the text colour (or attr) and moves the cursor on.
@@ -29,8 +32,8 @@ void ConsoleFlexWrite(int row, int col, std::string_view text, const std::array<
 
 // The console as UTF-8 lines; with colour, attributes become ANSI escapes.
 std::string RenderConsole(bool colour);
-// Writes the console to standard output (colour when it is a terminal and
-// NO_COLOR is unset) and empties it.
+// Writes the console to standard output, or standard error for an error
+// report (colour when that is a terminal and NO_COLOR is unset), and empties it.
 void FlushConsole();
 
 }  // namespace screen

@@ -201,7 +201,8 @@ TEST_F(ConfigDialogsTest, AnErasedNameFreesTheSlot) {
   EXPECT_EQ(Program().Description, "Kept");
   EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
   Begin("");
-  Program().Stored[3].SetName("");
+  StoredConfigs freed{};
+  prog.Write("Tintmill.Res", PackStoredConfigs(freed));
   RunOpen(SaveConfigurationDialog);
   EXPECT_EQ(Row(6, 20, 26), "*EMPTY*");
 }
@@ -241,16 +242,46 @@ TEST_F(ConfigDialogsTest, CancellingTheEditChangesNothing) {
   EXPECT_EQ(Row(4, 20, 30), "*EMPTY*    ");
 }
 
-TEST_F(ConfigDialogsTest, TheSaveDialogWritesAllTwentySlotsFromMemory) {
-  prog.Write("Tintmill.Res", std::string(1980, '\0'));
-  Begin("<Enter>One<Enter>");
-  prog.Write("Tintmill.Res", std::string(1980, '\0'));
+TEST_F(ConfigDialogsTest, TheSaveDialogReplacesOnlyItsSlotInTheFileAsItIsNow) {
+  // Another session saved slot 12 since this one read the file; this one's
+  // memory still holds a slot 9 the file no longer has.
+  StoredConfigs file{};
+  ASSERT_TRUE(UnpackStoredConfigs(Res(), file));
+  file[12].SetName("Other session");
+  prog.Write("Tintmill.Res", PackStoredConfigs(file));
+  Program().Stored[9].SetName("Stale");
+  RunOpen(SaveConfigurationDialog);
+  EXPECT_EQ(Row(15, 20, 32), "Other session") << "the list is read anew when the dialog opens";
+  EXPECT_EQ(Row(12, 20, 26), "*EMPTY*");
+  Begin("<Down><Down><Down><Down><Enter>Five<Enter>");
+  prog.Write("Tintmill.Res", PackStoredConfigs(file));
+  Program().Stored[9].SetName("Stale");
   SaveConfigurationDialog();
   StoredConfigs back{};
   ASSERT_TRUE(UnpackStoredConfigs(Res(), back));
-  EXPECT_EQ(back[1].Name(), "One");
+  EXPECT_EQ(back[5].Name(), "Five");
+  EXPECT_EQ(back[12].Name(), "Other session");
   EXPECT_EQ(back[3].Name(), "Sunset");
   EXPECT_EQ(back[7].Name(), "NONE");
+  EXPECT_TRUE(back[9].IsFree());
+  EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored)) << "memory holds what was written";
+}
+
+TEST_F(ConfigDialogsTest, AFortyFiveCharacterNameSurvivesAnUneditedSave) {
+  const std::string name(45, 'n');
+  StoredConfigs file{};
+  file[3].SetName(name);
+  prog.Write("Tintmill.Res", PackStoredConfigs(file));
+  Begin("<Down><Down><Enter><Enter>");
+  prog.Write("Tintmill.Res", PackStoredConfigs(file));
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[3].Name(), name);
+  EXPECT_EQ(Program().Description, name);
+  // An edit that leaves 44 characters saves those.
+  Begin("<Down><Down><Enter><Bksp><Enter>");
+  prog.Write("Tintmill.Res", PackStoredConfigs(file));
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[3].Name(), std::string(43, 'n'));
 }
 
 TEST_F(ConfigDialogsTest, WithoutAWindowTheDialogsReturnAtOnce) {

@@ -42,7 +42,9 @@ TEST(GoldedInclude, WhichFilesAreRewrittenAndHow) {
       {"no include", "A\r\nB\r\n", "A\r\nB\r\n" + E + "\r\n"},
       {"the right include", "A\r\n" + E + "\r\nB\r\n", "untouched"},
       {"the right include twice", E + "\r\nA\r\n" + E + "\r\n", "untouched"},
-      {"INCLUDE and name in any case", "include /opt/tm/Tintmill.cfg\r\n", "untouched"},
+      {"the word INCLUDE in any case", "include /opt/tm/TINTMILL.CFG\r\n", "untouched"},
+      // GoldED+ opens INCLUDE paths case-sensitively: another case names another file.
+      {"the name in another case", "INCLUDE /opt/tm/Tintmill.cfg\r\nB\r\n", "B\r\n" + E + "\r\n"},
       {"the right one and one from another directory", "A\r\n" + E + "\r\nINCLUDE /other/TINTMILL.CFG\r\nB\r\n",
        "A\r\nB\r\n" + E + "\r\n"},
       {"the directory in another case", "INCLUDE /OPT/TM/TINTMILL.CFG\r\nB\r\n", "B\r\n" + E + "\r\n"},
@@ -131,7 +133,7 @@ TEST_F(GoldedUpdateTest, AProgramPathWithALineFeedIsNeverIncluded) {
   std::string dir = prog.Path() + "inst\nAREADEF X/";
   std::filesystem::create_directories(dir);
   Program().ProgramDir = dir;
-  EXPECT_EQ(ExitCodeOf([&] { WriteColorFile(dir + "TINTMILL.CFG"); }), 0);
+  EXPECT_EQ(ExitCodeOf([&] { WriteColorFile(dir + "TINTMILL.CFG"); }), 3);
   EXPECT_EQ(golded.Read("golded.cfg"), text);
   EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
   EXPECT_NE(Console().find("cannot be included: its path holds a control character\nProgram aborted\n"),
@@ -202,7 +204,8 @@ TEST_F(GoldedUpdateTest, TheConfigurationIsFoundAnewAtUpdateTime) {
 }
 
 TEST_F(GoldedUpdateTest, AVanishedConfigurationAbortsAfterTheColourFile) {
-  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Run(), 2);
+  EXPECT_TRUE(screen::ConsoleIsErrors()) << "the abort goes to standard error";
   EXPECT_EQ(Console(), golded.Path() + "golded.cfg not found\nProgram aborted\n");
   EXPECT_EQ(prog.Read("TINTMILL.CFG"), ColorFileText(Program().Colors, "NONE"));
   EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
@@ -211,8 +214,9 @@ TEST_F(GoldedUpdateTest, AVanishedConfigurationAbortsAfterTheColourFile) {
 TEST_F(GoldedUpdateTest, AColourFileThatCannotBeWrittenLeavesGoldedAlone) {
   std::filesystem::create_directory(ColorFile());  // stops root too
   golded.Write("golded.cfg", "A\n");
-  EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(Console(), ColorFile() + " could not be written: Is a directory\nProgram aborted\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(), 5);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), ColorFile() + " is not a regular file\nProgram aborted\n");
   EXPECT_EQ(golded.Read("golded.cfg"), "A\n");
   EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
 }
@@ -220,8 +224,11 @@ TEST_F(GoldedUpdateTest, AColourFileThatCannotBeWrittenLeavesGoldedAlone) {
 TEST_F(GoldedUpdateTest, AFailedBackupLeavesTheConfigurationAsItWas) {
   golded.Write("golded.cfg", "A\n");
   std::filesystem::create_directory(golded.Path() + "GoldEd.Bak");
-  EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(Console(), golded.Path() + "GoldEd.Bak could not be written: Is a directory\nProgram aborted\n");
+  prog.Write("TINTMILL.CFG", "old\r\n");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(), 5);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), golded.Path() + "GoldEd.Bak is not a regular file\nProgram aborted\n");
+  EXPECT_EQ(prog.Read("TINTMILL.CFG"), "old\r\n") << "refused before anything was written";
   EXPECT_EQ(golded.Read("golded.cfg"), "A\n");
   EXPECT_FALSE(LeftTempFiles(golded));
 }
@@ -236,7 +243,7 @@ TEST_F(GoldedUpdateTest, AFailedReplaceLeavesTheConfigurationAsItWas) {
     testing::FileSizeLimit limit(text.size() + 10);
     code = Run();
   }
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(code, 101);
   EXPECT_EQ(Console(), golded.Path() + "golded.cfg could not be written: File too large\nProgram aborted\n");
   EXPECT_EQ(golded.Read("golded.cfg"), text);
   EXPECT_EQ(golded.Read("GoldEd.Bak"), text);

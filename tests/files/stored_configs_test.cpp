@@ -80,7 +80,8 @@ TEST_F(StoredConfigsTest, AFileThatCannotBeOpenedIsNotReplaced) {
   std::filesystem::create_directory(prog.Path() + "Tintmill.Res");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ExitCodeOf([] { ReadStoredConfigs(); }), 5);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("TINTMILL: read "), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("TINTMILL: open " + prog.Path() + "Tintmill.Res: not a regular file"),
+            std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(prog.Path() + "Tintmill.Res"));
 }
 
