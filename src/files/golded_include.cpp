@@ -28,6 +28,17 @@ std::string_view ScanView(std::string_view line, const ColorInclude& include) {
 
 bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
+// True when the line's first word may be INCLUDE: a quick look that lets the
+// scan of a long file pass its other lines by.
+bool MayBeInclude(std::string_view line) {
+  size_t i = line.find_first_not_of(' ');
+  if (i == std::string_view::npos || line.size() - i < 7) return false;
+  constexpr std::string_view kWord = "INCLUDE";
+  for (size_t k = 0; k < kWord.size(); ++k)
+    if ((line[i + k] & ~0x20) != kWord[k]) return false;
+  return true;
+}
+
 // A line's end in the rewrite: its own when whole; a lone CR (the file's last
 // byte) completed to CR LF, so no byte is lost and the next line starts on a
 // line of its own; none at all the file's line end.
@@ -51,6 +62,7 @@ std::string CurrentGoldedCfgPath() {
 }  // namespace
 
 bool IsColorFileInclude(std::string_view raw, const ColorInclude& include) {
+  if (!MayBeInclude(raw)) return false;
   std::string_view line = ScanView(raw, include);
   auto first = SplitWords(line, " ");
   if (first.empty() || UpperCase(first.front()) != "INCLUDE") return false;
@@ -59,6 +71,7 @@ bool IsColorFileInclude(std::string_view raw, const ColorInclude& include) {
 }
 
 bool IsRightInclude(std::string_view raw, const ColorInclude& include) {
+  if (!MayBeInclude(raw)) return false;
   std::string_view line = ScanView(raw, include);
   constexpr std::string_view kWord = "INCLUDE ";
   if (line.size() != include.Line().size()) return false;
@@ -76,8 +89,17 @@ void IncludeScan::Add(const os::TextLine& line) {
 }
 
 std::string IncludeScan::RewrittenLine(const os::TextLine& line) const {
-  if (IsColorFileInclude(line.text, include_)) return {};
-  return line.text + WholeEnd(line.end, fileEnd_);
+  std::string out;
+  AppendRewrittenLine(line, out);
+  return out;
+}
+
+void IncludeScan::AppendRewrittenLine(const os::TextLine& line, std::string& out) const {
+  if (IsColorFileInclude(line.text, include_)) return;
+  out += line.text;
+  if (line.end.empty()) out += fileEnd_;
+  else if (line.end == "\r") out += "\r\n";
+  else out += line.end;
 }
 
 std::string IncludeScan::LastLine() const {
@@ -156,7 +178,7 @@ void GoldedUpdate::Finish() {
     os::TextLine line;
     std::string pending;
     while (reader.Next(line)) {
-      pending += scan_.RewrittenLine(line);
+      scan_.AppendRewrittenLine(line, pending);
       if (pending.size() >= 65536) {
         if (int werr = os::WriteAll(out, pending)) return werr;
         pending.clear();

@@ -39,6 +39,7 @@ class IncludeScan {
   // The rewritten form of one line: "" for an include of the colour file,
   // else the line byte for byte with its own end made whole.
   std::string RewrittenLine(const os::TextLine& line) const;
+  void AppendRewrittenLine(const os::TextLine& line, std::string& out) const;
   // E with the line end of the file's last line, ending the rewrite.
   std::string LastLine() const;
 

@@ -50,7 +50,7 @@ no_temp_files "a pick"
 reset_golded; rm -f "$RES" "$CFG"
 choose
 expect_rc 111 "no Tintmill.Res"
-expect_out "  TINTMILL Could not find any stored configurations" out "no Tintmill.Res"
+expect_out "  TINTMILL Could not find any stored configurations" err "no Tintmill.Res"
 [ ! -e "$RES" ] && [ ! -e "$CFG" ] || fail "no Tintmill.Res: a file was written"
 same "$GCFG" "$SRC/demo/golded.cfg" "no Tintmill.Res"
 
@@ -65,9 +65,10 @@ same "$RES" "$SCRATCH/before/Tintmill.Res" "a short Tintmill.Res"
 # --- a full disk while the colour file is written -----------------------------
 make_slots 5; printf 'old colours\r\n' > "$CFG"; reset_golded; snapshot
 choose bash -c 'ulimit -f 1; exec "$@"' limit
-expect_rc 0 "a full disk (colour file)"
-expect_out "$CFG could not be written: File too large" out "a full disk (colour file)"
-expect_out "Program aborted" out "a full disk (colour file)"
+expect_rc 101 "a full disk (colour file)"
+expect_out "$CFG could not be written: File too large" err "a full disk (colour file)"
+expect_out "Program aborted" err "a full disk (colour file)"
+[ -s "$SCRATCH/out" ] && fail "a full disk (colour file): the failure went to standard output"
 same "$CFG" "$SCRATCH/before/Tintmill.Cfg" "a full disk (colour file)"
 same "$GCFG" "$SCRATCH/before/golded.cfg" "a full disk (colour file)"
 [ ! -e "$GDIR/GoldEd.Bak" ] || fail "a full disk (colour file): GoldEd.Cfg was touched"
@@ -76,16 +77,16 @@ no_temp_files "a full disk (colour file)"
 # --- a full disk while GoldEd.Cfg is backed up ------------------------------------
 reset_golded; head -c 12000 /dev/zero | tr '\0' 'x' >> "$GCFG"; snapshot
 choose bash -c 'ulimit -f 8; exec "$@"' limit
-expect_rc 0 "a full disk (backup)"
-expect_out "$GDIR/GoldEd.Bak could not be written: File too large" out "a full disk (backup)"
+expect_rc 101 "a full disk (backup)"
+expect_out "$GDIR/GoldEd.Bak could not be written: File too large" err "a full disk (backup)"
 same "$GCFG" "$SCRATCH/before/golded.cfg" "a full disk (backup)"
 no_temp_files "a full disk (backup)"
 
 # --- a directory where the colour file should be (stops root too) -------------------
 reset_golded; rm -f "$CFG"; mkdir "$CFG"
 choose
-expect_rc 0 "a directory in the way"
-expect_out "$CFG could not be written: Is a directory" out "a directory in the way"
+expect_rc 5 "a directory in the way"
+expect_out "$CFG is not a regular file" err "a directory in the way"
 same "$GCFG" "$SRC/demo/golded.cfg" "a directory in the way"
 rmdir "$CFG"
 
@@ -99,16 +100,16 @@ if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   # The program's directory: the colour file cannot be written.
   reset_golded; chmod 644 "$GCFG"; printf 'old colours\r\n' > "$CFG"; chmod 644 "$CFG"; snapshot
   choose "${nobody[@]}"
-  expect_rc 0 "an unwritable program directory"
-  expect_out "$CFG could not be written: Permission denied" out "an unwritable program directory"
+  expect_rc 5 "an unwritable program directory"
+  expect_out "$CFG could not be written: Permission denied" err "an unwritable program directory"
   same "$CFG" "$SCRATCH/before/Tintmill.Cfg" "an unwritable program directory"
   same "$GCFG" "$SCRATCH/before/golded.cfg" "an unwritable program directory"
 
   # GoldED's directory: the backup cannot be made, GoldEd.Cfg stays as it was.
   chmod 777 "$TINTMILL_HOME"; chmod 666 "$CFG"
   choose "${nobody[@]}"
-  expect_rc 0 "an unwritable GoldED directory"
-  expect_out "$GDIR/GoldEd.Bak could not be written: Permission denied" out "an unwritable GoldED directory"
+  expect_rc 5 "an unwritable GoldED directory"
+  expect_out "$GDIR/GoldEd.Bak could not be written: Permission denied" err "an unwritable GoldED directory"
   same "$GCFG" "$SCRATCH/before/golded.cfg" "an unwritable GoldED directory"
   [ -s "$CFG" ] || fail "an unwritable GoldED directory: the colour file is empty"
   no_temp_files "unwritable directories"

@@ -223,25 +223,25 @@ to_menu "$GDIR"
 rm "$GCFG"
 exit_questions n; wait_for "Update GoldEd ?"; keys y
 rc=$(wait_exit); text=$(joined_text); tm kill-server
-expect 0 "$GDIR/golded.cfg not found" "Program aborted"
+expect 2 "$GDIR/golded.cfg not found" "Program aborted"
 [ ! -e "$GCFG" ] && [ ! -e "$GDIR/GoldEd.Bak" ] || fail "$CASE: a GoldEd.Cfg or backup was made: $(ls "$GDIR")"
 [ "$(wc -l < "$CFG")" = 58 ] || fail "$CASE: the colour file was not written first"
-unchanged "$RES"; no_temp; passed "$CASE: \"PATH not found\", \"Program aborted\", exit 0, nothing created in GoldED's directory"
+unchanged "$RES"; no_temp; passed "$CASE: \"PATH not found\", \"Program aborted\", exit 2, nothing created in GoldED's directory"
 
 # ---- a directory where the backup should be (stops root too) ---------------------------
 CASE="a directory named GoldEd.Bak"
 reset_files; mkdir "$GDIR/GoldEd.Bak"; snapshot "$GCFG"
 update_interactively
-expect 0 "$GDIR/GoldEd.Bak could not be written: Is a directory" "Program aborted"
-unchanged "$GCFG"; no_temp; rmdir "$GDIR/GoldEd.Bak"; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
+expect 5 "$GDIR/GoldEd.Bak is not a regular file" "Program aborted"
+unchanged "$GCFG"; no_temp; rmdir "$GDIR/GoldEd.Bak"; passed "$CASE: \"PATH is not a regular file\", exit 5, GoldEd.Cfg as it was"
 
 # ---- a directory where Tintmill.Res should be -------------------------------------------
 CASE="a directory named Tintmill.Res"
 reset_files; rm "$RES"; mkdir "$RES"
 start tmux-256color "$GDIR"; rc=$(wait_exit); text=$(joined_text); tm kill-server
-expect 5 "TINTMILL: read $RES: Is a directory"
+expect 5 "TINTMILL: open $RES: not a regular file"
 terminal_restored || fail "$CASE: the terminal's modes changed"
-rmdir "$RES"; passed "$CASE: \"TINTMILL: read PATH: Is a directory\", exit 5, terminal restored"
+rmdir "$RES"; passed "$CASE: \"TINTMILL: open PATH: not a regular file\", exit 5, terminal restored"
 
 # ---- as a user who may not read or write ----------------------------------------------------
 if id nobody >/dev/null 2>&1 && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null; then
@@ -259,16 +259,16 @@ if id nobody >/dev/null 2>&1 && setpriv --reuid=nobody --regid=nogroup --clear-g
   chmod 000 "$GCFG"
   exit_questions n; wait_for "Update GoldEd ?"; keys y
   rc=$(wait_exit); text=$(joined_text); tm kill-server
-  expect 0 "$GCFG not found" "Program aborted"
+  expect 5 "$GCFG not found" "Program aborted"
   chmod 644 "$GCFG"; unchanged "$GCFG"; [ ! -e "$GDIR/GoldEd.Bak" ] || fail "$CASE: a backup was made"
-  passed "$CASE: \"PATH not found\", exit 0, GoldEd.Cfg as it was"
+  passed "$CASE: \"PATH not found\", exit 5 (access denied), GoldEd.Cfg as it was"
 
   CASE="a GoldED directory its user may not write"
   reset_files; chmod 666 "$RES" "$CFG"; chmod 644 "$GCFG"; chmod 555 "$GDIR"; snapshot "$GCFG"
   RUN_AS=$NOBODY update_interactively
-  expect 0 "$GDIR/GoldEd.Bak could not be written: Permission denied" "Program aborted"
+  expect 5 "$GDIR/GoldEd.Bak could not be written: Permission denied" "Program aborted"
   unchanged "$GCFG"; [ "$(wc -l < "$CFG")" = 58 ] || fail "$CASE: the colour file was not written"
-  no_temp; chmod 755 "$GDIR"; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
+  no_temp; chmod 755 "$GDIR"; passed "$CASE: message, exit code by its reason, GoldEd.Cfg as it was"
 
   CASE="a data directory its user may not write (the save)"
   reset_files; chmod 644 "$RES" "$CFG"; chmod 755 "$DATA_DIR"; snapshot "$RES"
@@ -298,8 +298,8 @@ if small_fs "$SCRATCH/fullg" 8192; then
   GDIR_SAVED=$GDIR; GDIR="$SCRATCH/fullg"; GCFG="$GDIR/golded.cfg"
   cp "$REF/old.cfg" "$GCFG"; cp "$REF/old.tintmill" "$CFG"; fill_to "$GDIR" 0; snapshot "$GCFG"
   update_interactively
-  expect 0 "$GDIR/GoldEd.Bak could not be written: No space left on device" "Program aborted"
-  unchanged "$GCFG"; no_temp; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
+  expect 101 "$GDIR/GoldEd.Bak could not be written: No space left on device" "Program aborted"
+  unchanged "$GCFG"; no_temp; passed "$CASE: message, exit code by its reason, GoldEd.Cfg as it was"
 
   # Room for the backup but not for the new GoldEd.Cfg.
   CASE="a disk that fills up between the backup and the rewrite"
@@ -307,16 +307,16 @@ if small_fs "$SCRATCH/fullg" 8192; then
   size_k=$(( ($(stat -c %s "$GCFG") + 1023) / 1024 ))
   fill_to "$GDIR" $((size_k + 8)); snapshot "$GCFG"
   update_interactively
-  expect 0 "$GCFG could not be written: No space left on device" "Program aborted"
+  expect 101 "$GCFG could not be written: No space left on device" "Program aborted"
   unchanged "$GCFG"; same "$GDIR/GoldEd.Bak" "$GCFG" || fail "$CASE: the backup is not the old GoldEd.Cfg"
-  no_temp; passed "$CASE: message, exit 0, GoldEd.Cfg as it was, GoldEd.Bak its copy"
+  no_temp; passed "$CASE: message, exit code by its reason, GoldEd.Cfg as it was, GoldEd.Bak its copy"
 
   # A read-only file system stops root too.
   CASE="a read-only GoldED file system"
   rm -f "$GDIR/filler" "$GDIR/GoldEd.Bak"; mount -o remount,ro "$GDIR"; snapshot "$GCFG"
   update_interactively
-  expect 0 "$GDIR/GoldEd.Bak could not be written: Read-only file system" "Program aborted"
-  unchanged "$GCFG"; passed "$CASE: message, exit 0, GoldEd.Cfg as it was"
+  expect 5 "$GDIR/GoldEd.Bak could not be written: Read-only file system" "Program aborted"
+  unchanged "$GCFG"; passed "$CASE: message, exit code by its reason, GoldEd.Cfg as it was"
   GDIR=$GDIR_SAVED; GCFG="$GDIR/golded.cfg"
 
   # The data directory full: the save and the colour file fail.
@@ -334,14 +334,14 @@ if small_fs "$SCRATCH/fullg" 8192; then
 
   CASE="a full disk under the data directory (the colour file)"
   update_interactively
-  expect 0 "$CFG could not be written: No space left on device" "Program aborted"
+  expect 101 "$CFG could not be written: No space left on device" "Program aborted"
   unchanged "$CFG" "$GCFG"; [ ! -e "$GDIR/GoldEd.Bak" ] || fail "$CASE: GoldEd.Cfg was touched"
-  no_temp; passed "$CASE: message, exit 0, Tintmill.Cfg and GoldEd.Cfg as they were"
+  no_temp; passed "$CASE: message, exit code by its reason, Tintmill.Cfg and GoldEd.Cfg as they were"
 
   CASE="a full disk under the data directory (CHOOSE)"
   "$PROG" "$GDIR" CHOOSE >"$SCRATCH/out" 2>&1 </dev/null; rc=$?; text=$(cat "$SCRATCH/out")
-  expect 0 "$CFG could not be written: No space left on device" "Program aborted"
-  unchanged "$CFG" "$GCFG"; no_temp; passed "$CASE: message, exit 0, Tintmill.Cfg and GoldEd.Cfg as they were"
+  expect 101 "$CFG could not be written: No space left on device" "Program aborted"
+  unchanged "$CFG" "$GCFG"; no_temp; passed "$CASE: message, exit code by its reason, Tintmill.Cfg and GoldEd.Cfg as they were"
   export TINTMILL_HOME=$HOME_SAVED; DATA_DIR=$TINTMILL_HOME
   RES="$DATA_DIR/Tintmill.Res"; CFG="$DATA_DIR/Tintmill.Cfg"
 else

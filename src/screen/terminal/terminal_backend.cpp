@@ -22,6 +22,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,7 @@
 
 #include "screen/cp437.h"
 #include "screen/keydecode.h"
+#include "screen/temp_note.h"
 #include "screen/terminal/terminal_type.h"
 
 namespace screen {
@@ -153,6 +155,74 @@ extern "C" void OnContinue(int) {
 }
 
 constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+
+// ---- the fatal signals ----
+// Every other signal whose default action ends the process. Its handler
+// cannot wait for the main flow: it gives the terminal back itself, with
+// what was prepared when the session began, removes the temporary file a
+// safe replace noted, and ends the process by the same signal.
+
+constexpr int kFatal[] = {
+    SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+volatile sig_atomic_t g_sessionShown = 0;  // the terminal is in the session's modes
+termios g_shellModes{};                    // the terminal's modes before the session
+volatile sig_atomic_t g_haveShellModes = 0;
+char g_leaveBytes[256];                    // the bytes that leave the session's screen
+volatile sig_atomic_t g_leaveLength = 0;
+
+extern "C" void OnFatal(int sig) {
+  if (g_sessionShown) {
+    ssize_t done = 0;
+    while (done < g_leaveLength) {
+      ssize_t n = write(1, g_leaveBytes + done, static_cast<size_t>(g_leaveLength - done));
+      if (n <= 0) break;
+      done += n;
+    }
+    if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
+  }
+  if (const char* temp = NotedTempFile()) unlink(temp);
+  struct sigaction dfl{};
+  sigemptyset(&dfl.sa_mask);
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+}
+
+void InstallFatalHandlers() {
+  struct sigaction sa{};
+  sigfillset(&sa.sa_mask);
+  sa.sa_handler = OnFatal;
+  auto install = [&](int sig) {
+    struct sigaction old{};
+    // A signal ignored by whoever started the program stays ignored.
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+    sigaction(sig, &sa, nullptr);
+  };
+  for (int sig : kFatal) install(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig);
+}
+
+// Prepares what the fatal handler sends: the plain attribute, the cursor
+// shown, the alternate screen left.
+void PrepareLeaveBytes(const std::string& bytes) {
+  g_leaveLength = 0;
+  size_t n = std::min(bytes.size(), sizeof g_leaveBytes);
+  std::memcpy(g_leaveBytes, bytes.data(), n);
+  g_leaveLength = static_cast<sig_atomic_t>(n);
+}
 
 void DrainWake() {
   char buf[64];
@@ -498,6 +568,7 @@ struct TerminalBackend::Impl {
       HandBackToCurses();
       SetCursor(1);
       endwin();
+      g_sessionShown = 0;
     }
     std::fflush(stdout);
     struct sigaction dfl{}, ours{};
@@ -513,6 +584,12 @@ struct TerminalBackend::Impl {
     g_continued = 0;
     if (inSession) {
       reset_prog_mode();
+      // ncurses enters the alternate screen again at its next update: let
+      // that come first, so nothing is sent to the shell's screen (a cursor
+      // move there would be saved with it and the exit banner would land
+      // over the user's earlier lines).
+      doupdate();
+      g_sessionShown = 1;
       Repaint();
     }
   }
@@ -590,6 +667,7 @@ void EndOnTerminate() {
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  InstallFatalHandlers();
   impl_->escDelayMs = EscDelayFromEnv();
 }
 
@@ -624,6 +702,7 @@ bool TerminalBackend::StartSession() {
     UseUtf8Locale();
     s.AskForRoom();
     std::fflush(stdout);
+    if (tcgetattr(0, &g_shellModes) == 0) g_haveShellModes = 1;
     s.screen = newterm(nullptr, stdout, stdin);
     if (s.screen == nullptr) {
       s.RestoreHandlers();
@@ -640,6 +719,7 @@ bool TerminalBackend::StartSession() {
     int colors = 0;
     if (has_colors() && start_color() == OK) colors = COLORS;
     s.encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    PrepareLeaveBytes(Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
     static bool hooked = false;
@@ -655,6 +735,7 @@ bool TerminalBackend::StartSession() {
   }
   g_active = &s;
   s.inSession = true;
+  g_sessionShown = 1;
   s.haveWanted = false;
   s.Repaint();
   return true;
@@ -667,6 +748,7 @@ void TerminalBackend::EndSession() {
   s.HandBackToCurses();
   s.SetCursor(1);
   endwin();
+  g_sessionShown = 0;
   std::fflush(stdout);
   s.GiveSizeBack();
   s.RestoreHandlers();
@@ -683,6 +765,7 @@ void TerminalBackend::EndActiveSession() {
   s->HandBackToCurses();
   curs_set(1);
   endwin();
+  g_sessionShown = 0;
   std::fflush(stdout);
   s->GiveSizeBack();
   s->RestoreHandlers();
