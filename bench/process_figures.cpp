@@ -7,12 +7,17 @@
 //   process_figures choose TINTMILL RUNS
 //     `TINTMILL DIR CHOOSE` (a GoldEd.Cfg of 200 lines that already includes
 //     the colour file, a Tintmill.Res with named slots) against `cp` and
-//     then `sync` of a file of the colour file's size.
+//     then `sync` of a file of the colour file's size;
+//   process_figures memory TINTMILL
+//     the peak memory (the child's maxrss) of CHOOSE rewriting a GoldEd.Cfg
+//     of 20 MB of short lines, and of the viewer showing it (F1 F2 from the
+//     main menu on an 80x25 pseudo-terminal), against the file's size.
 // Prints "name value" lines (milliseconds, medians) for scripts/bench.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,6 +199,83 @@ int Choose(const std::string& tintmill, int runs) {
   return 0;
 }
 
+// Waits for pid and gives its peak memory in KiB.
+long PeakKiB(pid_t pid, int* status = nullptr) {
+  rusage usage{};
+  int st = 0;
+  if (wait4(pid, &st, 0, &usage) < 0) throw std::runtime_error("wait4");
+  if (status) *status = st;
+  return usage.ru_maxrss;
+}
+
+// Reads what the program sends until it has sent nothing for quietMs.
+std::string ReadUntilQuiet(int master, int quietMs) {
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    pollfd fd{master, POLLIN, 0};
+    if (poll(&fd, 1, quietMs) <= 0) return out;
+    ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) return out;
+    out.append(buf, static_cast<size_t>(n));
+  }
+}
+
+int Memory(const std::string& tintmill) {
+  Scratch s(tintmill);
+  // 20 MB of short lines, the colour file not yet included: CHOOSE rewrites it.
+  size_t fileBytes = 0;
+  {
+    std::string cfg;
+    for (int i = 1; cfg.size() < 20'000'000; ++i) cfg += "; line " + std::to_string(i) + " of GoldED\r\n";
+    WriteFile(s.golded / "GoldEd.Cfg", cfg);
+    fileBytes = cfg.size();
+  }
+  // A child's maxrss counts what it shared with this process before its
+  // exec: the text above is gone by then (freed memory of this size goes
+  // back to the system).
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    Exec({s.program.string(), s.golded.string(), "CHOOSE"});
+  }
+  int status = 0;
+  long choose = PeakKiB(pid, &status);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(s.golded / "GoldEd.Bak"))
+    throw std::runtime_error("CHOOSE did not rewrite GoldEd.Cfg");
+
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  pid = forkpty(&master, nullptr, nullptr, &ws);
+  if (pid < 0) throw std::runtime_error("forkpty");
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    Exec({s.program.string(), s.golded.string()});
+  }
+  ReadUntilQuiet(master, 300);
+  auto send = [&](std::string_view keys) {
+    if (write(master, keys.data(), keys.size()) < 0) throw std::runtime_error("write to the terminal");
+    return ReadUntilQuiet(master, 500);
+  };
+  send("x");                                  // past the start screen
+  send("\x1bOP");                             // F1: the help menu
+  std::string shown = send("\x1bOQ");         // F2: GoldEd.Cfg in the viewer
+  shown += send("\x1b[6~");                   // PgDn
+  kill(pid, SIGTERM);
+  while (read(master, nullptr, 0) > 0) {
+  }
+  long viewer = PeakKiB(pid);
+  close(master);
+  if (shown.find("of GoldED") == std::string::npos) throw std::runtime_error("the viewer showed no line of the file");
+  std::printf("memory.file_bytes %zu\nmemory.choose_kib %ld\nmemory.viewer_kib %ld\n", fileBytes, choose, viewer);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,10 +283,11 @@ int main(int argc, char** argv) {
     std::string what = argc > 1 ? argv[1] : "";
     if (what == "startup" && argc == 5) return Startup(argv[2], argv[3], std::atoi(argv[4]));
     if (what == "choose" && argc == 4) return Choose(argv[2], std::atoi(argv[3]));
+    if (what == "memory" && argc == 3) return Memory(argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "process_figures: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS\n");
+  std::fprintf(stderr, "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS | memory TINTMILL\n");
   return 2;
 }

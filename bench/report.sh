@@ -26,6 +26,7 @@ fi
 "$build/screen_bytes" >"$work/figures"
 "$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" "$runs" >>"$work/figures"
 "$build/process_figures" choose "$build/tintmill" "$runs" >>"$work/figures"
+"$build/process_figures" memory "$build/tintmill" >>"$work/figures"
 bash "$src/bench/cpu_figures.sh" "$build/tintmill" "$src" "$idle_seconds" >>"$work/figures"
 for b in "$build"/*_bench; do
   "$b" --benchmark_format=csv "${min_time[@]}" 2>/dev/null | grep '^"' >>"$work/bench.csv"
@@ -40,7 +41,7 @@ missing=0
 for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_menu,element_editor,viewer,info_animation} \
   {bytes,minimal}.{area_window,area_highlight,status_window} repaint \
   keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
-  choose.{tintmill,copy_sync}_ms choose.bytes; do
+  choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib; do
   grep -q "^$f " "$work/figures" || { echo "figure $f was not measured" >&2; missing=1; }
 done
 [ "$missing" = 0 ] || exit 1
@@ -84,6 +85,14 @@ awk '
     c = v["choose.tintmill_ms"]; k = v["choose.copy_sync_ms"]
     row("tintmill DIR CHOOSE", sprintf("%.2f ms", c), sprintf("cp + sync %d B %.2f ms", v["choose.bytes"], k),
         sprintf("%.2f", c / k), "<= 1.5", mark(c / k <= 1.5))
+    f = v["memory.file_bytes"] / 1048576; limit = 2 * f + 16
+    split("choose:CHOOSE rewriting a 20 MB GoldEd.Cfg,viewer:the viewer showing a 20 MB GoldEd.Cfg", mem, ",")
+    for (i = 1; i <= 2; i++) {
+      split(mem[i], p, ":")
+      m = v["memory." p[1] "_kib"] / 1024
+      row("peak memory, " p[2], sprintf("%.1f MiB", m), sprintf("the file %.1f MiB", f), sprintf("%.2f", m / f),
+          sprintf("<= %.0f MiB", limit), mark(m <= limit))
+    }
   }' "$work/figures"
 echo
 cat "$work/bench.txt"

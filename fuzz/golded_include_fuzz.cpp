@@ -107,7 +107,7 @@ struct Oracle {
   bool Right(std::string_view text) const {
     std::string_view v = View(text);
     return v.size() == e.size() && EqualNoCase(v.substr(0, 8), "INCLUDE ") &&
-           v.substr(8, dir.size()) == dir && EqualNoCase(v.substr(8 + dir.size()), name);
+           v.substr(8, dir.size()) == dir && v.substr(8 + dir.size()) == name;
   }
   bool NeedsRewrite(const std::vector<Line>& lines) const {
     bool right = false, wrong = false;

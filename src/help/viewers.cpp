@@ -31,8 +31,6 @@ constexpr int kLeft = 3, kTop = 5, kRight = 76, kBottom = 22;
 constexpr int kShownRows = kBottom - kTop + 1;
 constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
-constexpr size_t kMaxViewedLines = 1'000'000;
-constexpr size_t kMaxViewedBytes = 64u << 20;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
   if (!screen::OpenWindow(ElementWindow(2, 4, 77, 23, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
@@ -112,20 +110,7 @@ void ShowDocumentation(std::string_view header) {
   CloseViewer();
 }
 
-// A text file as the viewer keeps it: its bytes, once, and where each line
-// starts; ends[i] is where line i's text ends (its line end not included).
-struct ViewedText {
-  std::string bytes;
-  std::vector<uint32_t> starts;
-  std::vector<uint32_t> ends;
-  std::string note;  // said in the last row when the file goes on
-
-  size_t Lines() const { return starts.size(); }
-  std::string_view Line(size_t i) const { return std::string_view(bytes).substr(starts[i], ends[i] - starts[i]); }
-};
-
-// The lines of bytes, up to the viewer's limits.
-void IndexLines(ViewedText& text, bool moreBytes) {
+void IndexViewedText(ViewedText& text, bool moreBytes) {
   const std::string& b = text.bytes;
   size_t at = 0;
   while (at < b.size() && text.starts.size() < kMaxViewedLines) {
@@ -158,7 +143,7 @@ void ShowTextFile(const std::string& path) {
     err = os::ReadFileBytes(path, text.bytes, kMaxViewedBytes + 1);
     bool moreBytes = text.bytes.size() > kMaxViewedBytes;
     if (moreBytes) text.bytes.resize(kMaxViewedBytes);
-    if (!err) IndexLines(text, moreBytes);
+    if (!err) IndexViewedText(text, moreBytes);
   } catch (const std::bad_alloc&) {
     AbortLowMemory();
   }

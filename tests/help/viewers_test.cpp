@@ -258,5 +258,44 @@ TEST_F(ViewerTest, MissingFile) {
   }
 }
 
+TEST(IndexViewedText, LinesUpToTheLimitsWithANoteWhereTheFileGoesOn) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool moreBytes;
+    size_t lines;
+    std::string last;  // the last line shown
+    bool note;
+  };
+  std::string million;
+  for (size_t i = 0; i < kMaxViewedLines; ++i) million += "x\n";
+  const Case cases[] = {
+      {"LF and CR LF ends are not shown", "a\r\nb\nc", false, 3, "c", false},
+      {"an empty file", "", false, 0, "", false},
+      {"a lone CR at the end", "a\nb\r", false, 2, "b", false},
+      {"exactly a million lines", million, false, kMaxViewedLines, "x", false},
+      {"a line more", million + "y\n", false, kMaxViewedLines, "x", true},
+      {"the byte limit: the partial last line is dropped", "a\nb\npart", true, 2, "b", true},
+  };
+  for (const Case& c : cases) {
+    ViewedText text;
+    text.bytes = c.bytes;
+    IndexViewedText(text, c.moreBytes);
+    EXPECT_EQ(text.Lines(), c.lines) << c.name;
+    if (c.lines > 0) {
+      EXPECT_EQ(text.Line(text.Lines() - 1), c.last) << c.name;
+    }
+    EXPECT_EQ(!text.note.empty(), c.note) << c.name;
+  }
+  ViewedText lines;
+  lines.bytes = million + "y\n";
+  IndexViewedText(lines, false);
+  EXPECT_EQ(lines.note, "TINTMILL shows the first 1,000,000 lines of this file");
+  ViewedText bytes;
+  bytes.bytes = "a\n";
+  IndexViewedText(bytes, true);
+  EXPECT_EQ(bytes.note, "TINTMILL shows the first 64 MiB of this file");
+}
+
 }  // namespace
 }  // namespace tintmill
