@@ -317,9 +317,16 @@ int WriteAndRename(const std::string& dir, const std::string& target, const Cont
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
   SignalsHeld held;
+  // No signal comes between the file's making and its noting, so a fatal
+  // one always finds it noted and removes it.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return errno;
-  screen::NoteTempFile(name.data());
+  int madeErr = errno;
+  if (fd >= 0) screen::NoteTempFile(name.data());
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (fd < 0) return madeErr;
   auto fail = [&](int err, bool open) {
     if (open) ::close(fd);
     ::unlink(name.data());
