@@ -144,8 +144,12 @@ TEST_F(QuestionBoxTest, UpdateGoldedWritesTheColorFileAndTheInclude) {
 }
 
 TEST_F(QuestionBoxTest, SaveSetupOpensTheSaveDialog) {
+  testing::ScratchDir prog;
   Run(Paced({"y", "<Esc>", "n", "n"}));
+  // The dialog reads the stored sets when it opens (making a missing file).
+  Program().ProgramDir = prog.Path();
   ExitSaveColors();
+  EXPECT_TRUE(prog.Exists("Tintmill.Res"));
   bool shown = false;
   for (int row = 1; row <= 25; ++row)
     shown = shown || Text(Shot(1), row, 1, 80).find("SAVE CONFIGURATION") != std::string::npos;
