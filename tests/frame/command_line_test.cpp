@@ -166,16 +166,17 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
       {{"--pictures", "pics"}, 0, "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
        "Tintmill.Cfg not found; the pictures show the built-in colours"},
       {{"--pictures", "pics", "--slot", "5"}, 2, "", "Tintmill.Res: No such file or directory"},
-      {{"/no/such/dir"}, 1, "\n  TINTMILL Could not find GoldEd.Cfg in /no/such/dir\n", ""},
-      {{"--", "-x"}, 1, "\n  TINTMILL Could not find GoldEd.Cfg in " + home.Path() + "-x/\n", ""},
-      {{gd, "CHOOSE"}, 111, "", ""},
+      // Failures are told on standard error, the DOS texts too.
+      {{"/no/such/dir"}, 1, "", "\n  TINTMILL Could not find GoldEd.Cfg in /no/such/dir\n"},
+      {{"--", "-x"}, 1, "", "\n  TINTMILL Could not find GoldEd.Cfg in " + home.Path() + "-x/\n"},
+      {{gd, "CHOOSE"}, 111, "", "  TINTMILL Could not find any stored configurations\n"},
       {{gd}, 6, "", "TINTMILL needs a terminal: standard input is not a terminal\n"},
   };
   for (const Case& c : cases) {
     std::string where = ::testing::PrintToString(c.args);
     Outcome o = RunProgram(c.args, home.Path());
     EXPECT_EQ(o.code, c.code) << where << "\n" << o.out << o.err;
-    if (c.out.empty()) EXPECT_EQ(o.out.substr(0, c.code == 111 ? 0 : std::string::npos), "") << where;
+    if (c.out.empty()) EXPECT_EQ(o.out, "") << where;
     else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << where << "\n" << o.out;
     if (c.err.empty()) EXPECT_EQ(o.err, "") << where;
     else EXPECT_NE(o.err.find(c.err), std::string::npos) << where << "\n" << o.err;

@@ -135,11 +135,11 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   for (const auto& c : cases) {
     Start("");
     os::ChangeDir("/");
-    // The lines are written out before the bell rings, so the console holds
-    // nothing more at the end.
-    ::testing::internal::CaptureStdout();
+    // The lines are written out, on standard error, before the bell rings,
+    // so the console holds nothing more at the end.
+    ::testing::internal::CaptureStderr();
     int code = ExitCodeOf([&] { RunTintmill({c.given}, prog.Path()); });
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1) << c.given;
     std::string expected = "\n  TINTMILL Could not find GoldEd.Cfg in " + c.named +
                            "\n  You have to specify path to your GoldEd directory\n"
@@ -157,9 +157,9 @@ TEST_F(StartupTest, WithoutParameterTheDataDirectoryIsNamed) {
   ScratchDir prog, home;
   env.Set("HOME", home.Path() + "nohome");
   env.Set("XDG_CONFIG_HOME", home.Path() + "config");
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   int code = ExitCodeOf([&] { RunTintmill({}, prog.Path()); });
-  std::string out = ::testing::internal::GetCapturedStdout();
+  std::string out = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
   EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos)
       << out;
