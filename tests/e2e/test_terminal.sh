@@ -52,6 +52,20 @@ quit_from_menu
 [ "$(offset_of '\033[8;24;80t' 0)" -ge 0 ] || fail "the old size was not asked back"
 tm kill-server
 
+# ---- the same, ended by a fatal signal: the old size is asked back too ----
+SIZE=80x24 hold_start tmux-256color "$GDIR"
+wait_for "this one is 80x24."
+tm resize-window -t "$SESSION" -x 80 -y 25
+wait_gone "this one is 80x24."
+to_menu
+start_of_end=$(stream_size)
+kill -USR1 "$(prog_pid)"   # a fatal signal that dumps no core
+rc=$(wait_exit)
+[ "$rc" = $((128 + 10)) ] || fail "SIGUSR1 ended with $rc"
+terminal_restored || fail "the terminal's modes changed after SIGUSR1"
+[ "$(offset_of '\033[8;24;80t' "$start_of_end")" -ge 0 ] || fail "the old size was not asked back after SIGUSR1"
+tm kill-server
+
 # ---- an 80x25 terminal is not asked to grow ----
 hold_start tmux-256color "$GDIR"
 to_menu

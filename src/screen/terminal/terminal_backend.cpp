@@ -125,6 +125,8 @@ int g_wake[2] = {-1, -1};
 // session asked it to grow, so a fatal path can send it with write() alone.
 char g_sizeBack[48];
 volatile sig_atomic_t g_sizeBackLength = 0;
+volatile sig_atomic_t g_askedRows = 0;  // the size the session asked for
+volatile sig_atomic_t g_askedCols = 0;
 
 void Wake() {
   int saved = errno;
@@ -188,6 +190,12 @@ extern "C" void OnFatal(int sig) {
       done += n;
     }
     if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
+    // The old size back, as the normal end asks it, when the terminal took the size asked for.
+    winsize ws{};
+    if (g_sizeBackLength > 0 && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row == g_askedRows &&
+        ws.ws_col == g_askedCols && write(1, g_sizeBack, static_cast<size_t>(g_sizeBackLength)) < 0) {
+      // Nothing more can be done for the terminal here.
+    }
   }
   if (const char* temp = NotedTempFile()) unlink(temp);
   struct sigaction dfl{};
@@ -608,6 +616,8 @@ struct TerminalBackend::Impl {
     std::string back = WindowSizeRequest(oldRows, oldCols);
     std::memcpy(g_sizeBack, back.data(), back.size());
     g_sizeBackLength = static_cast<int>(back.size());
+    g_askedRows = askedRows;
+    g_askedCols = askedCols;
   }
 
   // At the end of the session the terminal is asked back to the size it
