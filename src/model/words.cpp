@@ -51,4 +51,46 @@ std::vector<std::string_view> SplitWords(std::string_view line, std::string_view
   return words;
 }
 
+namespace {
+
+struct ColorWord {
+  std::string_view word;
+  int value;
+};
+
+constexpr ColorWord kColorWords[] = {
+    {"BLACK", 0},       {"BLUE", 1},         {"GREEN", 2},        {"CYAN", 3},
+    {"RED", 4},         {"MAGENTA", 5},      {"BROWN", 6},
+    {"LGRAY", 7},       {"LGREY", 7},        {"LIGHTGRAY", 7},    {"LIGHTGREY", 7},
+    {"DGRAY", 8},       {"DGREY", 8},        {"DARKGRAY", 8},     {"DARKGREY", 8},
+    {"LBLUE", 9},       {"LIGHTBLUE", 9},    {"LGREEN", 10},      {"LIGHTGREEN", 10},
+    {"LCYAN", 11},      {"LIGHTCYAN", 11},   {"LRED", 12},        {"LIGHTRED", 12},
+    {"LMAGENTA", 13},   {"LIGHTMAGENTA", 13}, {"YELLOW", 14},     {"WHITE", 15},
+    {"NORMAL", 0x07},   {"HIGHLIGHT", 0x0F}, {"REVERSE", 0x70},   {"UNDERLINE", 0x01},
+};
+
+}  // namespace
+
+int ColorWordValue(std::string_view word) {
+  std::string upper = UpperCase(word);
+  for (const ColorWord& c : kColorWords)
+    if (c.word == upper) return c.value;
+  return 0;
+}
+
+LeadingInteger LeadingIntegerOf(std::string_view word) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
+  LeadingInteger n;
+  unsigned low = 0;
+  for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
+    low = (low * 10 + static_cast<unsigned>(word[i] - '0')) & 0xFF;
+    if (word[i] != '0') n.nonZero = true;
+  }
+  if (negative) low = (256 - low) & 0xFF;
+  n.low8 = static_cast<uint8_t>(low);
+  return n;
+}
+
 }  // namespace tintmill

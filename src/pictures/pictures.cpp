@@ -28,14 +28,14 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 void UseColorFile() {
   State& p = Program();
   std::string path = os::PathNoCase(p.ProgramDir, kColorFileName);
-  if (!os::CanOpenForReading(path)) {
+  if (os::KindOf(path) != os::PathKind::File || !os::CanOpenForReading(path)) {
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
   }
-  std::string bytes;
-  if (int err = os::ReadFileBytes(path, bytes)) os::FatalIoError("read", path, err);
-  ApplyColorText(bytes, p.Colors);
-  if (auto description = ColorFileDescription(bytes)) SetDescription(*description);
+  ColorFileReading reading = ReadColorFileAt(path, p.Colors);
+  if (reading.error) os::FatalIoError("read", path, reading.error);
+  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
+  if (auto description = ColorFileDescription(reading.text)) SetDescription(*description);
 }
 
 // A stored set, loaded as the load dialog loads it. Tintmill.Res is only read.

@@ -2,8 +2,17 @@
 
 #include "files/colorfile_reader.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
 #include "dialogs/error_box.h"
 #include "model/colorset.h"
+#include "os/files.h"
 #include "state/state.h"
 #include "support/fixture.h"
 
@@ -19,46 +28,193 @@ ColorSet Defaults() {
   return set;
 }
 
+// Each row gives the entry GoldED+ shows for the element: its reading
+// everywhere, except the one row marked as the kinder reading.
 TEST(ColorFileReader, Lines) {
   struct Case {
     const char* name;
     std::vector<std::string> lines;
     int element;
     ColorEntry expected;
+    std::vector<int> alsoSet = {};  // elements the earlier lines set
   };
   // AREA WINDOW's default is LGREY ON BLACK (7, 0); AREA BTYPE's 0.
   const Case cases[] = {
       {"plain", {"COLOR AREA WINDOW      WHITE     ON BLUE"}, 1, {15, 1, 0}},
       {"lower case", {"color area window white on blue"}, 1, {15, 1, 0}},
-      {"blinking before the foreground", {"COLOR AREA WINDOW BLINKING WHITE ON BLUE"}, 1, {15, 1, 1}},
-      {"blinking after the background", {"COLOR AREA WINDOW WHITE ON BLUE BLINKING"}, 1, {15, 1, 1}},
+      {"mixed case and long names", {"Color Area Window LightCyan on DarkGray"}, 1, {11, 8, 0}},
+      {"tabs count as blanks", {"COLOR\tAREA\tWINDOW\tWHITE\tON\tBLUE"}, 1, {15, 1, 0}},
+      {"tabs and blanks mixed, leading and trailing", {"\t COLOR AREA\t WINDOW WHITE \tON BLUE\t "}, 1, {15, 1, 0}},
+      {"trailing comment", {"COLOR AREA WINDOW WHITE ON BLUE ; Logotype"}, 1, {15, 1, 0}},
+      {"trailing comment without a blank", {"COLOR AREA WINDOW WHITE ON BLUE;comment"}, 1, {15, 1, 0}},
+      {"comment right after the ink", {"COLOR AREA WINDOW WHITE; ON BLUE"}, 1, {15, 0, 0}},
+      {"a trailing word is ignored", {"COLOR AREA WINDOW WHITE ON BLUE RED"}, 1, {15, 1, 0}},
+      {"a ; inside double quotes is no comment", {"COLOR AREA WINDOW WHITE \"ON;\" BLUE"}, 1, {15, 1, 0}},
+      {"the second word need not be ON", {"COLOR AREA WINDOW WHITE UPON BLUE"}, 1, {15, 1, 0}},
+      {"without ON: the ink, the paper carried over (black)", {"COLOR AREA WINDOW WHITE BLUE"}, 1, {15, 0, 0}},
+      {"without ON after a line with a paper", {"COLOR AREA BORDER RED ON CYAN", "COLOR AREA WINDOW WHITE BLUE"}, 1,
+       {15, 3, 0}, {2}},
+      {"missing paper after a line with one", {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA WINDOW YELLOW"}, 1,
+       {14, 2, 0}, {2}},
+      {"ON without a paper", {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA WINDOW YELLOW ON"}, 1, {14, 2, 0}, {2}},
+      {"the paper of the latest line that had one",
+       {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA TITLE RED", "COLOR AREA HIGHLIGHT RED ON BROWN",
+        "COLOR AREA SELECTOR WHITE", "COLOR AREA WINDOW YELLOW"},
+       1, {14, 6, 0}, {2, 3, 4, 5}},
+      {"an element the editor lacks still passes its paper on",
+       {"COLOR STYLE BOLD RED ON MAGENTA", "COLOR AREA WINDOW WHITE"}, 1, {15, 5, 0}},
+      {"missing paper before any line with one", {"COLOR AREA WINDOW YELLOW"}, 1, {14, 0, 0}},
+      {"missing ink", {"COLOR AREA WINDOW"}, 1, {0, 0, 0}},
+      {"unknown ink is black", {"COLOR AREA WINDOW PURPLE ON BLUE"}, 1, {0, 1, 0}},
+      {"unknown paper is black", {"COLOR AREA WINDOW WHITE ON PINK"}, 1, {15, 0, 0}},
+      {"an unknown paper carries over as black", {"COLOR AREA BORDER RED ON PINK", "COLOR AREA WINDOW WHITE"}, 1,
+       {15, 0, 0}, {2}},
+      {"bright paper", {"COLOR AREA WINDOW BLACK ON LIGHTRED"}, 1, {0, 12, 0}},
+      {"white paper", {"COLOR AREA WINDOW YELLOW ON WHITE"}, 1, {14, 15, 0}},
+      {"NORMAL ink", {"COLOR AREA WINDOW Normal ON BLACK"}, 1, {7, 0, 0}},
+      {"HIGHLIGHT ink", {"COLOR AREA WINDOW Highlight ON BLACK"}, 1, {15, 0, 0}},
+      {"REVERSE ink holds its own paper", {"COLOR AREA WINDOW Reverse ON BLACK"}, 1, {0, 7, 0}},
+      {"UNDERLINE ink", {"COLOR AREA WINDOW underline ON BLACK"}, 1, {1, 0, 0}},
+      {"REVERSE ink OR a blue paper", {"COLOR AREA WINDOW REVERSE ON BLUE"}, 1, {0, 7, 0}},
+      {"REVERSE paper is cut to 8 bits", {"COLOR AREA WINDOW HIGHLIGHT ON REVERSE"}, 1, {15, 0, 0}},
+      {"NORMAL on NORMAL", {"COLOR AREA WINDOW NORMAL ON NORMAL"}, 1, {7, 7, 0}},
+      {"HIGHLIGHT paper", {"COLOR AREA WINDOW BLACK ON HIGHLIGHT"}, 1, {0, 15, 0}},
+      {"UNDERLINE paper", {"COLOR AREA WINDOW BLACK ON UNDERLINE"}, 1, {0, 1, 0}},
+      {"BLINKING after the paper", {"COLOR AREA WINDOW WHITE ON BLUE BLINKING"}, 1, {15, 1, 1}},
+      // The one kinder reading: GoldED+ takes this BLINKING for the ink
+      // (black on black); the DOS program wrote the form, so it is read as meant.
+      {"kinder reading: BLINKING before the ink", {"COLOR AREA WINDOW BLINKING WHITE ON BLUE"}, 1, {15, 1, 1}},
+      {"BLINKING between ink and ON", {"COLOR AREA WINDOW WHITE BLINKING ON BLUE"}, 1, {15, 1, 1}},
+      {"blinking in lower case", {"color area window white on blue blinking"}, 1, {15, 1, 1}},
+      {"BLINKING in the comment", {"COLOR AREA WINDOW WHITE ON BLUE ; BLINKING"}, 1, {15, 1, 0}},
+      {"a line without BLINKING clears blink",
+       {"COLOR AREA WINDOW WHITE ON BLUE BLINKING", "COLOR AREA WINDOW RED ON BLACK"}, 1, {4, 0, 0}},
       {"shadow", {"COLOR SHADOW LRED ON GREEN"}, 51, {12, 2, 0}},
       {"shadow blinking last", {"COLOR SHADOW LRED ON GREEN BLINKING"}, 51, {12, 2, 1}},
+      {"shadow has no part word", {"COLOR SHADOW WINDOW DGRAY ON BLUE"}, 51, {0, 0, 0}},
+      {"shadow without a paper", {"COLOR AREA BORDER RED ON CYAN", "COLOR SHADOW DGREY"}, 51, {8, 3, 0}, {2}},
       {"border type", {"COLOR AREA BTYPE 3"}, 6, {3, 0, 0}},
+      {"border type in lower case", {"color area btype 1"}, 6, {1, 0, 0}},
+      {"border type with a plus sign", {"COLOR AREA BTYPE +2"}, 6, {2, 0, 0}},
+      {"border type with a minus sign, low 8 bits", {"COLOR AREA BTYPE -1"}, 6, {255, 0, 0}},
+      {"border type and a comment", {"COLOR AREA BTYPE 3 ; double"}, 6, {3, 0, 0}},
+      {"border type and a comment without a blank", {"COLOR AREA BTYPE 2;x"}, 6, {2, 0, 0}},
+      {"border type after a tab", {"COLOR\tAREA\tBTYPE\t4"}, 6, {4, 0, 0}},
+      {"border type: the leading integer", {"COLOR AREA BTYPE 4x"}, 6, {4, 0, 0}},
       {"border type out of range stays", {"COLOR AREA BTYPE 7"}, 6, {7, 0, 0}},
       {"border type low 8 bits", {"COLOR AREA BTYPE 258"}, 6, {2, 0, 0}},
       {"border type colour word", {"COLOR AREA BTYPE 2", "COLOR AREA BTYPE WHITE"}, 6, {0, 0, 0}},
       {"border type without number", {"COLOR AREA BTYPE 2", "COLOR AREA BTYPE"}, 6, {0, 0, 0}},
-      {"without ON sets only the background", {"COLOR AREA WINDOW WHITE BLUE"}, 1, {7, 1, 0}},
+      {"border type: the number in the comment", {"COLOR AREA BTYPE 2", "COLOR AREA BTYPE ;3"}, 6, {0, 0, 0}},
+      {"border type: a sign without digits", {"COLOR AREA BTYPE 2", "COLOR AREA BTYPE -"}, 6, {0, 0, 0}},
       {"unknown element", {"COLOR AREA WIDOW WHITE ON BLUE"}, 1, {7, 0, 0}},
       {"two words only", {"COLOR AREA"}, 1, {7, 0, 0}},
-      {"tabs are part of words", {"COLOR\tAREA\tWINDOW\tWHITE\tON\tBLUE"}, 1, {7, 0, 0}},
-      {"trailing word shifts the positions", {"COLOR AREA WINDOW WHITE ON BLUE ;comment"}, 1, {7, 0, 0}},
-      {"later line overrides byte by byte", {"COLOR AREA WINDOW WHITE ON BLUE", "COLOR AREA WINDOW X ON RED"}, 1, {15, 4, 0}},
-      {"blink is never cleared", {"COLOR AREA WINDOW BLINKING WHITE ON BLUE", "COLOR AREA WINDOW RED ON BLACK"}, 1, {4, 0, 1}},
+      {"COLOR alone", {"COLOR"}, 1, {7, 0, 0}},
+      {"COLOR not the first word", {"X COLOR AREA WINDOW WHITE ON BLUE"}, 1, {7, 0, 0}},
+      {"later line overrides", {"COLOR AREA WINDOW WHITE ON BLUE", "COLOR AREA WINDOW X ON RED"}, 1, {0, 4, 0}},
       {"comment and include lines", {"; COLOR AREA WINDOW WHITE ON BLUE", "INCLUDE x"}, 1, {7, 0, 0}},
       {"extra blanks", {"   COLOR   AREA   WINDOW   WHITE   ON   BLUE   "}, 1, {15, 1, 0}},
       {"background 8..15 from a file", {"COLOR AREA WINDOW WHITE ON YELLOW"}, 1, {15, 14, 0}},
   };
   for (const auto& c : cases) {
     ColorSet set = Defaults();
-    for (const auto& line : c.lines) ApplyColorLine(line, set);
+    ColorFileReader reader(set);
+    for (const auto& line : c.lines) reader.ApplyLine(line);
     EXPECT_EQ(set[c.element], c.expected) << c.name;
     ColorSet untouched = Defaults();
     for (int i = 1; i <= kElementCount; ++i) {
-      if (i == c.element) continue;
+      if (i == c.element || std::find(c.alsoSet.begin(), c.alsoSet.end(), i) != c.alsoSet.end()) continue;
       EXPECT_EQ(set[i], untouched[i]) << c.name << " touched element " << i;
     }
+  }
+}
+
+// Every colour word, in both cases, as the ink and as the paper.
+TEST(ColorFileReader, ColourWords) {
+  struct Word {
+    const char* word;
+    int value;
+  };
+  const Word words[] = {
+      {"BLACK", 0},       {"BLUE", 1},          {"GREEN", 2},     {"CYAN", 3},         {"RED", 4},
+      {"MAGENTA", 5},     {"BROWN", 6},         {"LGRAY", 7},     {"LGREY", 7},        {"LIGHTGRAY", 7},
+      {"LIGHTGREY", 7},   {"DGRAY", 8},         {"DGREY", 8},     {"DARKGRAY", 8},     {"DARKGREY", 8},
+      {"LBLUE", 9},       {"LIGHTBLUE", 9},     {"LGREEN", 10},   {"LIGHTGREEN", 10},  {"LCYAN", 11},
+      {"LIGHTCYAN", 11},  {"LRED", 12},         {"LIGHTRED", 12}, {"LMAGENTA", 13},    {"LIGHTMAGENTA", 13},
+      {"YELLOW", 14},     {"WHITE", 15},        {"NORMAL", 0x07}, {"HIGHLIGHT", 0x0F}, {"REVERSE", 0x70},
+      {"UNDERLINE", 0x01}, {"GRAY", 0},         {"LIGHT", 0},     {"ORANGE", 0},       {"15", 0},
+  };
+  for (const Word& w : words) {
+    std::string lower = w.word;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const std::string& word : {std::string(w.word), lower}) {
+      ColorSet set = Defaults();
+      ApplyColorLine("COLOR AREA WINDOW " + word + " ON BLACK", set);
+      EXPECT_EQ(set[1], (ColorEntry{static_cast<uint8_t>(w.value & 15), static_cast<uint8_t>(w.value >> 4), 0}))
+          << word << " as the ink";
+      ApplyColorLine("COLOR AREA WINDOW BLACK ON " + word, set);
+      int attr = (w.value * 16) & 0xFF;
+      EXPECT_EQ(set[1], (ColorEntry{0, static_cast<uint8_t>(attr >> 4), 0})) << word << " as the paper";
+    }
+  }
+}
+
+// IF, ELIF, ELSE, ENDIF and IGNORE around the COLOR lines: AREA WINDOW after
+// the text, whose lines are joined with LF.
+TEST(ColorFileReader, ConditionsAndIgnore) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    ColorEntry expected;
+  };
+  const std::string blue = "COLOR AREA WINDOW WHITE ON BLUE";
+  const std::string red = "COLOR AREA WINDOW WHITE ON RED";
+  const std::string green = "COLOR AREA WINDOW WHITE ON GREEN";
+  const Case cases[] = {
+      {"true IF", {"IF LINUX", blue, "ENDIF"}, {15, 1, 0}},
+      {"false IF", {"IF DOS", blue, "ENDIF"}, {7, 0, 0}},
+      {"lines after ENDIF are read", {"IF DOS", blue, "ENDIF", red}, {15, 4, 0}},
+      {"ELSE after a false IF", {"IF OS/2", blue, "ELSE", red, "ENDIF"}, {15, 4, 0}},
+      {"ELSE after a true IF", {"IF UNIX", blue, "ELSE", red, "ENDIF"}, {15, 1, 0}},
+      {"ELIF after a false IF", {"IF W32", blue, "ELIF PLUS", red, "ELSE", green, "ENDIF"}, {15, 4, 0}},
+      {"only the first true branch", {"IF LINUX", blue, "ELIF UNIX", red, "ELSE", green, "ENDIF"}, {15, 1, 0}},
+      {"no branch true: ELSE", {"IF NT", blue, "ELIF DPMI32", red, "ELSE", green, "ENDIF"}, {15, 2, 0}},
+      {"keywords in any case", {"if linux", blue, "else", red, "endif"}, {15, 1, 0}},
+      {"IF 1", {"IF 1", blue, "ENDIF"}, {15, 1, 0}},
+      {"IF 0", {"IF 0", blue, "ENDIF"}, {7, 0, 0}},
+      {"IF -3", {"IF -3", blue, "ENDIF"}, {15, 1, 0}},
+      {"IF 0x10: the leading integer is 0", {"IF 0x10", blue, "ENDIF"}, {7, 0, 0}},
+      {"IF 2nd: the leading integer is 2", {"IF 2nd", blue, "ENDIF"}, {15, 1, 0}},
+      {"IF of an unknown word", {"IF FOO", blue, "ENDIF"}, {7, 0, 0}},
+      {"IF without a word", {"IF", blue, "ENDIF"}, {7, 0, 0}},
+      {"IF and a comment", {"IF DOS ; for the DOS build", blue, "ENDIF"}, {7, 0, 0}},
+      {"IF blocks do not nest", {"IF DOS", "IF LINUX", blue, "ENDIF", red}, {15, 4, 0}},
+      {"a false branch passes no paper on",
+       {"IF DOS", "COLOR AREA BORDER RED ON GREEN", "ENDIF", "COLOR AREA WINDOW YELLOW"}, {14, 0, 0}},
+      {"IGNORE skips to the next IGNORE", {"IGNORE", blue, "IGNORE", red}, {15, 4, 0}},
+      {"IGNORE skips to the end", {red, "ignore", blue}, {15, 4, 0}},
+      {"no IF inside IGNORE", {"IGNORE", "IF LINUX", "IGNORE", blue}, {15, 1, 0}},
+      {"no IGNORE inside a false branch", {"IF DOS", "IGNORE", "ENDIF", blue}, {15, 1, 0}},
+      {"IGNORE inside a true branch", {"IF LINUX", "IGNORE", "ENDIF", blue, "IGNORE", red}, {15, 4, 0}},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (const auto& line : c.lines) text += line + "\n";
+    ColorSet set = Defaults();
+    ApplyColorText(text, set);
+    EXPECT_EQ(set[1], c.expected) << c.name;
+  }
+  const char* yes[] = {"LINUX", "UNIX", "SPELL", "FIREBIRD", "ASA", "PLUS", "YES", "TRUE", "ON", "on", "Linux"};
+  const char* no[] = {"OS2", "OS/2", "NT", "W32", "WIN32", "386", "DOS", "DPMI32", "dos", "Win32"};
+  for (const char* word : yes) {
+    ColorSet set = Defaults();
+    ApplyColorText("IF " + std::string(word) + "\n" + blue + "\nENDIF\n", set);
+    EXPECT_EQ(set[1], (ColorEntry{15, 1, 0})) << "IF " << word;
+  }
+  for (const char* word : no) {
+    ColorSet set = Defaults();
+    ApplyColorText("IF " + std::string(word) + "\n" + blue + "\nENDIF\n", set);
+    EXPECT_EQ(set[1], (ColorEntry{7, 0, 0})) << "IF " << word;
   }
 }
 
@@ -69,10 +225,118 @@ TEST(ColorFileReader, LineEndsAndLongLines) {
     EXPECT_EQ(set[1], (ColorEntry{15, 1, 0}));
     EXPECT_EQ(set[51], (ColorEntry{4, 3, 0}));
   }
-  // Only the first 255 characters of a line count.
+  // A long line is read whole, as GoldED+ reads it.
   ColorSet set = Defaults();
   ApplyColorLine("COLOR AREA WINDOW WHITE ON " + std::string(240, ' ') + "BLUE", set);
+  EXPECT_EQ(set[1], (ColorEntry{15, 1, 0}));
+}
+
+// Without a directory to take them from, INCLUDE lines are not followed.
+TEST(ColorFileReader, TextAloneFollowsNoInclude) {
+  ScratchDir dir;
+  dir.Write("inc.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
+  ColorSet set = Defaults();
+  ApplyColorText("INCLUDE " + dir.Path() + "inc.cfg\n", set);
   EXPECT_EQ(set[1], (ColorEntry{7, 0, 0}));
+}
+
+// Sets an environment variable for one test and puts it back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_, old_->c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ColorFileReader, NestedIncludes) {
+  ScratchDir dir;
+  ScopedEnv home("HOME", dir.Path() + "home");
+  ScopedEnv var("TINTMILL_TEST_SETS", dir.Path() + "sets");
+  // A relative path is taken from the directory of the first file, also
+  // inside an included file: b.cfg is the top file's neighbour, not sub/b.cfg.
+  dir.Write("top.cfg",
+            "COLOR AREA WINDOW WHITE ON BLUE\r\n"
+            "include sub/a.cfg\r\n"
+            "COLOR AREA TITLE YELLOW\r\n"          // the paper carried over from b.cfg
+            "INCLUDE %TINTMILL_TEST_SETS%/c.cfg ; a comment\r\n"
+            "INCLUDE ~/h.cfg\r\n"
+            "INCLUDE \"with blank.cfg\"\r\n"
+            "INCLUDE missing.cfg\r\n"
+            "COLOR AREA HIGHLIGHT LRED ON RED\r\n");
+  dir.Write("sub/a.cfg", "COLOR AREA BORDER LGREEN ON BLACK\nINCLUDE b.cfg\n");
+  dir.Write("sub/b.cfg", "COLOR AREA SELECTOR RED ON RED\n");
+  dir.Write("b.cfg", "COLOR AREA SELECTOR WHITE ON CYAN\nCOLOR NOSUCH ELEMENT RED ON MAGENTA\n");
+  dir.Write("sets/c.cfg", "COLOR MENU WINDOW BLACK ON GREEN\n");
+  dir.Write("home/h.cfg", "COLOR MENU BORDER LCYAN ON BLUE\n");
+  dir.Write("with blank.cfg", "COLOR MENU TITLE LBLUE ON BLACK\n");
+
+  ColorSet set = Defaults();
+  ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+  EXPECT_EQ(set[AREA_BORDER], (ColorEntry{10, 0, 0}));
+  EXPECT_EQ(set[AREA_SELECTOR], (ColorEntry{15, 3, 0}));
+  EXPECT_EQ(set[AREA_TITLE], (ColorEntry{14, 5, 0}));
+  EXPECT_EQ(set[MENU_WINDOW], (ColorEntry{0, 2, 0}));
+  EXPECT_EQ(set[MENU_BORDER], (ColorEntry{11, 1, 0}));
+  EXPECT_EQ(set[MENU_TITLE], (ColorEntry{9, 0, 0}));
+  EXPECT_EQ(set[AREA_HIGHLIGHT], (ColorEntry{12, 4, 0}));
+  EXPECT_EQ(r.elementsSet, 8);
+  ASSERT_EQ(r.notes.size(), 1u);
+  EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "missing.cfg skipped: " + os::ReasonOf(ENOENT));
+}
+
+TEST(ColorFileReader, IncludesNestAtMostEightDeep) {
+  ScratchDir dir;
+  // d0 includes d1, ..., d8 includes d9: d1 to d8 are read, d9 is not.
+  for (int k = 0; k <= 9; ++k)
+    dir.Write("d" + std::to_string(k), "COLOR AREA BTYPE " + std::to_string(k) + "\nINCLUDE d" +
+                                           std::to_string(k + 1) + "\n");
+  ColorSet set = Defaults();
+  ColorFileReading r = ReadColorFileAt(dir.Path() + "d0", set);
+  EXPECT_EQ(set[AREA_BTYPE].Foreground, 8);
+  ASSERT_EQ(r.notes.size(), 1u);
+  EXPECT_NE(r.notes[0].find(dir.Path() + "d9 skipped"), std::string::npos) << r.notes[0];
+
+  // A file that includes itself ends there too.
+  dir.Write("loop", "COLOR AREA WINDOW WHITE ON BLUE\nINCLUDE loop\n");
+  set = Defaults();
+  r = ReadColorFileAt(dir.Path() + "loop", set);
+  EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+  EXPECT_EQ(r.notes.size(), 1u);
+}
+
+TEST(ColorFileReader, OnlyRegularFilesAreRead) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir.Path() + "fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.Path() + "subdir");
+  dir.Write("top.cfg", "INCLUDE fifo\nINCLUDE subdir\nCOLOR AREA WINDOW WHITE ON BLUE\n");
+  ColorSet set = Defaults();
+  ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
+  EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+  EXPECT_EQ(r.notes, (std::vector<std::string>{"INCLUDE " + dir.Path() + "fifo skipped: not a regular file",
+                                                "INCLUDE " + dir.Path() + "subdir skipped: not a regular file"}));
+  for (const char* name : {"fifo", "subdir"}) {
+    r = ReadColorFileAt(dir.Path() + name, set);
+    EXPECT_TRUE(r.notRegular) << name;
+    EXPECT_NE(r.error, 0) << name;
+  }
+  r = ReadColorFileAt(dir.Path() + "missing", set);
+  EXPECT_FALSE(r.notRegular);
+  EXPECT_EQ(r.error, ENOENT);
+  r = ReadColorFileAt(dir.Path() + "top.cfg/x", set);
+  EXPECT_EQ(r.error, ENOTDIR);
 }
 
 class ReadColorFileTest : public HeadlessTest {};
