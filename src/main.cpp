@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/import.h"
 #include "frame/command_line.h"
 #include "frame/run.h"
 #include "frame/startup.h"
@@ -68,6 +69,23 @@ int RunCheckMode(const CommandLine& line) {
   return tintmill::RunToEnd(backend, [&] { tintmill::RunCheck(line.slot, exeDir); });
 }
 
+// The import needs no terminal and no GoldED configuration.
+int RunImportMode(const CommandLine& line) {
+  tintmill::ImportRequest request;
+  request.files = line.operands;
+  request.slot = line.slot;
+  request.name = line.Option("--name");
+  std::string error;
+  if (!tintmill::CheckImportRequest(request, error)) {
+    std::fputs(tintmill::UsageErrorText(error).c_str(), stderr);
+    return screen::kExitUsage;
+  }
+  std::string exeDir;
+  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
+  screen::HeadlessBackend backend;
+  return tintmill::RunToEnd(backend, [&] { tintmill::RunImport(request, exeDir); });
+}
+
 int RunHelp(const CommandLine&) { return tintmill::WriteInfo(tintmill::UsageText()); }
 int RunVersion(const CommandLine&) { return tintmill::WriteInfo(tintmill::VersionText()); }
 
@@ -81,6 +99,7 @@ constexpr Runner kRunners[] = {
     {Mode::Pictures, RunPicturesMode},
     {Mode::Gallery, RunGalleryMode},
     {Mode::Check, RunCheckMode},
+    {Mode::Import, RunImportMode},
     {Mode::Help, RunHelp},
     {Mode::Version, RunVersion},
 };

@@ -13,11 +13,14 @@ namespace {
 // --slot N: a stored set, 1 to 20.
 constexpr OptionSpec kSlotOption[] = {{"--slot", ArgKind::Slot, "N"}};
 
+constexpr OptionSpec kImportOptions[] = {{"--slot", ArgKind::Slot, "N"}, {"--name", ArgKind::Text, "NAME"}};
+
 constexpr ModeSpec kModes[] = {
     {Mode::Edit, "", "", "", {}, 2, false},
     {Mode::Pictures, "--pictures", "", "OUTDIR", kSlotOption, 1, false},
     {Mode::Gallery, "--gallery", "", "OUTDIR", {}, 0, false},
     {Mode::Check, "--check", "", "", kSlotOption, 0, false},
+    {Mode::Import, "--import", "", "", kImportOptions, -1, false},
     {Mode::Help, "--help", "-h", "", {}, -1, true},
     {Mode::Version, "--version", "", "", {}, -1, true},
 };

@@ -14,7 +14,7 @@
 
 namespace tintmill {
 
-enum class Mode { Edit, Pictures, Gallery, Check, Help, Version };
+enum class Mode { Edit, Pictures, Gallery, Check, Import, Help, Version };
 
 // What an option's argument must be.
 enum class ArgKind { Text, Slot };
