@@ -150,8 +150,9 @@ int ImportColorFiles(const ImportRequest& request) {
       if (code == 0) code = o.code;
       continue;
     }
-    std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d elements set)\n", request.files[f].c_str(), o.slot,
-                screen::Utf8(o.record.Name()).c_str(), o.elements);
+    std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d element%s set)\n", request.files[f].c_str(), o.slot,
+                screen::Utf8(o.record.Name()).c_str(), o.elements, o.elements == 1 ? "" : "s");
+    std::fflush(stdout);  // in order with the messages on standard error
   }
   return code;
 }
