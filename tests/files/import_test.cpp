@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,48 @@ TEST(ImportProgram, RunsWithoutTerminalOrGoldedConfiguration) {
 
   run = RunProgram(program, {"--help"}, root.Path(), home);
   EXPECT_NE(run.out.find("tintmill --import FILE... [--slot N] [--name NAME]"), std::string::npos);
+}
+
+// Two sets imported, then CHOOSE with only those slots: each Tintmill.Cfg it
+// writes shows, element for element, the attributes the reader made of the
+// file that set came from.
+TEST(ImportProgram, ChoosePicksAnImportedSetAsItWasRead) {
+  ScratchDir root;
+  std::string home = root.Path() + "prog/";
+  std::string golded = root.Path() + "golded/";
+  fs::create_directories(home);
+  fs::create_directories(golded);
+  fs::copy_file(TINTMILL_BINARY, home + "tintmill");
+  fs::copy_file(std::string(TINTMILL_SOURCE_DIR) + "/demo/golded.cfg", golded + "golded.cfg");
+  std::string program = home + "tintmill";
+  fs::create_directories(root.Path() + "sets/sets");
+  for (const char* f : {"harbour.cfg", "harbour_menus.inc", "mono.cfg", "sets/mono_help.inc"})
+    fs::copy_file(kFixtures + f, root.Path() + "sets/" + f);
+
+  ProgramRun run = RunProgram(program, {"--import", "sets/harbour.cfg", "sets/mono.cfg"}, root.Path(), home);
+  ASSERT_EQ(run.code, 0) << run.err;
+
+  std::map<std::string, ColorSet> read;  // by the description CHOOSE writes
+  for (const auto& [file, description] : {std::pair{"harbour.cfg", "Harbour Lights (TINTMILL Configuration #1)"},
+                                          std::pair{"mono.cfg", "mono.cfg (TINTMILL Configuration #2)"}}) {
+    SetDefaultColors(read[description]);
+    ASSERT_EQ(ReadColorFileAt(root.Path() + "sets/" + file, read[description]).error, 0);
+  }
+  std::set<std::string> seen;
+  for (int i = 0; i < 60 && seen.size() < 2; ++i) {
+    run = RunProgram(program, {golded, "CHOOSE"}, root.Path(), home);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string text = root.Read("prog/Tintmill.Cfg");
+    std::optional<std::string> description = ColorFileDescription(text);
+    ASSERT_TRUE(description && read.count(*description)) << text;
+    seen.insert(*description);
+    ColorSet chosen;
+    SetDefaultColors(chosen);
+    ApplyColorText(text, chosen);
+    for (int e = 1; e <= kElementCount; ++e)
+      EXPECT_EQ(EntryAttr(chosen, e), EntryAttr(read[*description], e)) << *description << ": " << ElementNames[e];
+  }
+  EXPECT_EQ(seen.size(), 2u) << "CHOOSE never picked one of the two sets";
 }
 
 }  // namespace
