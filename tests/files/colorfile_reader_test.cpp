@@ -352,6 +352,27 @@ TEST_F(ReadColorFileTest, ReadsTheFileWhateverItsLetterCase) {
   EXPECT_FALSE(Backend().InSession());
 }
 
+TEST_F(ReadColorFileTest, FollowsIncludesAndNotesThoseItCannotRead) {
+  ScratchDir dir;
+  dir.Write("Tintmill.Cfg", "INCLUDE more.cfg\r\nINCLUDE gone.cfg\r\nCOLOR AREA BORDER WHITE\r\n");
+  dir.Write("more.cfg", "COLOR AREA WINDOW WHITE ON BLUE\r\n");
+  Program().ProgramDir = dir.Path();
+  SetDefaultColors();
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReadColorFile("Tintmill.Cfg"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "TINTMILL: INCLUDE " + dir.Path() + "gone.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
+  EXPECT_EQ(Program().Colors[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+  EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{15, 1, 0}));  // the paper of the included line
+}
+
+TEST_F(ReadColorFileTest, NotARegularFileCountsAsMissing) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir.Path() + "Tintmill.Cfg").c_str(), 0644), 0);
+  Program().ProgramDir = dir.Path();
+  EXPECT_FALSE(ReadColorFile("Tintmill.Cfg"));
+}
+
 // Looks at the screen the first time the program waits for a key.
 struct PeekingBackend : screen::HeadlessBackend {
   using HeadlessBackend::HeadlessBackend;
