@@ -207,7 +207,7 @@ TEST_F(ImportTest, FixturesElementByElement) {
     ColorSet want;
     SetDefaultColors(want);
     for (const auto& [element, entry] : *expected) want[element] = entry;
-    for (int i = 1; i <= kElementCount; ++i) EXPECT_EQ(set[i], want[i]) << file << ": " << ElementNames[i];
+    for (int i = 1; i <= kElementCount; ++i) EXPECT_EQ(set[i], want[i]) << file << ": " << ElementKeyword(i);
     EXPECT_EQ(r.elementsSet, static_cast<int>(expected->size())) << file;
   }
 
@@ -447,7 +447,7 @@ TEST(ImportProgram, ChoosePicksAnImportedSetAsItWasRead) {
     SetDefaultColors(chosen);
     ApplyColorText(text, chosen);
     for (int e = 1; e <= kElementCount; ++e)
-      EXPECT_EQ(EntryAttr(chosen, e), EntryAttr(read[*description], e)) << *description << ": " << ElementNames[e];
+      EXPECT_EQ(EntryAttr(chosen, e), EntryAttr(read[*description], e)) << *description << ": " << ElementKeyword(e);
   }
   EXPECT_EQ(seen.size(), 2u) << "CHOOSE never picked one of the two sets";
 }

@@ -47,7 +47,7 @@ for option in "-h, --help" "--version" "--pictures OUTDIR" "--import FILE..." "-
   pass
 done
 
-files=$(section FILES)
+files=$(section FILES | tr -s ' ')  # justified lines may spread their blanks
 for file in Tintmill.Cfg Tintmill.Res golded.conf golded.cfg GoldEd.Bak \$TINTMILL_HOME \
             "\$XDG_CONFIG_HOME/tintmill/" "~/.config/tintmill/" "executable's directory"; do
   expect_in "$files" "$file" "FILES"
