@@ -121,7 +121,7 @@ void ColorFileReader::Statement(const std::vector<std::string_view>& words, std:
     if (!inIf_) inIf_ = true, branchTaken_ = branchOn_ = ConditionHolds(arg);
     return;
   }
-  if (key == "ELIF" || key == "ELSEIF") {
+  if (key == "ELIF") {
     if (!inIf_) return;
     branchOn_ = !branchTaken_ && ConditionHolds(arg);
     branchTaken_ = branchTaken_ || branchOn_;
