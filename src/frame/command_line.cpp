@@ -50,13 +50,15 @@ bool ModeHas(const ModeSpec& mode, std::string_view option) {
                      [&](const OptionSpec& o) { return o.name == option; });
 }
 
-// "--pictures" or "--pictures or --import": the modes that take the option.
+// "--pictures", or "--pictures, --check or --import": the modes that take the option.
 std::string ModesTaking(std::string_view option) {
+  std::vector<std::string_view> words;
+  for (const ModeSpec& m : kModes)
+    if (ModeHas(m, option)) words.push_back(m.word);
   std::string names;
-  for (const ModeSpec& m : kModes) {
-    if (!ModeHas(m, option)) continue;
-    if (!names.empty()) names += " or ";
-    names += m.word;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) names += i + 1 == words.size() ? " or " : ", ";
+    names += words[i];
   }
   return names;
 }

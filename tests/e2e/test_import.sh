@@ -5,7 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
-export TINTMILL_HOME="$SCRATCH/prog"
 RES="$TINTMILL_HOME/Tintmill.Res"
 CFG="$TINTMILL_HOME/Tintmill.Cfg"
 FIX="$SRC/tests/files/fixtures"

@@ -32,48 +32,24 @@ namespace fs = std::filesystem;
 
 const std::string kFixtures = std::string(TINTMILL_SOURCE_DIR) + "/tests/files/fixtures/";
 
-TEST(ImportCommandLine, Parses) {
+// What the command line's table leaves to the import.
+TEST(ImportCommandLine, OneFileAtLeastAndNameWithOneOnly) {
   struct Case {
-    std::vector<std::string> args;
-    std::vector<std::string> files;
-    int slot;
-    std::optional<std::string> name;
+    ImportRequest request;
+    std::string error;  // "" when the request is good
   };
   const Case cases[] = {
-      {{"a.cfg"}, {"a.cfg"}, 0, {}},
-      {{"a.cfg", "b.cfg", "--slot", "20"}, {"a.cfg", "b.cfg"}, 20, {}},
-      {{"--slot", "1", "a.cfg"}, {"a.cfg"}, 1, {}},
-      {{"a.cfg", "--name", "--slot"}, {"a.cfg"}, 0, "--slot"},  // an option's argument as it stands
-      {{"--", "-x.cfg", "--slot"}, {"-x.cfg", "--slot"}, 0, {}},
-      {{"-"}, {"-"}, 0, {}},
+      {{{"a.cfg"}, 0, {}}, ""},
+      {{{"a.cfg", "b.cfg"}, 20, {}}, ""},
+      {{{"a.cfg"}, 0, "--slot"}, ""},
+      {{{}, 3, {}}, "--import needs a FILE"},
+      {{{"a.cfg", "b.cfg"}, 0, "two"}, "--name is allowed with one FILE only"},
+      {{{"a.cfg"}, 0, ""}, "--name needs a NAME that is not empty"},
   };
   for (const Case& c : cases) {
-    ImportRequest r;
     std::string error;
-    ASSERT_TRUE(ParseImportRequest(c.args, r, error)) << c.args[0] << ": " << error;
-    EXPECT_EQ(r.files, c.files);
-    EXPECT_EQ(r.slot, c.slot);
-    EXPECT_EQ(r.name, c.name);
-  }
-  const std::vector<std::vector<std::string>> bad = {
-      {},
-      {"--slot", "3"},
-      {"a.cfg", "--slot"},
-      {"a.cfg", "--slot", "0"},
-      {"a.cfg", "--slot", "21"},
-      {"a.cfg", "--slot", "-1"},
-      {"a.cfg", "--slot", "2x"},
-      {"a.cfg", "--slot", "2", "--slot", "3"},
-      {"a.cfg", "b.cfg", "--name", "two"},
-      {"a.cfg", "--name"},
-      {"a.cfg", "--name", ""},
-      {"a.cfg", "--frobnicate"},
-  };
-  for (const auto& args : bad) {
-    ImportRequest r;
-    std::string error;
-    EXPECT_FALSE(ParseImportRequest(args, r, error)) << ::testing::PrintToString(args);
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(CheckImportRequest(c.request, error), c.error.empty()) << c.error;
+    EXPECT_EQ(error, c.error);
   }
 }
 
@@ -391,10 +367,12 @@ TEST(ImportProgram, RunsWithoutTerminalOrGoldedConfiguration) {
   };
   const Usage usage[] = {
       {{"--import"}, "--import needs a FILE"},
-      {{"--import", "harbour.cfg", "--slot", "21"}, "--slot takes a number from 1 to 20, not '21'"},
-      {{"--import", "harbour.cfg", "--slot", "-1"}, "--slot takes a number from 1 to 20, not '-1'"},
+      {{"--import", "harbour.cfg", "--slot", "21"}, "--slot takes one number from 1 to 20, not '21'"},
+      {{"--import", "harbour.cfg", "--slot", "-1"}, "--slot takes one number from 1 to 20, not '-1'"},
       {{"--import", "a", "b", "--name", "x"}, "--name is allowed with one FILE only"},
-      {{"--import", "harbour.cfg", "-q"}, "unknown option '-q'"},
+      {{"--import", "harbour.cfg", "-q"}, "unrecognized option '-q'"},
+      {{"--import", "harbour.cfg", "--name"}, "option '--name' needs an argument (NAME)"},
+      {{"--name", "x", "harbour.cfg"}, "option '--name' is only for --import"},
   };
   for (const Usage& u : usage) {
     run = RunProgram(program, u.args, root.Path(), home);
