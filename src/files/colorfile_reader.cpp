@@ -3,7 +3,6 @@
 // position from the front (ink, ON, paper; the rest ignored).
 #include "files/colorfile_reader.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "model/words.h"
@@ -73,13 +72,12 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Reads a file that must be a regular file (or a link to one): looked at
-// before it is opened, since opening a FIFO or a device can hang or act on it.
+// Reads a file that must be a regular file (or a link to one); the os layer
+// looks before it opens, since opening a FIFO or a device can hang or act on it.
 int ReadRegularFile(const std::string& path, std::string& bytes, bool& notRegular) {
-  os::PathKind kind = os::KindOf(path);
-  notRegular = kind == os::PathKind::Directory || kind == os::PathKind::Other;
-  if (notRegular) return EINVAL;
-  return os::ReadFileBytes(path, bytes);  // a missing file gives the reason it is missing
+  int err = os::ReadFileBytes(path, bytes);
+  notRegular = err == os::kNotRegular;
+  return err;
 }
 
 }  // namespace
@@ -236,7 +234,7 @@ ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set) {
 
 bool ReadColorFile(const std::string& name) {
   std::string path = os::PathNoCase(Program().ProgramDir, name);
-  if (os::KindOf(path) != os::PathKind::File || !os::CanOpenForReading(path)) return false;
+  if (!os::CanOpenForReading(path)) return false;
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
   if (reading.error) os::FatalIoError("read", path, reading.error);
   for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());

@@ -61,7 +61,7 @@ std::optional<std::string> ColorFileDescription(std::string_view text);
 // The outcome of reading a colour file from disk.
 struct ColorFileReading {
   int error = 0;            // errno why the file itself could not be read, else 0
-  bool notRegular = false;  // it is there but not a regular file (error is then EINVAL)
+  bool notRegular = false;  // it is there but not a regular file (error is then os::kNotRegular)
   std::string text;         // the file's own bytes
   int elementsSet = 0;
   std::vector<std::string> notes;

@@ -3,12 +3,9 @@
 #include "files/stored_configs.h"
 
 #include <cerrno>
-#include <cstdio>
 
 #include "state/state.h"
 #include "os/files.h"
-#include "screen/exit_codes.h"
-#include "screen/kit.h"
 
 namespace tintmill {
 
@@ -96,23 +93,6 @@ void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
   ReadSlots(path, slots);
   change(slots);
   WriteSlots(path, slots);
-  Program().Stored = slots;
-}
-
-void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
-  std::string path = StoredConfigsPath();
-  std::string bytes;
-  StoredConfigs slots{};
-  os::PathKind kind = os::KindOf(path);
-  if (kind == os::PathKind::Directory || kind == os::PathKind::Other) {
-    std::fprintf(stderr, "TINTMILL: open %s: not a regular file\n", path.c_str());
-    screen::EndProgram(screen::kExitAccessDenied);
-  }
-  int err = os::ReadFileBytes(path, bytes);
-  if (err && err != ENOENT) os::FatalIoError("read", path, err);
-  if (!err && !UnpackStoredConfigs(bytes, slots)) os::FatalIoError("read", path, os::kShortFile);
-  change(slots);
-  if (int werr = os::ReplaceFile(path, PackStoredConfigs(slots), 0600)) os::FatalIoError("write", path, werr);
   Program().Stored = slots;
 }
 

@@ -41,13 +41,6 @@ void WriteStoredConfigs();
 // set another session saved meanwhile is kept. A failure is fatal.
 void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
 
-// Changes Tintmill.Res in place of a whole-file write: reads the file again
-// (a missing one counts as 20 free slots), applies change to its slots,
-// writes them back by a safe replace (a new file gets mode 0600) and makes
-// them Program().Stored. So a slot stored by another session meanwhile is
-// kept. A file that cannot be read whole or written is a fatal I/O error.
-void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
-
 // Unpacks a slot's attributes into a set. It never clears a blink: callers
 // start from a set without any.
 void ApplySlot(const StoredConfig& slot, ColorSet& set);

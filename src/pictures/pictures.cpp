@@ -28,7 +28,7 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 void UseColorFile() {
   State& p = Program();
   std::string path = os::PathNoCase(p.ProgramDir, kColorFileName);
-  if (os::KindOf(path) != os::PathKind::File || !os::CanOpenForReading(path)) {
+  if (!os::CanOpenForReading(path)) {
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
   }
