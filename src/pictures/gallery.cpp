@@ -132,7 +132,8 @@ std::string GalleryPage(const std::vector<GallerySet>& sets) {
       "h2 { margin: 0 0 0.3em 0; font-size: 1.1em; }\n"
       ".name { font-family: monospace; margin: 0 0 0.5em 0; }\n"
       "img { display: block; width: 720px; height: 400px; margin-bottom: 8px; image-rendering: pixelated; }\n"
-      ".warnings { font-family: monospace; white-space: pre; color: #ffcc66; margin: 0; padding-left: 1.2em; }\n"
+      ".warnings { font-family: monospace; color: #ffcc66; margin: 0; padding-left: 1.2em; }\n"
+      ".warnings li { white-space: pre; }\n"
       ".fine { color: #88dd88; margin: 0; }\n"
       "</style>\n</head>\n<body>\n"
       "<h1>TINTMILL colour sets</h1>\n<main>\n";
