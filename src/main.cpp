@@ -23,53 +23,46 @@ namespace {
 using tintmill::CommandLine;
 using tintmill::Mode;
 
-// The program's own directory; ends with 3 when its path cannot be read,
-// rather than guess one.
-bool HaveExecutableDir(std::string& dir) {
-  auto found = os::ExecutableDir();
-  if (!found) {
+// Runs f(exeDir) to the end on a backend of type Backend, given the
+// program's own directory; ends with 3 when its path cannot be read, rather
+// than guess one.
+template <typename Backend, typename F>
+int RunWithExecutableDir(F f) {
+  auto exeDir = os::ExecutableDir();
+  if (!exeDir) {
     std::fputs("TINTMILL: the program's own path (/proc/self/exe) cannot be read\n", stderr);
-    return false;
+    return screen::kExitPathNotFound;
   }
-  dir = *found;
-  return true;
+  Backend backend;
+  return tintmill::RunToEnd(backend, [&] { f(*exeDir); });
 }
 
 int RunEditor(const CommandLine& line) {
-  std::string exeDir;
-  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
-  screen::TerminalBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunTintmill(line.operands, exeDir); });
+  return RunWithExecutableDir<screen::TerminalBackend>(
+      [&](const std::string& exeDir) { tintmill::RunTintmill(line.operands, exeDir); });
 }
 
-// Pictures are painted on the headless backend: no terminal is needed or touched.
+// The other modes paint on the headless backend: no terminal is needed or touched.
 int RunPicturesMode(const CommandLine& line) {
-  std::string exeDir;
-  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
   tintmill::PicturesRequest request;
   request.outDir = line.argument;
   if (!line.operands.empty()) request.goldedDir = line.operands.front();
   request.slot = line.slot;
-  screen::HeadlessBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunPictures(request, exeDir); });
+  return RunWithExecutableDir<screen::HeadlessBackend>(
+      [&](const std::string& exeDir) { tintmill::RunPictures(request, exeDir); });
 }
 
-// The gallery and the check need no terminal either.
 int RunGalleryMode(const CommandLine& line) {
-  std::string exeDir;
-  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
-  screen::HeadlessBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunGallery(line.argument, exeDir); });
+  return RunWithExecutableDir<screen::HeadlessBackend>(
+      [&](const std::string& exeDir) { tintmill::RunGallery(line.argument, exeDir); });
 }
 
 int RunCheckMode(const CommandLine& line) {
-  std::string exeDir;
-  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
-  screen::HeadlessBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunCheck(line.slot, exeDir); });
+  return RunWithExecutableDir<screen::HeadlessBackend>(
+      [&](const std::string& exeDir) { tintmill::RunCheck(line.slot, exeDir); });
 }
 
-// The import needs no terminal and no GoldED configuration.
+// The import needs no GoldED configuration either.
 int RunImportMode(const CommandLine& line) {
   tintmill::ImportRequest request;
   request.files = line.operands;
@@ -80,10 +73,8 @@ int RunImportMode(const CommandLine& line) {
     std::fputs(tintmill::UsageErrorText(error).c_str(), stderr);
     return screen::kExitUsage;
   }
-  std::string exeDir;
-  if (!HaveExecutableDir(exeDir)) return screen::kExitPathNotFound;
-  screen::HeadlessBackend backend;
-  return tintmill::RunToEnd(backend, [&] { tintmill::RunImport(request, exeDir); });
+  return RunWithExecutableDir<screen::HeadlessBackend>(
+      [&](const std::string& exeDir) { tintmill::RunImport(request, exeDir); });
 }
 
 int RunHelp(const CommandLine&) { return tintmill::WriteInfo(tintmill::UsageText()); }

@@ -41,23 +41,25 @@ terminal_restored || fail "the terminal's modes changed"
 [ "$(offset_of '\033[8;24;80t' 0)" = -1 ] || fail "the old size asked back though the size never changed"
 tm kill-server
 
+# grown_to_menu: the program started on 80x24, the window grown to 80x25,
+# the screen come and the main menu reached.
+grown_to_menu() {
+  SIZE=80x24 hold_start tmux-256color "$GDIR"
+  wait_for "this one is 80x24."
+  tm resize-window -t "$SESSION" -x 80 -y 25
+  wait_gone "this one is 80x24."
+  to_menu
+}
+
 # ---- 80x24, then the window grows to 80x25: the screen comes ----
-SIZE=80x24 hold_start tmux-256color "$GDIR"
-wait_for "this one is 80x24."
-tm resize-window -t "$SESSION" -x 80 -y 25
-wait_gone "this one is 80x24."
-to_menu
+grown_to_menu
 quit_from_menu
 # The terminal now has the size asked for: at the end it is asked back to 80x24.
 [ "$(offset_of '\033[8;24;80t' 0)" -ge 0 ] || fail "the old size was not asked back"
 tm kill-server
 
 # ---- the same, ended by a fatal signal: the old size is asked back too ----
-SIZE=80x24 hold_start tmux-256color "$GDIR"
-wait_for "this one is 80x24."
-tm resize-window -t "$SESSION" -x 80 -y 25
-wait_gone "this one is 80x24."
-to_menu
+grown_to_menu
 start_of_end=$(stream_size)
 kill -USR1 "$(prog_pid)"   # a fatal signal that dumps no core
 rc=$(wait_exit)

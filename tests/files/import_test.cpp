@@ -3,10 +3,7 @@
 // as sysops write them), the failures, and the built program run without a
 // terminal.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -22,11 +19,13 @@
 #include "os/files.h"
 #include "state/state.h"
 #include "support/fixture.h"
+#include "support/run_program.h"
 
 namespace tintmill {
 namespace {
 
 using testing::HeadlessTest;
+using testing::ProgramRun;
 using testing::ScratchDir;
 namespace fs = std::filesystem;
 
@@ -294,52 +293,10 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
 
 // ---- the built program ----------------------------------------------------
 
-struct ProgramRun {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  return text;
-}
-
 // Runs the program in dir with TINTMILL_HOME=home, no terminal anywhere.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
-               const std::string& home) {
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int null = ::open("/dev/null", O_RDONLY);
-    ::dup2(null, 0);
-    ::dup2(out[1], 1);
-    ::dup2(err[1], 2);
-    ::close(out[0]);
-    ::close(err[0]);
-    if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    ::setenv("TINTMILL_HOME", home.c_str(), 1);
-    ::unsetenv("TERM");
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  ::close(err[1]);
-  ProgramRun run;
-  run.out = ReadAll(out[0]);  // small outputs: the pipes do not fill up
-  run.err = ReadAll(err[0]);
-  ::close(out[0]);
-  ::close(err[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+                      const std::string& home) {
+  return testing::RunProgram(args, {.program = program, .dir = dir, .home = home, .homeAsHome = false, .stdoutPath = ""});
 }
 
 TEST(ImportProgram, RunsWithoutTerminalOrGoldedConfiguration) {

@@ -1,18 +1,17 @@
 #include "frame/command_line.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/run_program.h"
 
 namespace tintmill {
 namespace {
 
+using testing::ProgramRun;
 using testing::ScratchDir;
 
 TEST(CommandLine, ParsesEveryFormIntoItsMode) {
@@ -103,50 +102,9 @@ TEST(CommandLine, MalformedLinesAreUsageErrors) {
 
 // ---- the built program ----
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string Drain(int fd) {
-  std::string text;
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
-  ::close(fd);
-  return text;
-}
-
-// Runs the program with its files in home, standard input from /dev/null;
-// standard output to a file, or to stdoutPath when given.
-Outcome RunProgram(const std::vector<std::string>& args, const std::string& home, const std::string& stdoutPath = "") {
-  std::string outFile = home + "stdout", errFile = home + "stderr";
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("TINTMILL_HOME", home.c_str(), 1);
-    ::setenv("HOME", home.c_str(), 1);
-    ::unsetenv("GOLDED");
-    ::unsetenv("GED");
-    ::chdir(home.c_str());
-    int in = ::open("/dev/null", O_RDONLY);
-    int out = ::open((stdoutPath.empty() ? outFile : stdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    std::vector<char*> argv{const_cast<char*>(TINTMILL_BINARY)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(TINTMILL_BINARY, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  Outcome o;
-  o.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (stdoutPath.empty()) o.out = Drain(::open(outFile.c_str(), O_RDONLY));
-  o.err = Drain(::open(errFile.c_str(), O_RDONLY));
-  return o;
+// Runs the program with its files in home (also its HOME), no terminal.
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& home, const std::string& stdoutPath = "") {
+  return testing::RunProgram(args, {.dir = home, .home = home, .homeAsHome = true, .stdoutPath = stdoutPath});
 }
 
 TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
@@ -183,7 +141,7 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
   };
   for (const Case& c : cases) {
     std::string where = ::testing::PrintToString(c.args);
-    Outcome o = RunProgram(c.args, home.Path());
+    ProgramRun o = RunProgram(c.args, home.Path());
     EXPECT_EQ(o.code, c.code) << where << "\n" << o.out << o.err;
     if (c.out.empty()) EXPECT_EQ(o.out, "") << where;
     else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << where << "\n" << o.out;
@@ -204,7 +162,7 @@ TEST(CommandLineOfTheProgram, HelpSaysWhereTheFilesAre) {
 TEST(CommandLineOfTheProgram, AnUnwritableStandardOutputIsAnError) {
   ScratchDir home;
   for (const char* option : {"--help", "--version"}) {
-    Outcome o = RunProgram({option}, home.Path(), "/dev/full");
+    ProgramRun o = RunProgram({option}, home.Path(), "/dev/full");
     EXPECT_EQ(o.code, 1) << option;
     EXPECT_EQ(o.err, "tintmill: write error on standard output: No space left on device\n") << option;
   }
