@@ -12,22 +12,20 @@
 
 namespace bench {
 
-const tintmill::ElementEditor& AreaEditor(std::string_view label) {
+const tintmill::SectionElement& AreaEditor(std::string_view label) {
   using namespace tintmill;
-  if (label == area_layout::kStatusWindowEditor.label.substr(0, label.size()))
-    return area_layout::kStatusWindowEditor;
-  for (const ElementEditor& e : area_layout::kEditors)
+  for (const SectionElement& e : area_layout::kElements)
     if (e.label.substr(0, label.size()) == label) return e;
   throw std::invalid_argument("no such element: " + std::string(label));
 }
 
-EditSession::EditSession(const tintmill::ElementEditor& editor, const char* term)
+EditSession::EditSession(const tintmill::SectionElement& editor, const char* term)
     : pty_(term), editor_(editor) {
   using namespace tintmill;
   screen::UseBackend(&backend_);
   ResetProgramState();
   SetDefaultColors();
-  Program().SectionName = "AREA";
+  Program().CurrentSection = &kAreaSection;
   screen::SetVideoMode(3);
   screen::HideCursor();
   PaintAreaListMockup();
@@ -57,7 +55,7 @@ void EditSession::Keystroke(std::string_view keyBytes) {
   pty_.Type(keyBytes);
   // An extended key is two characters of the key stream, so two passes.
   do {
-    tintmill::RunEditorPass(editor_);
+    tintmill::RunElementPass(editor_);
   } while (screen::KeyPressed());
   PaintPass();
 }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string_view>
 
-#include "editor/element_editor.h"
+#include "editor/section.h"
 #include "screen/terminal/terminal_backend.h"
 #include "support/pty_screen.h"
 
 namespace bench {
 
 // The three elements the benchmarks edit: AREA WINDOW, AREA HIGHLIGHT, STATUS WINDOW.
-const tintmill::ElementEditor& AreaEditor(std::string_view label);
+const tintmill::SectionElement& AreaEditor(std::string_view label);
 
 constexpr std::string_view kUp = "\x1b[A";
 constexpr std::string_view kRight = "\x1b[C";
@@ -22,7 +22,7 @@ constexpr std::string_view kEnter = "\r";
 class EditSession {
  public:
   // Paints the area list, enters the element and waits until the terminal has it all.
-  explicit EditSession(const tintmill::ElementEditor& editor, const char* term = "xterm-256color");
+  explicit EditSession(const tintmill::SectionElement& editor, const char* term = "xterm-256color");
   ~EditSession();
 
   void Keystroke(std::string_view keyBytes);
@@ -33,7 +33,7 @@ class EditSession {
 
   PtyScreen pty_;
   screen::TerminalBackend backend_;
-  const tintmill::ElementEditor& editor_;
+  const tintmill::SectionElement& editor_;
 };
 
 }  // namespace bench

@@ -1,6 +1,4 @@
-// The element editing core. An edited colour reaches the screen only through
-// the attribute bytes of the element's cells; the mock-ups are painted again
-// only by the Enter action.
+// The element editing core.
 #include "editor/element_editor.h"
 
 #include <string>
@@ -8,7 +6,6 @@
 #include "state/popup_style.h"
 #include "model/colorset.h"
 #include "editor/border_types.h"
-#include "editor/section_borders.h"
 #include "state/clock.h"
 #include "state/state.h"
 #include "help/help_menu.h"
@@ -68,7 +65,7 @@ void ShowColorLine(std::string_view label) {
   screen::WriteChars(1, 2, text);
 }
 
-void KeyStep(void (*onEnter)(), void (*whileWaiting)()) {
+void KeyStep(void (*whileWaiting)()) {
   EditState& e = Program().Edit;
   if (whileWaiting) {
     while (!screen::KeyPressed()) {
@@ -94,9 +91,6 @@ void KeyStep(void (*onEnter)(), void (*whileWaiting)()) {
     case keys::kLeft:
       e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1);
       break;
-    case keys::kEnter:
-      onEnter();
-      break;
     case keys::kF1:
       HelpMenu();
       break;
@@ -105,35 +99,9 @@ void KeyStep(void (*onEnter)(), void (*whileWaiting)()) {
   }
 }
 
-void EditKeyStep() { KeyStep(CycleSectionBorder); }
-
 void NextBorderType(int element) {
   uint8_t& type = Program().Colors[element].Foreground;
   type = type >= 3 ? 0 : static_cast<uint8_t>(type + 1);
-}
-
-void CycleSectionBorder() {
-  State& p = Program();
-  for (const SectionBorder& row : SectionBorders()) {
-    if (row.section != p.SectionName) continue;
-    NextBorderType(row.btype);
-    if (!p.NoticeOpen) {
-      row.redraw();
-      return;
-    }
-    // The notice is taken down for the redraw and put up again over the new
-    // picture, so that closing it later brings back the new picture, not the old one.
-    screen::EraseTopWindow();
-    row.redraw();
-    screen::FrameChars frame = screen::CurrentFrameChars();
-    bool explode = screen::Options().explode;
-    screen::SetFrameChars(BorderTypes[0].frame);
-    screen::Options().explode = false;
-    p.NoticeOpen = OpenNoticeWindow();
-    screen::Options().explode = explode;
-    screen::SetFrameChars(frame);
-    return;
-  }
 }
 
 void SelectFrameChars(int element) {
@@ -171,50 +139,21 @@ void CloseGlobalNotice() {
   Program().NoticeOpen = false;
 }
 
-bool RunEditorPass(const ElementEditor& editor) {
+void RedrawUnderNotice(void (*redraw)()) {
   State& p = Program();
-  EditState& e = p.Edit;
-  auto paint = [&] {
-    ColorRuns(editor.runs, e.Attr);
-    if (editor.afterRuns) editor.afterRuns();
-  };
-  if (!editor.colorAfterKey) paint();
-  ShowColorLine(editor.label);
-  EditKeyStep();
-  FormAttr();
-  if (editor.storeEachKey) {
-    // Painters that take their colours from the stored set show the edit at once.
-    StoreElement(editor.element);
-    LoadElement(editor.element);
-  }
-  if (editor.colorAfterKey) paint();
-  if (e.LastKey == keys::kEsc) p.LeaveSection = true;
-  return e.LastKey != keys::kSpace && !(editor.endsOnEnter && e.LastKey == keys::kEnter) && !p.LeaveSection;
-}
-
-void RunElementEditor(const ElementEditor& editor) {
-  if (editor.run) {
-    editor.run();
+  if (!p.NoticeOpen) {
+    redraw();
     return;
   }
-  LoadElement(editor.element);
-  if (editor.entry) editor.entry();
-  while (RunEditorPass(editor)) {
-  }
-  if (editor.exit) editor.exit();
-  StoreElement(editor.element);
-}
-
-void RunSection(std::string_view name, std::span<const ElementEditor> editors) {
-  State& p = Program();
-  p.LeaveSection = false;
-  do {
-    p.SectionName = std::string(name);
-    for (const ElementEditor& editor : editors) {
-      RunElementEditor(editor);
-      if (p.LeaveSection) break;
-    }
-  } while (!p.LeaveSection);
+  screen::EraseTopWindow();
+  redraw();
+  screen::FrameChars frame = screen::CurrentFrameChars();
+  bool explode = screen::Options().explode;
+  screen::SetFrameChars(BorderTypes[0].frame);
+  screen::Options().explode = false;
+  p.NoticeOpen = OpenNoticeWindow();
+  screen::Options().explode = explode;
+  screen::SetFrameChars(frame);
 }
 
 }  // namespace tintmill

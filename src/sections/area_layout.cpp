@@ -49,19 +49,17 @@ constexpr CellRun kTitleRuns[] = {
     Cells(2, 3, 6), Cells(2, 9, 19), Cells(2, 50, 53), Cells(2, 58, 60), Cells(2, 66, 71),
 };
 
-constexpr CellRun kStatusRuns[] = {Cells(25, 1, 80)};
-
 // The marks beside the areas with new mail keep their own colour while the
 // list around them is recoloured.
 void RestoreMarks() { ColorRuns(kMarks, EntryAttr(AREA_HIGHLIGHT)); }
 
-constexpr ElementEditor kSection[] = {
+constexpr SectionElement kSection[] = {
     {.element = AREA_BORDER, .label = kColonLabel<AREA_BORDER>, .runs = kBorderRuns},
     {.element = AREA_WINDOW, .label = kColonLabel<AREA_WINDOW>, .runs = kWindowRuns, .afterRuns = RestoreMarks},
     {.element = AREA_TITLE, .label = kColonLabel<AREA_TITLE>, .runs = kTitleRuns},
     {.element = AREA_SELECTOR, .label = kColonLabel<AREA_SELECTOR>, .runs = kSelector},
     {.element = AREA_HIGHLIGHT, .label = kColonLabel<AREA_HIGHLIGHT>, .runs = kMarks},
-    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
+    kStatusWindowElement,
 };
 
 }  // namespace
@@ -73,16 +71,6 @@ const std::span<const CellRun> kMarkRuns = kMarks;
 const std::span<const PlacedText> kTitleTexts = kTitles;
 const std::span<const int> kInnerLineColumns = kInnerLines;
 const std::string_view kStatusText = "GoldEd 2.40  │  GOLDED: 38 messages, 20 unread";
-const std::span<const ElementEditor> kEditors = kSection;
-
-// Row 25 is coloured after the key step, so it shows the stored colour until
-// the first key; Enter ends the element after the section's Enter action.
-const ElementEditor kStatusWindowEditor{.element = STATUS_WINDOW,
-                                        .label = kColonLabel<STATUS_WINDOW>,
-                                        .runs = kStatusRuns,
-                                        .entry = OpenGlobalNotice,
-                                        .exit = CloseGlobalNotice,
-                                        .colorAfterKey = true,
-                                        .endsOnEnter = true};
+const std::span<const SectionElement> kElements = kSection;
 
 }  // namespace tintmill::area_layout

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "editor/cell_runs.h"
+#include "model/colorset.h"
 #include "editor/element_editor.h"
+#include "editor/section.h"
 
 namespace tintmill::area_layout {
 
@@ -16,7 +18,19 @@ extern const std::span<const CellRun> kMarkRuns;        // the marks AREA HIGHLI
 extern const std::span<const PlacedText> kTitleTexts;
 extern const std::span<const int> kInnerLineColumns;   // where the inner vertical lines stand
 extern const std::string_view kStatusText;
-extern const std::span<const ElementEditor> kEditors;
-extern const ElementEditor kStatusWindowEditor;
+extern const std::span<const SectionElement> kElements;
+
+// Row 25, the STATUS WINDOW element that the area, editor and startscreen
+// sections share. It is coloured after the key step, so it shows the stored
+// colour until the first key; Enter ends the element after the section's
+// Enter action; its colour is global, so the notice stands while it is edited.
+constexpr CellRun kStatusRow[] = {Cells(25, 1, 80)};
+constexpr SectionElement kStatusWindowElement{.element = STATUS_WINDOW,
+                                              .label = kColonLabel<STATUS_WINDOW>,
+                                              .runs = kStatusRow,
+                                              .entry = OpenGlobalNotice,
+                                              .exit = CloseGlobalNotice,
+                                              .colorAfterKey = true,
+                                              .endsOnEnter = true};
 
 }  // namespace tintmill::area_layout

@@ -59,8 +59,12 @@ void PaintAreaListMockup() {
   ColorRuns(area_layout::kSelectorRuns, EntryAttr(AREA_SELECTOR));
 }
 
-void EditAreaColors() { RunSection("AREA", area_layout::kEditors); }
+const Section kAreaSection{.id = SectionId::Area,
+                           .name = "AREA",
+                           .borderType = AREA_BTYPE,
+                           .repaint = PaintAreaListMockup,
+                           .elements = area_layout::kElements};
 
-void EditStatusWindow() { RunElementEditor(area_layout::kStatusWindowEditor); }
+void EditAreaColors() { RunSection(kAreaSection); }
 
 }  // namespace tintmill

@@ -7,7 +7,7 @@
 #include "state/state.h"
 #include "editor/element_editor.h"
 #include "sections/lookup_layout.h"
-#include "sections/storing_section.h"
+#include "sections/reader_section.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -46,20 +46,17 @@ std::string ListLine(const ListRow& r) {
   return line;
 }
 
-void CycleLookupBorder() {
-  NextBorderType(MENU_BTYPE);
-  PaintLookupFrame();
-}
-
-constexpr StoringEditor kEditors[] = {
-    {MENU_BORDER, kBlankLabel<MENU_BORDER>, PaintLookupFrame},
-    {MENU_TITLE, kBlankLabel<MENU_TITLE>, PaintLookupFrame},
-    {MENU_WINDOW, kBlankLabel<MENU_WINDOW>, PaintLookupList},
-    {MENU_SELECTOR, kBlankLabel<MENU_SELECTOR>, PaintLookupList},
-    {MENU_HIGHLIGHT, kBlankLabel<MENU_HIGHLIGHT>, PaintLookupList},
+// Each element stores every key and repaints its part from the stored set.
+constexpr SectionElement kElements[] = {
+    {.element = MENU_BORDER, .label = kBlankLabel<MENU_BORDER>, .afterRuns = PaintLookupFrame, .colorAfterKey = true, .storeEachKey = true},
+    {.element = MENU_TITLE, .label = kBlankLabel<MENU_TITLE>, .afterRuns = PaintLookupFrame, .colorAfterKey = true, .storeEachKey = true},
+    {.element = MENU_WINDOW, .label = kBlankLabel<MENU_WINDOW>, .afterRuns = PaintLookupList, .colorAfterKey = true, .storeEachKey = true},
+    {.element = MENU_SELECTOR, .label = kBlankLabel<MENU_SELECTOR>, .afterRuns = PaintLookupList, .colorAfterKey = true, .storeEachKey = true},
+    {.element = MENU_HIGHLIGHT, .label = kBlankLabel<MENU_HIGHLIGHT>, .afterRuns = PaintLookupList, .colorAfterKey = true, .storeEachKey = true},
 };
 
 void PaintBackdrop() {
+  PaintReaderMockup();
   PaintLookupFrame();
   PaintLookupList();
 }
@@ -85,8 +82,13 @@ void PaintLookupList() {
   screen::SetAttrs(kHighlightRow, kTextCol, 7, EntryAttr(MENU_HIGHLIGHT));
 }
 
-void BrowserKeyStep() { StoringKeyStep(CycleLookupBorder); }
+const Section kBrowserSection{.id = SectionId::Browse,
+                              .name = "BROWSE",
+                              .borderType = MENU_BTYPE,
+                              .repaint = PaintLookupFrame,
+                              .paint = PaintBackdrop,
+                              .elements = kElements};
 
-void EditBrowserColors() { RunStoringSection({"BROWSE", PaintBackdrop, BrowserKeyStep, kEditors}); }
+void EditBrowserColors() { RunSection(kBrowserSection); }
 
 }  // namespace tintmill

@@ -2,16 +2,16 @@
 // mock-up, with the five MENU elements edited in turn. They are also the
 // colours of the program's own pop-ups.
 #pragma once
+#include "editor/section.h"
 
 namespace tintmill {
 
+extern const Section kBrowserSection;
 // The "BROWSE" section; returns when the user presses Esc.
 void EditBrowserColors();
 // The list's frame and title, from the stored colours.
 void PaintLookupFrame();
 // The detail lines, the list rows, the highlight and the bottom-line text.
 void PaintLookupList();
-// One key step: Enter moves MENU BTYPE on and redraws the frame.
-void BrowserKeyStep();
 
 }  // namespace tintmill

@@ -7,8 +7,8 @@
 #include "state/state.h"
 #include "editor/element_editor.h"
 #include "sections/help_window_text.h"
-#include "sections/storing_section.h"
 #include "screen/glyphs.h"
+#include "sections/reader_section.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -24,17 +24,14 @@ std::string Padded(std::string_view text, size_t width) {
   return s;
 }
 
-void CycleHelpBorder() {
-  NextBorderType(HELP_BTYPE);
-  PaintHelpWindow();
-}
-
-constexpr StoringEditor kEditors[] = {
-    {HELP_BORDER, kBlankLabel<HELP_BORDER>, PaintHelpWindow},
-    {HELP_WINDOW, kBlankLabel<HELP_WINDOW>, PaintHelpText},
+// Each element stores every key and repaints its part from the stored set.
+constexpr SectionElement kElements[] = {
+    {.element = HELP_BORDER, .label = kBlankLabel<HELP_BORDER>, .afterRuns = PaintHelpWindow, .colorAfterKey = true, .storeEachKey = true},
+    {.element = HELP_WINDOW, .label = kBlankLabel<HELP_WINDOW>, .afterRuns = PaintHelpText, .colorAfterKey = true, .storeEachKey = true},
 };
 
 void PaintBackdrop() {
+  PaintReaderMockup();
   PaintHelpWindow();
   PaintHelpText();
 }
@@ -63,8 +60,13 @@ void PaintHelpText() {
                       attr);
 }
 
-void HelpKeyStep() { StoringKeyStep(CycleHelpBorder); }
+const Section kHelpSection{.id = SectionId::Help,
+                           .name = "HELP",
+                           .borderType = HELP_BTYPE,
+                           .repaint = PaintHelpWindow,
+                           .paint = PaintBackdrop,
+                           .elements = kElements};
 
-void EditHelpColors() { RunStoringSection({"HELP", PaintBackdrop, HelpKeyStep, kEditors}); }
+void EditHelpColors() { RunSection(kHelpSection); }
 
 }  // namespace tintmill

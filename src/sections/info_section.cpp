@@ -6,8 +6,8 @@
 #include "model/colorset.h"
 #include "editor/element_editor.h"
 #include "state/state.h"
-#include "sections/storing_section.h"
 #include "screen/glyphs.h"
+#include "sections/reader_section.h"
 #include "screen/kit.h"
 
 namespace tintmill {
@@ -21,18 +21,15 @@ constexpr uint8_t kBar = screen::glyphs::kFullBlock;
 constexpr int kLastStep = 490;    // the bar is full; one step later it starts again
 constexpr int kStepMs = 5;
 
-void CycleInfoBorder() {
-  NextBorderType(INFO_BTYPE);
-  PaintDeletingBox();
-}
-
-constexpr StoringEditor kEditors[] = {
-    {INFO_BORDER, kBlankLabel<INFO_BORDER>, PaintDeletingBox},
-    {INFO_WINDOW, kBlankLabel<INFO_WINDOW>, PaintDeleteTrack},
-    {INFO_TITLE, kBlankLabel<INFO_TITLE>, PaintDeletingBox},
+// Each element stores every key and repaints its part from the stored set.
+constexpr SectionElement kElements[] = {
+    {.element = INFO_BORDER, .label = kBlankLabel<INFO_BORDER>, .afterRuns = PaintDeletingBox, .colorAfterKey = true, .storeEachKey = true},
+    {.element = INFO_WINDOW, .label = kBlankLabel<INFO_WINDOW>, .afterRuns = PaintDeleteTrack, .colorAfterKey = true, .storeEachKey = true},
+    {.element = INFO_TITLE, .label = kBlankLabel<INFO_TITLE>, .afterRuns = PaintDeletingBox, .colorAfterKey = true, .storeEachKey = true},
 };
 
 void PaintBackdrop() {
+  PaintReaderMockup();
   PaintDeletingBox();
   PaintDeleteTrack();
 }
@@ -64,8 +61,14 @@ void StepDeleteAnimation() {
   screen::WriteChars(25, 32, std::to_string(counter / 13) + " ");
 }
 
-void InfoKeyStep() { StoringKeyStep(CycleInfoBorder, StepDeleteAnimation); }
+const Section kInfoSection{.id = SectionId::Info,
+                           .name = "INFO",
+                           .borderType = INFO_BTYPE,
+                           .repaint = PaintDeletingBox,
+                           .idle = StepDeleteAnimation,
+                           .paint = PaintBackdrop,
+                           .elements = kElements};
 
-void EditInfoColors() { RunStoringSection({"INFO", PaintBackdrop, InfoKeyStep, kEditors}); }
+void EditInfoColors() { RunSection(kInfoSection); }
 
 }  // namespace tintmill

@@ -2,9 +2,12 @@
 // mock-up, its bar filling while the section waits for keys, with INFO
 // BORDER, INFO WINDOW and INFO TITLE edited in turn.
 #pragma once
+#include "editor/section.h"
 
 namespace tintmill {
 
+// While it waits for a key the section runs the animation.
+extern const Section kInfoSection;
 // The "INFO" section; returns when the user presses Esc.
 void EditInfoColors();
 // The box's frame, title, top-edge mark and shadow, and the bottom-line texts.
@@ -14,8 +17,5 @@ void PaintDeleteTrack();
 // One step of the animation: a 5 ms wait that a key ends, then the bar and
 // the count from DeleteCounter, which lives for the whole run.
 void StepDeleteAnimation();
-// One key step: the animation runs on every poll; Enter moves INFO BTYPE on
-// and redraws the box.
-void InfoKeyStep();
 
 }  // namespace tintmill

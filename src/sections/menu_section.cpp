@@ -3,10 +3,10 @@
 
 #include "model/colorset.h"
 #include "editor/element_editor.h"
+#include "editor/section.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
 #include "sections/menu_layout.h"
-#include "sections/startscreen_section.h"
 
 namespace tintmill {
 
@@ -29,13 +29,21 @@ void WriteItemsInEditedColour() {
   RestoreHotLetters();
 }
 
-const ElementEditor kSection[] = {
+// The menu section shows no notice: SHADOW's cells are all on its own mock-up.
+void PaintShadowInEditedColour() { ColorRuns(menu_layout::kShadow, Program().Edit.Attr); }
+
+void PaintBackdrop() {
+  PaintReaderMockup();
+  PaintMarkWhatMenu();
+}
+
+const SectionElement kSection[] = {
     {.element = ASK_BORDER, .label = kColonLabel<ASK_BORDER>, .afterRuns = DrawFrameInEditedColour},
     {.element = ASK_TITLE, .label = kColonLabel<ASK_TITLE>, .afterRuns = DrawTitleInEditedColour},
     {.element = ASK_WINDOW, .label = kColonLabel<ASK_WINDOW>, .afterRuns = WriteItemsInEditedColour},
     {.element = ASK_HIGHLIGHT, .label = kColonLabel<ASK_HIGHLIGHT>, .runs = menu_layout::kHotLetters, .colorAfterKey = true},
     {.element = ASK_SELECTOR, .label = kColonLabel<ASK_SELECTOR>, .runs = menu_layout::kSelectorRun, .colorAfterKey = true},
-    {.element = SHADOW, .label = kColonLabel<SHADOW>, .run = EditShadow},
+    {.element = SHADOW, .label = kColonLabel<SHADOW>, .afterRuns = PaintShadowInEditedColour},
 };
 
 }  // namespace
@@ -54,11 +62,13 @@ void RedrawMarkWhatFrame() {
   DrawMenuFrame(EntryAttr(ASK_BORDER), EntryAttr(ASK_TITLE));
 }
 
-void EditMenuColors() {
-  Program().LeaveSection = false;
-  PaintReaderMockup();
-  PaintMarkWhatMenu();
-  RunSection("MENU", kSection);
-}
+const Section kMenuSection{.id = SectionId::Menu,
+                           .name = "MENU",
+                           .borderType = ASK_BTYPE,
+                           .repaint = RedrawMarkWhatFrame,
+                           .paint = PaintBackdrop,
+                           .elements = kSection};
+
+void EditMenuColors() { RunSection(kMenuSection); }
 
 }  // namespace tintmill

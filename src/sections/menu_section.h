@@ -1,9 +1,11 @@
 // The menu colours section: GoldED's "Mark What?" menu over the reader
 // mock-up, and the walk through its ASK elements and SHADOW.
 #pragma once
+#include "editor/section.h"
 
 namespace tintmill {
 
+extern const Section kMenuSection;
 // The "MENU" section: paints its backdrop, then returns when the user presses Esc.
 void EditMenuColors();
 // The "Mark What?" menu in the stored colours.

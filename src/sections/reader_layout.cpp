@@ -5,7 +5,8 @@
 
 #include "model/colorset.h"
 #include "state/state.h"
-#include "sections/area_section.h"
+#include "editor/element_editor.h"
+#include "sections/area_layout.h"
 #include "screen/kit.h"
 
 namespace tintmill::reader_layout {
@@ -93,7 +94,7 @@ void LeaveHeaderEdit() {
 }
 void EnterReaderCursor() { ShowCursorAt(13, 39); }
 
-constexpr ElementEditor kSection[] = {
+constexpr SectionElement kSection[] = {
     {.element = HEADER_BORDER, .label = kColonLabel<HEADER_BORDER>, .runs = kBorderRuns},
     {.element = HEADER_WINDOW, .label = kColonLabel<HEADER_WINDOW>, .runs = kWindowRuns},
     {.element = HEADER_TITLE, .label = kColonLabel<HEADER_TITLE>, .runs = kTitleRuns},
@@ -108,7 +109,7 @@ constexpr ElementEditor kSection[] = {
     {.element = READER_TEARORIG, .label = kColonLabel<READER_TEARORIG>, .runs = kTear},
     {.element = READER_CURSOR, .label = kColonLabel<READER_CURSOR>, .runs = kCursorRuns,
      .entry = EnterReaderCursor, .exit = screen::HideCursor},
-    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
+    area_layout::kStatusWindowElement,
 };
 
 }  // namespace
@@ -125,6 +126,6 @@ const std::span<const CellRun> kQuoteRows = kQuote;
 const std::span<const PlacedText> kQuoteTexts = kQuoteLines;
 const std::span<const CellRun> kTearRows = kTear;
 const std::span<const PlacedText> kTearTexts = kTearLines;
-const std::span<const ElementEditor> kEditors = kSection;
+const std::span<const SectionElement> kElements = kSection;
 
 }  // namespace tintmill::reader_layout

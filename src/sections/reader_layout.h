@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "editor/cell_runs.h"
-#include "editor/element_editor.h"
+#include "editor/section.h"
 
 namespace tintmill::reader_layout {
 
@@ -21,6 +21,6 @@ extern const std::span<const CellRun> kQuoteRows;
 extern const std::span<const PlacedText> kQuoteTexts;
 extern const std::span<const CellRun> kTearRows;
 extern const std::span<const PlacedText> kTearTexts;
-extern const std::span<const ElementEditor> kEditors;
+extern const std::span<const SectionElement> kElements;
 
 }  // namespace tintmill::reader_layout

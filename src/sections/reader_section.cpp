@@ -4,6 +4,7 @@
 #include "model/colorset.h"
 #include "sections/area_section.h"
 #include "editor/element_editor.h"
+#include "editor/section.h"
 #include "sections/reader_layout.h"
 #include "state/state.h"
 #include "screen/glyphs.h"
@@ -53,6 +54,12 @@ void PaintReaderMockup() {
   PaintScrollBar(EntryAttr(READER_BORDER));
 }
 
-void EditEditorColors() { RunSection("EDITOR", reader_layout::kEditors); }
+const Section kEditorSection{.id = SectionId::Editor,
+                             .name = "EDITOR",
+                             .borderType = HEADER_BTYPE,
+                             .repaint = PaintReaderMockup,
+                             .elements = reader_layout::kElements};
+
+void EditEditorColors() { RunSection(kEditorSection); }
 
 }  // namespace tintmill

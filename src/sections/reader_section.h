@@ -2,11 +2,13 @@
 // the backdrop of the menu, help, browser and info sections) and the walk
 // through the reader's elements.
 #pragma once
+#include "editor/section.h"
 
 namespace tintmill {
 
 // Paints rows 2 to 25 from the stored colours; row 1 and the cursor stay.
 void PaintReaderMockup();
+extern const Section kEditorSection;
 // The "EDITOR" section; returns when the user presses Esc.
 void EditEditorColors();
 

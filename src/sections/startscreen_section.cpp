@@ -1,13 +1,12 @@
-// The startscreen section over its table of element editors. The logo's
+// The startscreen section over its table of elements. The logo's
 // three layers overlap, so their editors store every key and repaint the
 // whole logo from the stored colours.
 #include "sections/startscreen_section.h"
 
 #include "model/colorset.h"
-#include "sections/area_section.h"
+#include "sections/area_layout.h"
 #include "editor/element_editor.h"
 #include "state/state.h"
-#include "sections/menu_layout.h"
 #include "sections/start_layout.h"
 #include "sections/start_screens.h"
 
@@ -19,24 +18,14 @@ void SelectBragFrameChars() { SelectFrameChars(BRAG_BTYPE); }
 
 void DrawFramesInEditedColour() { DrawStartFrames(Program().Edit.Attr); }
 
-// The menu section shows no notice: SHADOW's cells are all on its own mock-up.
-void OpenNoticeOutsideMenu() {
-  if (Program().SectionName != "MENU") OpenGlobalNotice();
+void PaintStartShadows() {
+  uint8_t attr = Program().Edit.Attr;
+  ColorRuns(start_layout::kBoxShadows, attr);
+  // Without the notice these cells are background, which must keep its colour.
+  if (Program().NoticeOpen) ColorRuns(start_layout::kNoticePopupShadow, attr);
 }
 
-void PaintSectionShadow() {
-  const std::string& section = Program().SectionName;
-  if (section == "START") PaintStartShadows();
-  if (section == "MENU") PaintMenuShadow();
-}
-
-constexpr ElementEditor kShadowEditor{.element = SHADOW,
-                                      .label = kColonLabel<SHADOW>,
-                                      .entry = OpenNoticeOutsideMenu,
-                                      .exit = CloseGlobalNotice,
-                                      .afterRuns = PaintSectionShadow};
-
-const ElementEditor kSection[] = {
+const SectionElement kSection[] = {
     {.element = BACKGROUND_WINDOW,
      .label = kColonLabel<BACKGROUND_WINDOW>,
      .runs = start_layout::kBackground,
@@ -46,7 +35,11 @@ const ElementEditor kSection[] = {
      .runs = start_layout::kSeparatorRun,
      .afterRuns = DrawFramesInEditedColour},
     {.element = BRAG_WINDOW, .label = kColonLabel<BRAG_WINDOW>, .runs = start_layout::kBragWindowRuns},
-    {.element = SHADOW, .label = kColonLabel<SHADOW>, .run = EditShadow},
+    {.element = SHADOW,
+     .label = kColonLabel<SHADOW>,
+     .entry = OpenGlobalNotice,
+     .exit = CloseGlobalNotice,
+     .afterRuns = PaintStartShadows},
     {.element = BRAG_HIGHLIGHT,
      .label = kColonLabel<BRAG_HIGHLIGHT>,
      .afterRuns = PaintGoldedLogo,
@@ -62,23 +55,18 @@ const ElementEditor kSection[] = {
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
-    {.element = STATUS_WINDOW, .label = kColonLabel<STATUS_WINDOW>, .run = EditStatusWindow},
+    area_layout::kStatusWindowElement,
 };
 
 }  // namespace
 
-void EditStartscreenColors() { RunSection("START", kSection); }
+const Section kStartSection{.id = SectionId::Start,
+                            .name = "START",
+                            .borderType = BRAG_BTYPE,
+                            .repaint = RedrawStartFrames,
+                            .elements = kSection};
 
-void EditShadow() { RunElementEditor(kShadowEditor); }
-
-void PaintStartShadows() {
-  uint8_t attr = Program().Edit.Attr;
-  ColorRuns(start_layout::kBoxShadows, attr);
-  // Without the notice these cells are background, which must keep its colour.
-  if (Program().NoticeOpen) ColorRuns(start_layout::kNoticePopupShadow, attr);
-}
-
-void PaintMenuShadow() { ColorRuns(menu_layout::kShadow, Program().Edit.Attr); }
+void EditStartscreenColors() { RunSection(kStartSection); }
 
 void RedrawStartFrames() {
   SelectFrameChars(BRAG_BTYPE);

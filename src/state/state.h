@@ -14,6 +14,8 @@
 
 namespace tintmill {
 
+struct Section;  // a colour section's descriptor, which the editor defines
+
 struct State {
   // Start-up and directories.
   std::vector<std::string> Params;  // the command-line parameters after the program name
@@ -34,7 +36,7 @@ struct State {
 
   // The colour editor.
   EditState Edit;
-  std::string SectionName;
+  const Section* CurrentSection = nullptr;  // the section being edited, or the last one
   bool LeaveSection = false;
   MockFrameChars MockFrame;
   bool NoticeOpen = false;  // the global-colour notice is the top window

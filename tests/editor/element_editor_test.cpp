@@ -2,6 +2,8 @@
 // storing, border types and the notice.
 #include "editor/element_editor.h"
 
+#include "editor/section.h"
+
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
@@ -33,9 +35,9 @@ TEST_F(ElementEditorTest, KeyStepRunsTheClockWhileItWaits) {
   EXPECT_EQ(Program().Edit.Fore, 1);
 }
 
-TEST_F(ElementEditorTest, EnterInASectionWithoutABorderTypeChangesNothing) {
+TEST_F(ElementEditorTest, EnterOutsideASectionChangesNothing) {
   Begin("<Enter>");
-  Program().SectionName = "BROWSE";
+  ASSERT_EQ(Program().CurrentSection, nullptr);
   ColorSet before = Program().Colors;
   screen::Video screenBefore = Screen();
   EditKeyStep();

@@ -100,7 +100,7 @@ TEST_F(HelpSectionTest, EachElementIsRepaintedAfterEveryKey) {
     EXPECT_EQ(EntryAttr(c.untouched), 0x2A) << c.keys;
     for (auto [row, col] : ParseCells(c.cells)) EXPECT_EQ(Cell(row, col).attr, 0x10) << c.keys << " " << row << "," << col;
     EXPECT_EQ(Row(1, 2, 33), std::string("COLOR ") + c.label + "BLACK ON BLUE ") << c.keys;
-    EXPECT_EQ(Program().SectionName, "HELP");
+    EXPECT_EQ(Program().CurrentSection, &kHelpSection);
   }
 }
 

@@ -36,7 +36,7 @@ class InfoSectionTest : public testing::SectionTest {
       PaintDeleteTrack();
     });
     Program().DeleteCounter = counter;
-    InfoKeyStep();
+    SectionKeyStep(&kInfoSection);
   }
   int BarCells() {
     int n = 0;
@@ -108,7 +108,7 @@ TEST_F(InfoSectionTest, AKeyEndsTheWaitOfAStep) {
   Begin("<wait 7ms>x");
   Backend().SetPollStepMs(0);
   Program().DeleteCounter = 9;
-  InfoKeyStep();
+  SectionKeyStep(&kInfoSection);
   EXPECT_EQ(Backend().ElapsedMs(), 7);
   EXPECT_EQ(Program().DeleteCounter, 11);
   EXPECT_EQ(BarCells(), 1);
@@ -158,7 +158,7 @@ TEST_F(InfoSectionTest, ThreeElementsInTurnEachRepaintedAfterEveryKey) {
     EXPECT_EQ(Program().Colors[c.element].Blink, 1) << c.label;
     for (auto [row, col] : ParseCells(c.cells)) EXPECT_EQ(Cell(row, col).attr, 0xCE) << c.label << row << "," << col;
     EXPECT_EQ(Row(1, 2, 60).rfind(std::string("COLOR ") + c.label + "BLINKING YELLOW ON RED ", 0), 0u) << Row(1);
-    EXPECT_EQ(Program().SectionName, "INFO");
+    EXPECT_EQ(Program().CurrentSection, &kInfoSection);
   }
 }
 

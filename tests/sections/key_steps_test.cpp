@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/element_editor.h"
+#include "sections/area_section.h"
 #include "sections/browser_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
@@ -15,25 +16,25 @@ namespace {
 
 using testing::CellSet;
 
-struct Section {
+struct SectionCase {
   const char* name;
   void (*edit)();
-  void (*keyStep)();
+  const Section* section;
   int btype;
   int cornerRow, cornerCol;  // the top-left corner of the section's frame
   int firstElement;
   CellSet animated;  // cells that change with time alone
 };
-const Section kSections[] = {
-    {"HELP", EditHelpColors, HelpKeyStep, HELP_BTYPE, 4, 8, HELP_BORDER, {}},
-    {"BROWSE", EditBrowserColors, BrowserKeyStep, MENU_BTYPE, 10, 1, MENU_BORDER, {}},
-    {"INFO", EditInfoColors, InfoKeyStep, INFO_BTYPE, 12, 15, INFO_BORDER, testing::ParseCells("13:16-64; 25:32-34")},
+const SectionCase kSections[] = {
+    {"HELP", EditHelpColors, &kHelpSection, HELP_BTYPE, 4, 8, HELP_BORDER, {}},
+    {"BROWSE", EditBrowserColors, &kBrowserSection, MENU_BTYPE, 10, 1, MENU_BORDER, {}},
+    {"INFO", EditInfoColors, &kInfoSection, INFO_BTYPE, 12, 15, INFO_BORDER, testing::ParseCells("13:16-64; 25:32-34")},
 };
 
 class KeyStepsTest : public testing::SectionTest {
  protected:
   // The screen where the section waits for a key the script does not have.
-  screen::Video IdleScreen(const Section& s, const std::string& script) {
+  screen::Video IdleScreen(const SectionCase& s, const std::string& script) {
     Begin(script);
     EXPECT_FALSE(RunUntilIdle(s.edit)) << s.name << " " << script;
     return Screen();
@@ -46,7 +47,10 @@ TEST_F(KeyStepsTest, EveryKeyStepActsOnTheCharacterItReads) {
   struct Step {
     const char* name;
     void (*step)();
-  } steps[] = {{"EDIT", EditKeyStep}, {"HELP", HelpKeyStep}, {"BROWSE", BrowserKeyStep}, {"INFO", InfoKeyStep}};
+  } steps[] = {{"EDIT", EditKeyStep},
+               {"HELP", [] { SectionKeyStep(&kHelpSection); }},
+               {"BROWSE", [] { SectionKeyStep(&kBrowserSection); }},
+               {"INFO", [] { SectionKeyStep(&kInfoSection); }}};
   struct Case {
     const char* script;
     int fore, back;
@@ -109,7 +113,7 @@ TEST_F(KeyStepsTest, EnterCyclesTheSectionsOwnBorderTypeAndRedrawsItsFrame) {
   struct Case {
     int stored, want;
   } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {9, 0}};
-  for (const Section& s : kSections)
+  for (const SectionCase& s : kSections)
     for (const Case& c : cases)
       for (const char* before : {"", "<Space>"}) {  // in the first element and in the second
         Begin(std::string(before) + "<Enter>");
@@ -120,36 +124,36 @@ TEST_F(KeyStepsTest, EnterCyclesTheSectionsOwnBorderTypeAndRedrawsItsFrame) {
       }
 }
 
-TEST_F(KeyStepsTest, EnterDoesNotConsultTheSectionName) {
-  for (const Section& s : kSections) {
+TEST_F(KeyStepsTest, EnterCyclesTheStepsSectionNotTheCurrentOne) {
+  for (const SectionCase& s : kSections) {
     Begin("<Enter>");
-    Program().SectionName = "AREA";
+    Program().CurrentSection = &kAreaSection;
     Program().Colors[AREA_BTYPE].Foreground = 1;
     Program().Colors[s.btype].Foreground = 2;
-    s.keyStep();
+    SectionKeyStep(s.section);
     EXPECT_EQ(Program().Colors[AREA_BTYPE].Foreground, 1) << s.name;
     EXPECT_EQ(Program().Colors[s.btype].Foreground, 3) << s.name;
   }
 }
 
 TEST_F(KeyStepsTest, AnUnknownBorderTypeSelectsNoFrameCharactersUntilEnter) {
-  for (const Section& s : kSections) {
+  for (const SectionCase& s : kSections) {
     Begin("");
     Program().Colors[s.btype].Foreground = 5;
     screen::SetFrameChars({0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA});  // double, selected earlier
     EXPECT_FALSE(RunUntilIdle(s.edit));
     EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "╔") << s.name;
     Backend().Type("<Enter>");
-    EXPECT_FALSE(RunUntilIdle([&] { s.keyStep(); s.keyStep(); }));
+    EXPECT_FALSE(RunUntilIdle([&] { SectionKeyStep(s.section); SectionKeyStep(s.section); }));
     EXPECT_EQ(Program().Colors[s.btype].Foreground, 0) << s.name;
     EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "┌") << s.name;
   }
 }
 
 TEST_F(KeyStepsTest, EscInTheStepLeavesTheSectionAfterStoringTheElement) {
-  for (const Section& s : kSections) {
+  for (const SectionCase& s : kSections) {
     Begin("<Esc>");
-    s.keyStep();
+    SectionKeyStep(s.section);
     EXPECT_TRUE(Program().LeaveSection) << s.name;
     EXPECT_EQ(Program().Edit.LastKey, 27) << s.name;
 
@@ -162,7 +166,7 @@ TEST_F(KeyStepsTest, EscInTheStepLeavesTheSectionAfterStoringTheElement) {
 }
 
 TEST_F(KeyStepsTest, F1OpensTheHelpMenuAndTheScreenComesBackUnchanged) {
-  for (const Section& s : kSections) {
+  for (const SectionCase& s : kSections) {
     screen::Video waiting = IdleScreen(s, "");
     IdleScreen(s, "<F1>");
     EXPECT_EQ(Row(6, 38, 41), "HELP") << s.name;

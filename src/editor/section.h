@@ -1,0 +1,59 @@
+// A colour section as data: which section it is, the border type its Enter
+// action cycles, what it repaints then, its work while it waits for a key,
+// the mock-up it paints on entry, and the table of its elements; and the one
+// driver that walks any of them.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "editor/cell_runs.h"
+
+namespace tintmill {
+
+enum class SectionId : uint8_t { Start, Area, Editor, Menu, Help, Info, Browse };
+
+// One row of a section's table: an element and how its cells take the
+// edited colour. Each pass colours `runs` with the edited attribute, then
+// calls afterRuns; the flags move or add steps of the pass.
+struct SectionElement {
+  int element = 0;
+  std::string_view label;  // what the COLOR line names the element by
+  std::span<const CellRun> runs{};
+  void (*entry)() = nullptr;      // before the first pass (show the cursor, open the notice)
+  void (*exit)() = nullptr;       // after the last pass, before the element is stored
+  void (*afterRuns)() = nullptr;  // more painting in every pass, right after the runs
+  bool colorAfterKey = false;     // colour after the key step instead of before it
+  bool endsOnEnter = false;       // Enter ends the element too, after the section's Enter action
+  bool storeEachKey = false;      // store the colours after every key, so painters that read
+                                  // the stored set show the edit at once
+};
+
+struct Section {
+  SectionId id;
+  std::string_view name;  // the section's name in the design: "AREA", "EDITOR", ...
+  int borderType;         // the BTYPE element that Enter moves on
+  void (*repaint)();      // after Enter: paints the parts that show that border type
+  void (*idle)() = nullptr;   // runs on every poll while a key is awaited; it must wait itself
+  void (*paint)() = nullptr;  // the mock-up, painted once on entry; none when the caller paints it
+  std::span<const SectionElement> elements;
+};
+
+// One key step of a section: the keys every step shares, Enter cycling the
+// section's border type, Esc leaving the section. Without a section Enter
+// does nothing and nothing runs while waiting.
+void SectionKeyStep(const Section* section);
+// The key step of the section being run (Program().CurrentSection).
+void EditKeyStep();
+// The Enter action: the section's border type moves on and its mock-up is redrawn.
+void CycleSectionBorder(const Section& section);
+
+void RunElement(const SectionElement& element);
+// One pass over an element: colour, COLOR line, key step; true while the
+// element goes on.
+bool RunElementPass(const SectionElement& element);
+// Paints the section's mock-up, if it has one, then runs its elements in
+// turn, from the first again after the last, until one is left with Esc.
+void RunSection(const Section& section);
+
+}  // namespace tintmill

@@ -1,0 +1,58 @@
+// The seven section descriptors: one of each id, a border type that is a
+// BTYPE element, and a table whose rows are labelled with their keywords.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/colorset.h"
+#include "sections/area_section.h"
+#include "sections/browser_section.h"
+#include "sections/help_section.h"
+#include "sections/info_section.h"
+#include "sections/menu_section.h"
+#include "sections/reader_section.h"
+#include "sections/startscreen_section.h"
+
+namespace tintmill {
+namespace {
+
+TEST(SectionTableTest, EverySectionIsWiredToItsOwnIdBorderTypeAndElements) {
+  struct Case {
+    const Section* section;
+    SectionId id;
+    const char* name;
+    int borderType;
+    size_t elements;
+  } cases[] = {
+      {&kStartSection, SectionId::Start, "START", BRAG_BTYPE, 8},
+      {&kAreaSection, SectionId::Area, "AREA", AREA_BTYPE, 6},
+      {&kEditorSection, SectionId::Editor, "EDITOR", HEADER_BTYPE, 12},
+      {&kMenuSection, SectionId::Menu, "MENU", ASK_BTYPE, 6},
+      {&kHelpSection, SectionId::Help, "HELP", HELP_BTYPE, 2},
+      {&kInfoSection, SectionId::Info, "INFO", INFO_BTYPE, 3},
+      {&kBrowserSection, SectionId::Browse, "BROWSE", MENU_BTYPE, 5},
+  };
+  std::set<SectionId> ids;
+  for (const Case& c : cases) {
+    const Section& s = *c.section;
+    EXPECT_EQ(s.id, c.id) << c.name;
+    EXPECT_EQ(s.name, c.name);
+    EXPECT_EQ(s.borderType, c.borderType) << c.name;
+    EXPECT_TRUE(IsBorderTypeElement(s.borderType)) << c.name;
+    EXPECT_NE(s.repaint, nullptr) << c.name;
+    EXPECT_TRUE(ids.insert(s.id).second) << c.name;
+    ASSERT_EQ(s.elements.size(), c.elements) << c.name;
+    for (const SectionElement& e : s.elements) {
+      // The label is the element's keyword, then ": " or, in the sections
+      // that store every key, a blank.
+      std::string_view keyword = ElementKeyword(e.element);
+      EXPECT_EQ(e.label.substr(0, keyword.size()), keyword) << c.name;
+      std::string_view rest = e.label.substr(keyword.size());
+      EXPECT_TRUE(rest == ": " || (e.storeEachKey && rest == " ")) << c.name << " " << e.label;
+      EXPECT_FALSE(IsBorderTypeElement(e.element)) << c.name << " " << e.label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tintmill
