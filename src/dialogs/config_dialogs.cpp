@@ -99,7 +99,7 @@ bool SaveSlot(int k, int row) {
   const std::string stored = slot.Name();
   std::string text = stored;
   if (text == "*EMPTY*" || text == "NONE") text.clear();
-  screen::LineEditSpec layout;
+  screen::LineEditLayout layout;
   layout.row = row;
   layout.col = kNameCol;
   layout.maxLength = static_cast<int>(kEditLength);

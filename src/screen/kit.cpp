@@ -60,7 +60,7 @@ void DrawShadow(const Rect& r, uint8_t attr) {
   for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs(row, r.right + 1, 2, attr);
 }
 
-void PaintWindowBody(const Rect& r, const WindowSpec& layout, bool withHeader) {
+void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader) {
   if (layout.cleared) {
     int inset = layout.framed ? 1 : 0;
     for (int row = r.top + inset; row <= r.bottom - inset; ++row)
@@ -199,7 +199,7 @@ std::vector<Rect> ExplodeStages(const Rect& w) {
   return out;
 }
 
-bool OpenWindow(const WindowSpec& layout) {
+bool OpenWindow(const WindowLayout& layout) {
   if (S().windowBudget == 0) return false;
   if (S().windowBudget > 0) --S().windowBudget;
   Rect r{layout.left, layout.top, layout.right, layout.bottom};

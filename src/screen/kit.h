@@ -79,7 +79,7 @@ struct WindowOptions {
 };
 WindowOptions& Options();
 
-struct WindowSpec {
+struct WindowLayout {
   int left = 1, top = 1, right = kCols, bottom = kRows;
   bool framed = true;
   bool cleared = true;
@@ -99,7 +99,7 @@ std::vector<Rect> ExplodeStages(const Rect& window);
 // Makes and displays a window: saves what lies beneath it and its shadow,
 // draws it (exploding when the option is on) and pushes it on the window
 // stack. False when it cannot be made.
-bool OpenWindow(const WindowSpec& layout);
+bool OpenWindow(const WindowLayout& layout);
 // Erases the top window, restoring what lay beneath it and its shadow, and
 // releases it. Does nothing when no window is open.
 void EraseTopWindow();

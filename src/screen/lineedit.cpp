@@ -7,7 +7,7 @@
 namespace screen {
 namespace {
 
-void Show(const LineEditSpec& layout, const std::string& text, size_t pos) {
+void Show(const LineEditLayout& layout, const std::string& text, size_t pos) {
   WriteText(layout.row, layout.col, layout.prompt, layout.promptAttr);
   int field = layout.col + static_cast<int>(layout.prompt.size());
   for (int i = 0; i < layout.maxLength; ++i) {
@@ -21,7 +21,7 @@ void Show(const LineEditSpec& layout, const std::string& text, size_t pos) {
   GotoXY(layout.row, field + static_cast<int>(pos));
 }
 
-uint8_t WaitAndRead(const LineEditSpec& layout) {
+uint8_t WaitAndRead(const LineEditLayout& layout) {
   for (;;) {
     if (layout.onIdle) layout.onIdle();
     if (IdleForKey()) return ReadKey();
@@ -30,7 +30,7 @@ uint8_t WaitAndRead(const LineEditSpec& layout) {
 
 }  // namespace
 
-bool EditLine(const LineEditSpec& layout, std::string& text) {
+bool EditLine(const LineEditLayout& layout, std::string& text) {
   std::string edit = text.substr(0, static_cast<size_t>(layout.maxLength));
   size_t pos = edit.size();
   bool insert = true;

@@ -6,7 +6,7 @@
 
 namespace screen {
 
-struct LineEditSpec {
+struct LineEditLayout {
   int row = 1;
   int col = 1;
   std::string prompt;
@@ -22,6 +22,6 @@ struct LineEditSpec {
 // Backspace and Del delete; Ins switches between insert and overtype; ^P
 // takes the next key as a literal character (so control characters can be
 // typed). The text never grows beyond maxLength.
-bool EditLine(const LineEditSpec& layout, std::string& text);
+bool EditLine(const LineEditLayout& layout, std::string& text);
 
 }  // namespace screen

@@ -15,13 +15,13 @@ void SetPopupStyle() {
   options.explodeSound = false;
 }
 
-screen::WindowSpec PopupWindow(int left, int top, int right, int bottom, std::string header) {
+screen::WindowLayout PopupWindow(int left, int top, int right, int bottom, std::string header) {
   return ElementWindow(left, top, right, bottom, std::move(header), MENU_WINDOW, MENU_BORDER, MENU_TITLE);
 }
 
-screen::WindowSpec ElementWindow(int left, int top, int right, int bottom, std::string header,
+screen::WindowLayout ElementWindow(int left, int top, int right, int bottom, std::string header,
                                  int windowElement, int frameElement, int headerElement) {
-  screen::WindowSpec layout;
+  screen::WindowLayout layout;
   layout.left = left;
   layout.top = top;
   layout.right = right;

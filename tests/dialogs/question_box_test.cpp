@@ -161,8 +161,8 @@ TEST_F(QuestionBoxTest, SaveSetupOpensTheSaveDialog) {
 TEST_F(QuestionBoxTest, LowMemoryShutdownClosesEveryWindow) {
   Run("");
   Program().StartVideoMode = 7;
-  screen::OpenWindow(screen::WindowSpec{});
-  screen::OpenWindow(screen::WindowSpec{});
+  screen::OpenWindow(screen::WindowLayout{});
+  screen::OpenWindow(screen::WindowLayout{});
   EXPECT_EQ(ExitCodeOf([] { AbortLowMemory(); }), 0);
   EXPECT_EQ(screen::OpenWindowCount(), 0);
   EXPECT_FALSE(Backend().InSession());

@@ -173,7 +173,7 @@ TEST_F(ElementEditorTest, NoticeOpensWithShadowAndLeavesSingleFrames) {
 
 TEST_F(ElementEditorTest, NoticeThatCannotOpenShowsNothingAndClosesNothing) {
   Begin("");
-  screen::WindowSpec other;
+  screen::WindowLayout other;
   other.left = 2, other.top = 2, other.right = 10, other.bottom = 5;
   ASSERT_TRUE(screen::OpenWindow(other));
   screen::Video before = Screen();

@@ -66,7 +66,7 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
   SetFrameChars(kSingleFrame);
   Options().shadow = true;
   Options().shadowAttr = 0x08;
-  WindowSpec layout{10, 5, 30, 9, true, true, 0x70, 0x74, 0x7E, "T"};
+  WindowLayout layout{10, 5, 30, 9, true, true, 0x70, 0x74, 0x7E, "T"};
   ASSERT_TRUE(OpenWindow(layout));
   EXPECT_EQ(OpenWindowCount(), 1);
   EXPECT_EQ(Cell(6, 11).ch, ' ');
@@ -85,7 +85,7 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
     EXPECT_EQ(Cell(r, 33).attr, 0x17) << "row " << r;
   }
   // A second window on top, then both erased: the screen is as it was.
-  WindowSpec inner{20, 7, 40, 12, true, true, 0x1F, 0x1F, 0x1F, ""};
+  WindowLayout inner{20, 7, 40, 12, true, true, 0x1F, 0x1F, 0x1F, ""};
   ASSERT_TRUE(OpenWindow(inner));
   EraseTopWindow();
   EraseTopWindow();
@@ -98,11 +98,11 @@ TEST_F(KitTest, NoShadowWhereThereIsNoRoom) {
   ClearScreen(0x07);
   Options().shadow = true;
   Options().shadowAttr = 0x08;
-  ASSERT_TRUE(OpenWindow(WindowSpec{70, 3, 79, 6, true, true, 0x70, 0x70, 0x70, ""}));  // right + 2 > 80
+  ASSERT_TRUE(OpenWindow(WindowLayout{70, 3, 79, 6, true, true, 0x70, 0x70, 0x70, ""}));  // right + 2 > 80
   EXPECT_EQ(Cell(7, 75).attr, 0x07);
   EXPECT_EQ(Cell(4, 80).attr, 0x07);
   EraseTopWindow();
-  ASSERT_TRUE(OpenWindow(WindowSpec{10, 20, 30, 25, true, true, 0x70, 0x70, 0x70, ""}));  // bottom on row 25
+  ASSERT_TRUE(OpenWindow(WindowLayout{10, 20, 30, 25, true, true, 0x70, 0x70, 0x70, ""}));  // bottom on row 25
   EXPECT_EQ(Cell(21, 31).attr, 0x07);
   EraseTopWindow();
 }
@@ -123,7 +123,7 @@ TEST_F(KitTest, ExplodingOpenDrawsStagesWithTheirDelays) {
     EXPECT_GE(stages[i - 1].left, window.left);
     EXPECT_LE(stages[i - 1].right, window.right);
   }
-  ASSERT_TRUE(OpenWindow(WindowSpec{25, 5, 55, 23, true, true, 0x07, 0x0C, 0x0E, "MENU"}));
+  ASSERT_TRUE(OpenWindow(WindowLayout{25, 5, 55, 23, true, true, 0x07, 0x0C, 0x0E, "MENU"}));
   // One 10 ms delay per stage before the last, without sound.
   EXPECT_EQ(Backend().Delays(), std::vector<int>(stages.size() - 1, 10));
   EXPECT_TRUE(Backend().Tones().empty());
@@ -134,7 +134,7 @@ TEST_F(KitTest, ExplodingOpenDrawsStagesWithTheirDelays) {
 
 TEST_F(KitTest, WindowThatCannotBeMade) {
   SetWindowBudget(0);
-  EXPECT_FALSE(OpenWindow(WindowSpec{}));
+  EXPECT_FALSE(OpenWindow(WindowLayout{}));
   EXPECT_EQ(OpenWindowCount(), 0);
 }
 

@@ -39,7 +39,7 @@ TEST_F(LineEditTest, Keys) {
   for (const auto& c : cases) {
     Start(c.keys);
     std::string text = c.start;
-    LineEditSpec layout;
+    LineEditLayout layout;
     layout.row = 5;
     layout.col = 20;
     layout.maxLength = c.maxLength;
@@ -53,7 +53,7 @@ TEST_F(LineEditTest, Keys) {
 TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
   Start("<C-p><C-b>x<Left>");
   std::string text = "ab";
-  LineEditSpec layout;
+  LineEditLayout layout;
   layout.row = 7;
   layout.col = 20;
   layout.maxLength = 10;
@@ -74,7 +74,7 @@ TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
 TEST_F(LineEditTest, EscRepaintsTheOriginalText) {
   Start("zz<Esc>");
   std::string text = "old";
-  LineEditSpec layout;
+  LineEditLayout layout;
   layout.row = 3;
   layout.col = 5;
   layout.maxLength = 6;
