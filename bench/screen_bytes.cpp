@@ -38,8 +38,8 @@ size_t MinimalEncoding(const screen::Video& before, const screen::Video& after) 
   for (int r = 1; r <= screen::kRows; ++r) {
     bool inRun = false;
     for (int c = 1; c <= screen::kCols; ++c) {
-      const screen::Cell& cell = after.at(r, c);
-      if (before.at(r, c) == cell) {
+      const screen::Cell& cell = after.at({r, c});
+      if (before.at({r, c}) == cell) {
         inRun = false;
         continue;
       }

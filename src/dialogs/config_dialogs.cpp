@@ -30,10 +30,10 @@ StoredConfig& Slot(int k) { return Program().Stored[static_cast<size_t>(k)]; }
 
 bool OpenDialog(const char* header) {
   SetPopupStyle();
-  if (!screen::OpenWindow(PopupWindow(kLeft, kTop, kRight, kBottom, header))) return false;
+  if (!screen::OpenWindow(PopupWindow({kTop, kLeft, kBottom, kRight}, header))) return false;
   for (int k = 1; k <= kSlotCount; ++k) {
-    screen::WriteChars(k + 3, kNumberCol, std::to_string(k));
-    screen::WriteChars(k + 3, kNameCol, ListEntry(Slot(k)));
+    screen::WriteChars({k + 3, kNumberCol}, std::to_string(k));
+    screen::WriteChars({k + 3, kNameCol}, ListEntry(Slot(k)));
   }
   return true;
 }
@@ -48,7 +48,7 @@ void RunDialog(const char* header, EnterAction enter) {
   const uint8_t window = EntryAttr(MENU_WINDOW);
   const uint8_t selector = EntryAttr(MENU_SELECTOR);
   int row = Program().CurrentSlot + 3;
-  auto bar = [&](uint8_t attr) { screen::SetAttrs(row, kBarCol, kBarWidth, attr); };
+  auto bar = [&](uint8_t attr) { screen::SetAttrs({row, kBarCol}, kBarWidth, attr); };
   bar(selector);
   for (;;) {
     // An extended key's 0 matches nothing; its scan code is tested like a character.
@@ -100,15 +100,14 @@ bool SaveSlot(int k, int row) {
   std::string text = stored;
   if (text == "*EMPTY*" || text == "NONE") text.clear();
   screen::LineEditLayout layout;
-  layout.row = row;
-  layout.col = kNameCol;
+  layout.at = {row, kNameCol};
   layout.maxLength = static_cast<int>(kEditLength);
   layout.promptAttr = 1;
   layout.textAttr = EntryAttrNoBlink(MENU_SELECTOR);
   layout.controlAttr = 3;
   layout.onIdle = ShowClock;
   if (!screen::EditLine(layout, text)) {
-    screen::WriteChars(row, kNameCol, ListEntry(slot));
+    screen::WriteChars({row, kNameCol}, ListEntry(slot));
     return false;
   }
   // The field is 44 wide, a stored name may have 45 characters: Enter on

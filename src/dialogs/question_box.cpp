@@ -23,13 +23,13 @@ void ShowAnswer(bool yes) {
   uint8_t window = EntryAttr(MENU_WINDOW);
   uint8_t highlight = EntryAttr(MENU_HIGHLIGHT);
   if (yes) {
-    screen::SetAttrs(kAnswerRow, 34, 5, selector);
-    screen::SetAttrs(kAnswerRow, 42, 4, window);
-    screen::SetAttrs(kAnswerRow, 43, 1, highlight);
+    screen::SetAttrs({kAnswerRow, 34}, 5, selector);
+    screen::SetAttrs({kAnswerRow, 42}, 4, window);
+    screen::SetAttrs({kAnswerRow, 43}, 1, highlight);
   } else {
-    screen::SetAttrs(kAnswerRow, 34, 5, window);
-    screen::SetAttrs(kAnswerRow, 35, 1, highlight);
-    screen::SetAttrs(kAnswerRow, 42, 4, selector);
+    screen::SetAttrs({kAnswerRow, 34}, 5, window);
+    screen::SetAttrs({kAnswerRow, 35}, 1, highlight);
+    screen::SetAttrs({kAnswerRow, 42}, 4, selector);
   }
 }
 
@@ -38,9 +38,9 @@ void ShowAnswer(bool yes) {
 bool AskYesNo(std::string_view question, std::string_view header) {
   int half = static_cast<int>(question.size()) / 2;
   SetPopupStyle();
-  if (!screen::OpenWindow(PopupWindow(36 - half, 11, 44 + half, 15, std::string(header)))) return false;
-  screen::WriteChars(12, 40 - half, question);
-  screen::WriteChars(kAnswerRow, 34, " YES     NO");
+  if (!screen::OpenWindow(PopupWindow({11, 36 - half, 15, 44 + half}, std::string(header)))) return false;
+  screen::WriteChars({12, 40 - half}, question);
+  screen::WriteChars({kAnswerRow, 34}, " YES     NO");
   bool yes = true;
   bool first = true;
   for (bool confirmed = false; !confirmed;) {

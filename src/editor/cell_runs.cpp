@@ -8,17 +8,17 @@ namespace tintmill {
 
 void ColorRuns(std::span<const CellRun> runs, uint8_t attr) {
   for (const CellRun& run : runs)
-    for (int row = run.top; row <= run.bottom; ++row) screen::SetAttrs(row, run.first, run.last - run.first + 1, attr);
+    for (int row = run.top; row <= run.bottom; ++row) screen::SetAttrs({row, run.first}, run.last - run.first + 1, attr);
 }
 
 void FillRuns(std::span<const CellRun> runs, uint8_t ch, uint8_t attr) {
   for (const CellRun& run : runs)
     for (int row = run.top; row <= run.bottom; ++row)
-      screen::FillCells(row, run.first, run.last - run.first + 1, ch, attr);
+      screen::FillCells({row, run.first}, run.last - run.first + 1, ch, attr);
 }
 
 void WriteTexts(std::span<const PlacedText> texts, uint8_t attr) {
-  for (const PlacedText& t : texts) screen::WriteText(t.row, t.col, screen::Cp437(t.text), attr);
+  for (const PlacedText& t : texts) screen::WriteText({t.row, t.col}, screen::Cp437(t.text), attr);
 }
 
 }  // namespace tintmill

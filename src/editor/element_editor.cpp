@@ -20,9 +20,9 @@ namespace keys = screen::keys;
 
 // The notice's window; false when it could not be made.
 bool OpenNoticeWindow() {
-  if (!screen::OpenWindow(PopupWindow(20, 19, 55, 22, "OBS!"))) return false;
-  screen::WriteChars(20, 22, "Please note, that colorchange");
-  screen::WriteChars(21, 22, "on this item is global...");
+  if (!screen::OpenWindow(PopupWindow({19, 20, 22, 55}, "OBS!"))) return false;
+  screen::WriteChars({20, 22}, "Please note, that colorchange");
+  screen::WriteChars({21, 22}, "on this item is global...");
   return true;
 }
 
@@ -53,8 +53,8 @@ void FormAttr() {
 
 void ShowColorLine(std::string_view label) {
   const EditState& e = Program().Edit;
-  screen::SetAttrs(1, 1, screen::kCols, 15);
-  screen::FillCells(1, 7, 72, ' ', 15);
+  screen::SetAttrs({1, 1}, screen::kCols, 15);
+  screen::FillCells({1, 7}, 72, ' ', 15);
   std::string text = "COLOR ";
   text += label;
   if (e.Blink) text += "BLINKING ";
@@ -62,7 +62,7 @@ void ShowColorLine(std::string_view label) {
   text += " ON ";
   text += ColorNames[e.Back & 15];
   if (e.Fore == e.Back) text += " :-(";
-  screen::WriteChars(1, 2, text);
+  screen::WriteChars({1, 2}, text);
 }
 
 void KeyStep(void (*whileWaiting)()) {

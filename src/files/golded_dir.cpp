@@ -83,7 +83,7 @@ void AbortNoGoldedCfg() {
   screen::ConsoleWriteLn();
   // The console shows code page 437; the path is the file system's UTF-8.
   screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + screen::Cp437(p.GoldedDir));
-  screen::ConsoleFlexWrite(2, 3, kFlexName, p.BannerAttrs);
+  screen::ConsoleFlexWrite({2, 3}, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn("  You have to specify path to your GoldEd directory");
   screen::ConsoleWriteLn("  For example TINTMILL C:\\GOLDED.");
   screen::ConsoleWriteLn("  Or you could set an environment variable in your Autoexec.bat,");

@@ -30,9 +30,9 @@ void ReturnToSavedDir() {
   screen::PlayTones({screen::Tone{1000, 100}});
   screen::ConsoleToErrors();
   int row = screen::ConsoleRow();
-  screen::ConsoleGoto(row, 11);
+  screen::ConsoleGoto({row, 11});
   screen::ConsoleWrite(" Could not find any stored configurations", 15);
-  screen::ConsoleFlexWrite(row, 3, kFlexName, p.BannerAttrs);
+  screen::ConsoleFlexWrite({row, 3}, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn();
   ReturnToSavedDir();
   screen::EndProgram(screen::kExitNoStoredSet);
@@ -41,11 +41,11 @@ void ReturnToSavedDir() {
 void Report(int fileSlot, const std::string& name) {
   const State& p = Program();
   int row = screen::ConsoleRow();
-  screen::ConsoleFlexWrite(row, 3, kFlexName, p.BannerAttrs);
-  screen::ConsoleGoto(row, 11);
+  screen::ConsoleFlexWrite({row, 3}, kFlexName, p.BannerAttrs);
+  screen::ConsoleGoto({row, 11});
   screen::ConsoleWrite(" Picked Color Configuration #" + std::to_string(fileSlot), 15);
   screen::ConsoleWriteLn();
-  screen::ConsoleGoto(screen::ConsoleRow(), 2);
+  screen::ConsoleGoto({screen::ConsoleRow(), 2});
   screen::ConsoleWrite(" " + name, 15);
   screen::ConsoleWriteLn();
   screen::ConsoleWriteLn("  Sigrid Holmvik 94");

@@ -30,22 +30,22 @@ int BarRow(int choice) { return choice + 6; }
 
 void WriteHotMarks() {
   for (const MainMenuRow& r : kMainMenuRows)
-    screen::WriteText(r.row, r.hotCol, r.hotMark, EntryAttrNoBlink(MENU_HIGHLIGHT));
+    screen::WriteText({r.row, r.hotCol}, r.hotMark, EntryAttrNoBlink(MENU_HIGHLIGHT));
 }
 
 void PaintMenu() {
-  for (const MainMenuRow& r : kMainMenuRows) screen::WriteChars(r.row, r.col, r.text);
-  screen::WriteChars(18, kBarCol, std::string(kBarWidth, static_cast<char>(screen::glyphs::kLineH)));
+  for (const MainMenuRow& r : kMainMenuRows) screen::WriteChars({r.row, r.col}, r.text);
+  screen::WriteChars({18, kBarCol}, std::string(kBarWidth, static_cast<char>(screen::glyphs::kLineH)));
   for (int i = 0; i < static_cast<int>(kNoticeLines.size()); ++i)
-    screen::WriteText(kNoticeRow + i, kNoticeCol, screen::Cp437(kNoticeLines[static_cast<size_t>(i)]),
+    screen::WriteText({kNoticeRow + i, kNoticeCol}, screen::Cp437(kNoticeLines[static_cast<size_t>(i)]),
                       EntryAttr(MENU_HIGHLIGHT));
   WriteHotMarks();
 }
 
-void ShowBar(int choice) { screen::SetAttrs(BarRow(choice), kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR)); }
+void ShowBar(int choice) { screen::SetAttrs({BarRow(choice), kBarCol}, kBarWidth, EntryAttr(MENU_SELECTOR)); }
 
 void MoveBar(int& choice, int step) {
-  screen::SetAttrs(BarRow(choice), kBarCol, kBarWidth, EntryAttr(MENU_WINDOW));
+  screen::SetAttrs({BarRow(choice), kBarCol}, kBarWidth, EntryAttr(MENU_WINDOW));
   choice = (choice - 1 + step + kItems) % kItems + 1;
   WriteHotMarks();
   ShowBar(choice);
@@ -86,7 +86,7 @@ int ChooseMenuItem() {
   State& p = Program();
   SetPopupStyle();
   // Without its window the menu cannot go on, and the loop around it would spin.
-  if (!screen::OpenWindow(PopupWindow(25, 5, 55, 23, "MENU"))) AbortLowMemory();
+  if (!screen::OpenWindow(PopupWindow({5, 25, 23, 55}, "MENU"))) AbortLowMemory();
   PaintMenu();
   ShowBar(p.MenuChoice);
   p.MenuChoice = SelectItem(p.MenuChoice);

@@ -26,25 +26,25 @@ constexpr int kBarWidth = 39;
 // The key labels of rows up to lastRow.
 void WriteLabels(int lastRow) {
   for (const HelpMenuRow& r : kHelpMenuRows)
-    if (r.row <= lastRow) screen::WriteText(r.row, kHelpTextCol, screen::Cp437(r.label), EntryAttr(MENU_HIGHLIGHT));
+    if (r.row <= lastRow) screen::WriteText({r.row, kHelpTextCol}, screen::Cp437(r.label), EntryAttr(MENU_HIGHLIGHT));
 }
 
 void PaintHelpMenu() {
-  for (const HelpMenuRow& r : kHelpMenuRows) screen::WriteChars(r.row, kHelpTextCol, r.text);
+  for (const HelpMenuRow& r : kHelpMenuRows) screen::WriteChars({r.row, kHelpTextCol}, r.text);
   WriteLabels(screen::kRows);
-  screen::FillCells(11, 22, 37, screen::glyphs::kLineH, EntryAttr(MENU_HIGHLIGHT));
-  screen::WriteText(12, 34, "Global Keys:", EntryAttr(MENU_TITLE));
-  screen::WriteText(21, kHelpTextCol, "       Press F1 for more help ",
+  screen::FillCells({11, 22}, 37, screen::glyphs::kLineH, EntryAttr(MENU_HIGHLIGHT));
+  screen::WriteText({12, 34}, "Global Keys:", EntryAttr(MENU_TITLE));
+  screen::WriteText({21, kHelpTextCol}, "       Press F1 for more help ",
                     static_cast<uint8_t>(EntryAttr(MENU_TITLE) ^ 0x80));
 }
 
 void MoveBar(int& row, int step) {
-  screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_WINDOW));
+  screen::SetAttrs({row, kBarCol}, kBarWidth, EntryAttr(MENU_WINDOW));
   row += step;
   if (row > kHelpLastEntry) row = kHelpFirstEntry;
   if (row < kHelpFirstEntry) row = kHelpLastEntry;
   WriteLabels(kHelpLastEntry);
-  screen::SetAttrs(row, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
+  screen::SetAttrs({row, kBarCol}, kBarWidth, EntryAttr(MENU_SELECTOR));
 }
 
 void ShowColorFile() { ShowTextFile(os::PathNoCase(Program().ProgramDir, kColorFileName)); }
@@ -61,10 +61,10 @@ void OpenEntry(int row) {
 void HelpMenu() {
   namespace keys = screen::keys;
   SetPopupStyle();
-  if (!screen::OpenWindow(PopupWindow(20, 6, 60, 22, "HELP"))) return;
+  if (!screen::OpenWindow(PopupWindow({6, 20, 22, 60}, "HELP"))) return;
   PaintHelpMenu();
   int bar = kHelpFirstEntry;
-  screen::SetAttrs(bar, kBarCol, kBarWidth, EntryAttr(MENU_SELECTOR));
+  screen::SetAttrs({bar, kBarCol}, kBarWidth, EntryAttr(MENU_SELECTOR));
   for (;;) {
     switch (ReadKeyWithClock()) {
       case keys::kDown: MoveBar(bar, 1); break;

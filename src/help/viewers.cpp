@@ -33,10 +33,10 @@ constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
-  if (!screen::OpenWindow(ElementWindow(2, 4, 77, 23, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
+  if (!screen::OpenWindow(ElementWindow({4, 2, 23, 77}, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
     AbortLowMemory();
-  screen::WriteText(23, 8, "ESC", captionAttr);
-  screen::WriteText(23, 66, "PgUp/PgDn", captionAttr);
+  screen::WriteText({23, 8}, "ESC", captionAttr);
+  screen::WriteText({23, 66}, "PgUp/PgDn", captionAttr);
 }
 
 void CloseViewer() {
@@ -82,8 +82,8 @@ void ShowNotFound(const std::string& path) {
                      std::string(static_cast<size_t>(pad - pad / 2), ' ');
   // A long path stays inside the window, so closing it leaves nothing behind.
   line.resize(std::min(line.size(), static_cast<size_t>(width)));
-  screen::WriteText(12, kLeft, line, attr);
-  screen::WriteText(18, 34, "Press any key", attr);
+  screen::WriteText({12, kLeft}, line, attr);
+  screen::WriteText({18, 34}, "Press any key", attr);
   FallingBeep();
   while (!screen::IdleForKey()) {
   }
@@ -96,9 +96,9 @@ int LastTop(int rows) { return std::max(1, rows - kPage); }
 void LayOutLine(screen::TextBuffer& buffer, int row, std::string_view line, uint8_t plainAttr,
                 uint8_t highlightAttr) {
   if (line.empty()) return;
-  if (line[0] == '@') buffer.Write(row, 2, line.substr(1), highlightAttr);
-  else if (line[0] == ';') buffer.Write(row, 2, line, highlightAttr);
-  else buffer.Write(row, 2, line, plainAttr);
+  if (line[0] == '@') buffer.Write({row, 2}, line.substr(1), highlightAttr);
+  else if (line[0] == ';') buffer.Write({row, 2}, line, highlightAttr);
+  else buffer.Write({row, 2}, line, plainAttr);
 }
 
 void ShowDocumentation(std::string_view header) {
@@ -106,7 +106,7 @@ void ShowDocumentation(std::string_view header) {
   screen::TextBuffer buffer = MakeBuffer(DocLineCount);
   for (int k = 1; k <= DocLineCount; ++k)
     LayOutLine(buffer, k, DocLine(k), EntryAttr(ASK_WINDOW), EntryAttr(ASK_HIGHLIGHT));
-  ViewLoop(buffer.Rows(), [&](int top) { buffer.CopyTo(top, 1, kLeft, kTop, kRight, kBottom); });
+  ViewLoop(buffer.Rows(), [&](int top) { buffer.CopyTo({top, 1}, {kTop, kLeft, kBottom, kRight}); });
   CloseViewer();
 }
 
@@ -162,8 +162,8 @@ void ShowTextFile(const std::string& path) {
       }
       screen::TextBuffer row(1, plain);
       if (line < text.Lines()) LayOutLine(row, 1, text.Line(line).substr(0, kLineMax), plain, highlight);
-      else if (!text.note.empty()) row.Write(1, 2, text.note, highlight);
-      row.CopyTo(1, 1, kLeft, r, kRight, r);
+      else if (!text.note.empty()) row.Write({1, 2}, text.note, highlight);
+      row.CopyTo({1, 1}, {r, kLeft, r, kRight});
     }
   });
   CloseViewer();

@@ -76,8 +76,8 @@ void PaintPicture(const Picture& picture) {
   screen::ClearScreen(0x07);
   SetPopupStyle();
   picture.paint();
-  screen::FillCells(1, 1, screen::kCols, ' ', kRowOneAttr);
-  screen::WriteChars(1, 2, Program().Description);
+  screen::FillCells({1, 1}, screen::kCols, ' ', kRowOneAttr);
+  screen::WriteChars({1, 2}, Program().Description);
   ShowClock();
 }
 

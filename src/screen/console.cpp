@@ -27,13 +27,14 @@ ConsoleState& C() {
   return state;
 }
 
-void Put(int row, int col, uint8_t ch, uint8_t attr) {
+void Put(Pos at, uint8_t ch, uint8_t attr) {
   auto& lines = C().lines;
-  if (row < 1 || col < 1) return;
-  if (lines.size() < static_cast<size_t>(row)) lines.resize(static_cast<size_t>(row));
-  auto& line = lines[static_cast<size_t>(row - 1)];
-  if (line.size() < static_cast<size_t>(col)) line.resize(static_cast<size_t>(col), Cell{' ', 0x07});
-  line[static_cast<size_t>(col - 1)] = Cell{ch, attr};
+  if (at.row < 1 || at.col < 1) return;
+  ZeroPos z = ZeroBased(at);
+  if (lines.size() < static_cast<size_t>(at.row)) lines.resize(static_cast<size_t>(at.row));
+  auto& line = lines[static_cast<size_t>(z.row)];
+  if (line.size() < static_cast<size_t>(at.col)) line.resize(static_cast<size_t>(at.col), Cell{' ', 0x07});
+  line[static_cast<size_t>(z.col)] = Cell{ch, attr};
 }
 
 // PC colour number to ANSI colour number: the bits for red and blue swap.
@@ -66,14 +67,14 @@ void ConsoleClear() {
 void ConsoleToErrors() { C().errors = true; }
 bool ConsoleIsErrors() { return C().errors; }
 
-void ConsoleGoto(int row, int col) {
-  C().row = row;
-  C().col = col;
+void ConsoleGoto(Pos at) {
+  C().row = at.row;
+  C().col = at.col;
 }
 int ConsoleRow() { return C().row; }
 
 void ConsoleWrite(std::string_view text, uint8_t attr) {
-  for (char ch : text) Put(C().row, C().col++, static_cast<uint8_t>(ch), attr);
+  for (char ch : text) Put({C().row, C().col++}, static_cast<uint8_t>(ch), attr);
 }
 void ConsoleWrite(std::string_view text) { ConsoleWrite(text, C().attr); }
 
@@ -85,8 +86,11 @@ void ConsoleWriteLn(std::string_view text) {
   C().col = 1;
 }
 
-void ConsoleFlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs) {
-  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) { Put(row, col++, ch, attr); });
+void ConsoleFlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs) {
+  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) {
+    Put(at, ch, attr);
+    ++at.col;
+  });
 }
 
 std::string RenderConsole(bool colour) {

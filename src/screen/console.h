@@ -1,12 +1,14 @@
 // The console: the text the program leaves in the user's terminal after the
 // full-screen session (the exit banner, abort messages, the CHOOSE report).
-// Text placed at (row, column) of the DOS screen becomes line `row` of the
+// Text placed at a position of the DOS screen becomes line `row` of the
 // output, reached with column - 1 blanks; it is written out as UTF-8 lines.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "screen/pos.h"
 
 namespace screen {
 
@@ -20,7 +22,7 @@ void ConsoleClear();
 // Makes the console an error report: it is written to standard error.
 void ConsoleToErrors();
 bool ConsoleIsErrors();
-void ConsoleGoto(int row, int col);
+void ConsoleGoto(Pos at);
 int ConsoleRow();
 // Writes text at the console cursor in the text colour (or attr) and moves the cursor on.
 void ConsoleWrite(std::string_view cp437);
@@ -28,7 +30,7 @@ void ConsoleWrite(std::string_view cp437, uint8_t attr);
 // Writes text, then moves to the start of the next line.
 void ConsoleWriteLn(std::string_view cp437 = {});
 // The flex write of the kit, onto the console.
-void ConsoleFlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs);
+void ConsoleFlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs);
 
 // The console as UTF-8 lines; with colour, attributes become ANSI escapes.
 std::string RenderConsole(bool colour);

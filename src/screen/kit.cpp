@@ -43,32 +43,31 @@ void Touch() { S().painted = true; }
 void Save(SavedWindow& w) {
   w.beneath.clear();
   for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) w.beneath.push_back(S().video.at(r, c));
+    for (int c = w.area.left; c <= w.area.right; ++c) w.beneath.push_back(S().video.at({r, c}));
 }
 
 void Restore(const SavedWindow& w) {
   size_t i = 0;
   for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) S().video.at(r, c) = w.beneath[i++];
+    for (int c = w.area.left; c <= w.area.right; ++c) S().video.at({r, c}) = w.beneath[i++];
   Touch();
 }
 
 bool HasShadow(const Rect& r) { return r.right + 2 <= kCols && r.bottom < kRows; }
 
 void DrawShadow(const Rect& r, uint8_t attr) {
-  SetAttrs(r.bottom + 1, r.left + 2, r.right - r.left + 1, attr);
-  for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs(row, r.right + 1, 2, attr);
+  SetAttrs({r.bottom + 1, r.left + 2}, r.Width(), attr);
+  for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs({row, r.right + 1}, 2, attr);
 }
 
 void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader) {
   if (layout.cleared) {
     int inset = layout.framed ? 1 : 0;
     for (int row = r.top + inset; row <= r.bottom - inset; ++row)
-      FillCells(row, r.left + inset, r.right - r.left + 1 - 2 * inset, ' ', layout.windowAttr);
+      FillCells({row, r.left + inset}, r.Width() - 2 * inset, ' ', layout.windowAttr);
   }
   if (layout.framed)
-    DrawFrame(r.left, r.top, r.right, r.bottom, layout.frameAttr, layout.headerAttr,
-              withHeader ? std::string_view(layout.header) : std::string_view());
+    DrawFrame(r, layout.frameAttr, layout.headerAttr, withHeader ? std::string_view(layout.header) : std::string_view());
 }
 
 void PumpKeys(int timeoutMs) {
@@ -87,54 +86,53 @@ void UseBackend(Backend* backend) {
 Backend& CurrentBackend() { return *S().backend; }
 Video& VideoMemory() { return S().video; }
 
-void WriteText(int row, int col, std::string_view text, uint8_t attr) {
-  if (row < 1 || row > kRows) return;
+void WriteText(Pos at, std::string_view text, uint8_t attr) {
+  if (at.row < 1 || at.row > kRows) return;
   for (char ch : text) {
-    if (col > kCols) break;
-    if (col >= 1) S().video.at(row, col) = Cell{static_cast<uint8_t>(ch), attr};
-    ++col;
+    if (at.col > kCols) break;
+    if (at.col >= 1) S().video.at(at) = Cell{static_cast<uint8_t>(ch), attr};
+    ++at.col;
   }
   Touch();
 }
 
-void WriteChars(int row, int col, std::string_view text) {
-  if (row < 1 || row > kRows) return;
+void WriteChars(Pos at, std::string_view text) {
+  if (at.row < 1 || at.row > kRows) return;
   for (char ch : text) {
-    if (col > kCols) break;
-    if (col >= 1) S().video.at(row, col).ch = static_cast<uint8_t>(ch);
-    ++col;
+    if (at.col > kCols) break;
+    if (at.col >= 1) S().video.at(at).ch = static_cast<uint8_t>(ch);
+    ++at.col;
   }
   Touch();
 }
 
-void SetAttrs(int row, int col, int n, uint8_t attr) {
-  if (row < 1 || row > kRows) return;
-  for (int i = 0; i < n; ++i, ++col)
-    if (col >= 1 && col <= kCols) S().video.at(row, col).attr = attr;
+void SetAttrs(Pos at, int n, uint8_t attr) {
+  if (at.row < 1 || at.row > kRows) return;
+  for (int i = 0; i < n; ++i, ++at.col)
+    if (at.col >= 1 && at.col <= kCols) S().video.at(at).attr = attr;
   Touch();
 }
 
-void FillCells(int row, int col, int n, uint8_t ch, uint8_t attr) {
-  if (row < 1 || row > kRows) return;
-  for (int i = 0; i < n; ++i, ++col)
-    if (col >= 1 && col <= kCols) S().video.at(row, col) = Cell{ch, attr};
+void FillCells(Pos at, int n, uint8_t ch, uint8_t attr) {
+  if (at.row < 1 || at.row > kRows) return;
+  for (int i = 0; i < n; ++i, ++at.col)
+    if (at.col >= 1 && at.col <= kCols) S().video.at(at) = Cell{ch, attr};
   Touch();
 }
 
-void FlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs) {
-  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) { FillCells(row, col++, 1, ch, attr); });
+void FlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs) {
+  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) {
+    FillCells(at, 1, ch, attr);
+    ++at.col;
+  });
 }
 
 void ClearScreen(uint8_t attr) {
   for (auto& cell : S().video.cells) cell = Cell{' ', attr};
-  S().video.cursorRow = 1;
-  S().video.cursorCol = 1;
+  S().video.cursor = Pos{1, 1};
 }
 
-void GotoXY(int row, int col) {
-  S().video.cursorRow = row;
-  S().video.cursorCol = col;
-}
+void GotoXY(Pos at) { S().video.cursor = at; }
 void HideCursor() { S().video.cursorShape = CursorShape::Hidden; }
 void NormalCursor() { S().video.cursorShape = CursorShape::Normal; }
 
@@ -157,25 +155,24 @@ void SetVideoMode(int mode) {
 void SetFrameChars(const FrameChars& chars) { S().frame = chars; }
 FrameChars CurrentFrameChars() { return S().frame; }
 
-void DrawFrame(int left, int top, int right, int bottom, uint8_t frameAttr, uint8_t headerAttr,
-               std::string_view header) {
+void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string_view header) {
   const FrameChars& f = S().frame;
-  FillCells(top, left, 1, f.tl, frameAttr);
-  FillCells(top, right, 1, f.tr, frameAttr);
-  FillCells(bottom, left, 1, f.bl, frameAttr);
-  FillCells(bottom, right, 1, f.br, frameAttr);
-  FillCells(top, left + 1, right - left - 1, f.h, frameAttr);
-  FillCells(bottom, left + 1, right - left - 1, f.h, frameAttr);
-  for (int row = top + 1; row < bottom; ++row) {
-    FillCells(row, left, 1, f.v, frameAttr);
-    FillCells(row, right, 1, f.v, frameAttr);
+  FillCells({r.top, r.left}, 1, f.tl, frameAttr);
+  FillCells({r.top, r.right}, 1, f.tr, frameAttr);
+  FillCells({r.bottom, r.left}, 1, f.bl, frameAttr);
+  FillCells({r.bottom, r.right}, 1, f.br, frameAttr);
+  FillCells({r.top, r.left + 1}, r.Width() - 2, f.h, frameAttr);
+  FillCells({r.bottom, r.left + 1}, r.Width() - 2, f.h, frameAttr);
+  for (int row = r.top + 1; row < r.bottom; ++row) {
+    FillCells({row, r.left}, 1, f.v, frameAttr);
+    FillCells({row, r.right}, 1, f.v, frameAttr);
   }
   if (!header.empty()) {
-    int width = right - left + 1;
+    int width = r.Width();
     std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
-    int start = left + (width - static_cast<int>(header.size())) / 2;
-    if (start <= left) start = left + 1;
-    WriteText(top, start, cut, headerAttr);
+    int start = r.left + (width - static_cast<int>(header.size())) / 2;
+    if (start <= r.left) start = r.left + 1;
+    WriteText({r.top, start}, cut, headerAttr);
   }
 }
 
@@ -184,8 +181,8 @@ WindowOptions& Options() { return S().options; }
 std::vector<Rect> ExplodeStages(const Rect& w) {
   // The window grows from its middle: each stage adds a row above and below
   // and widens in proportion, until it has its full size.
-  int height = w.bottom - w.top + 1;
-  int width = w.right - w.left + 1;
+  int height = w.Height();
+  int width = w.Width();
   int stages = std::max(1, (std::min(height, width) + 1) / 2);
   std::vector<Rect> out;
   for (int i = 1; i <= stages; ++i) {
@@ -193,7 +190,7 @@ std::vector<Rect> ExplodeStages(const Rect& w) {
     int wd = std::max(2, width * i / stages);
     int top = w.top + (height - h) / 2;
     int left = w.left + (width - wd) / 2;
-    out.push_back(Rect{left, top, left + wd - 1, top + h - 1});
+    out.push_back(Rect{top, left, top + h - 1, left + wd - 1});
   }
   out.back() = w;
   return out;
@@ -202,12 +199,11 @@ std::vector<Rect> ExplodeStages(const Rect& w) {
 bool OpenWindow(const WindowLayout& layout) {
   if (S().windowBudget == 0) return false;
   if (S().windowBudget > 0) --S().windowBudget;
-  Rect r{layout.left, layout.top, layout.right, layout.bottom};
+  const Rect& r = layout.area;
   bool shadow = S().options.shadow && HasShadow(r);
   SavedWindow saved;
-  saved.area = Rect{std::max(1, r.left), std::max(1, r.top),
-                    std::min(kCols, shadow ? r.right + 2 : r.right),
-                    std::min(kRows, shadow ? r.bottom + 1 : r.bottom)};
+  saved.area = Rect{std::max(1, r.top), std::max(1, r.left), std::min(kRows, shadow ? r.bottom + 1 : r.bottom),
+                    std::min(kCols, shadow ? r.right + 2 : r.right)};
   Save(saved);
   S().windows.push_back(std::move(saved));
   if (S().options.explode) {

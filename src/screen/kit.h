@@ -22,25 +22,25 @@ void UseBackend(Backend* backend);
 Backend& CurrentBackend();
 Video& VideoMemory();
 
-// ---- painting (rows and columns count from 1) ------------------------------
+// ---- painting (positions are 1-based; see pos.h) -----------------------------
 
-// Writes text at (row, col) in attr; the text is cut at the right edge.
-void WriteText(int row, int col, std::string_view text, uint8_t attr);
+// Writes text at `at` in attr; the text is cut at the right edge.
+void WriteText(Pos at, std::string_view text, uint8_t attr);
 // Writes only the characters; the cells keep their attributes.
-void WriteChars(int row, int col, std::string_view text);
-// Gives n cells from (row, col) the attribute; characters stay.
-void SetAttrs(int row, int col, int n, uint8_t attr);
-// Fills n cells from (row, col) with ch in attr; n = 0 writes nothing.
-void FillCells(int row, int col, int n, uint8_t ch, uint8_t attr);
+void WriteChars(Pos at, std::string_view text);
+// Gives n cells from `at` the attribute; characters stay.
+void SetAttrs(Pos at, int n, uint8_t attr);
+// Fills n cells from `at` with ch in attr; n = 0 writes nothing.
+void FillCells(Pos at, int n, uint8_t ch, uint8_t attr);
 // Writes text over four attributes: ^A, ^B, ^C switch to attributes 1, 2, 3
 // (and back to the one before when the switch in force is repeated).
-void FlexWrite(int row, int col, std::string_view text, const std::array<uint8_t, 4>& attrs);
+void FlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs);
 // Clears the whole screen to blanks in attr.
 void ClearScreen(uint8_t attr = 0x07);
 
 // ---- cursor and video mode --------------------------------------------------
 
-void GotoXY(int row, int col);  // the hardware cursor
+void GotoXY(Pos at);  // the hardware cursor
 void HideCursor();
 void NormalCursor();
 // 3 while the full-screen session runs, 7 before it starts.
@@ -65,8 +65,7 @@ void SetFrameChars(const FrameChars& chars);
 FrameChars CurrentFrameChars();
 // Draws the border cells of the rectangle only; a non-empty header is
 // centred on the top edge and cut to width - 2.
-void DrawFrame(int left, int top, int right, int bottom, uint8_t frameAttr, uint8_t headerAttr,
-               std::string_view header);
+void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string_view header);
 
 // ---- pop-up windows ---------------------------------------------------------
 
@@ -80,7 +79,7 @@ struct WindowOptions {
 WindowOptions& Options();
 
 struct WindowLayout {
-  int left = 1, top = 1, right = kCols, bottom = kRows;
+  Rect area{1, 1, kRows, kCols};
   bool framed = true;
   bool cleared = true;
   uint8_t windowAttr = 0x07;
@@ -89,10 +88,6 @@ struct WindowLayout {
   std::string header;
 };
 
-struct Rect {
-  int left, top, right, bottom;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 // The rectangles an exploding window is drawn in, smallest first; the last is the window.
 std::vector<Rect> ExplodeStages(const Rect& window);
 

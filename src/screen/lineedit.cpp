@@ -8,17 +8,18 @@ namespace screen {
 namespace {
 
 void Show(const LineEditLayout& layout, const std::string& text, size_t pos) {
-  WriteText(layout.row, layout.col, layout.prompt, layout.promptAttr);
-  int field = layout.col + static_cast<int>(layout.prompt.size());
+  WriteText(layout.at, layout.prompt, layout.promptAttr);
+  int row = layout.at.row;
+  int field = layout.at.col + static_cast<int>(layout.prompt.size());
   for (int i = 0; i < layout.maxLength; ++i) {
     if (static_cast<size_t>(i) < text.size()) {
       auto ch = static_cast<uint8_t>(text[static_cast<size_t>(i)]);
-      FillCells(layout.row, field + i, 1, ch, ch < 32 ? layout.controlAttr : layout.textAttr);
+      FillCells({row, field + i}, 1, ch, ch < 32 ? layout.controlAttr : layout.textAttr);
     } else {
-      FillCells(layout.row, field + i, 1, ' ', layout.textAttr);
+      FillCells({row, field + i}, 1, ' ', layout.textAttr);
     }
   }
-  GotoXY(layout.row, field + static_cast<int>(pos));
+  GotoXY({row, field + static_cast<int>(pos)});
 }
 
 uint8_t WaitAndRead(const LineEditLayout& layout) {

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "screen/pos.h"
+
 namespace screen {
 
 struct LineEditLayout {
-  int row = 1;
-  int col = 1;
+  Pos at;
   std::string prompt;
   int maxLength = 255;
   uint8_t promptAttr = 0x07;
@@ -17,7 +18,7 @@ struct LineEditLayout {
   void (*onIdle)() = nullptr;  // run on every pass of the key wait (the clock)
 };
 
-// Edits text at (row, col) after the prompt. Enter accepts (true); Esc cancels
+// Edits text at `at` after the prompt. Enter accepts (true); Esc cancels
 // (false) and gives the text back unchanged. Left, Right, Home, End move;
 // Backspace and Del delete; Ins switches between insert and overtype; ^P
 // takes the next key as a literal character (so control characters can be

@@ -14,15 +14,12 @@ class TextBuffer {
   // Makes a buffer of rows x 80 cells filled with blanks in attr.
   TextBuffer(int rows, uint8_t attr);
   int Rows() const { return rows_; }
-  // Writes text at (row, col) in attr, cut at column 80.
-  void Write(int row, int col, std::string_view text, uint8_t attr);
-  const Cell& At(int row, int col) const {
-    return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
-  }
-  // Copies buffer rows from firstRow on, columns firstCol.. into the screen
-  // rectangle (left, top)-(right, bottom); screen rows past the buffer's end
-  // keep what they show.
-  void CopyTo(int firstRow, int firstCol, int left, int top, int right, int bottom) const;
+  // Writes text at `at` in attr, cut at column 80.
+  void Write(Pos at, std::string_view text, uint8_t attr);
+  const Cell& At(Pos at) const { return cells_[Video::Index(at)]; }
+  // Copies the buffer from `from` on into the screen rectangle `to`; screen
+  // rows past the buffer's end keep what they show.
+  void CopyTo(Pos from, const Rect& to) const;
 
  private:
   int rows_;

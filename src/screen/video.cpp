@@ -7,7 +7,7 @@ namespace screen {
 
 std::string RowText(const Video& video, int row, int first, int last) {
   std::string out;
-  for (int col = first; col <= last; ++col) AppendUtf8(out, GlyphOf(video.at(row, col).ch));
+  for (int col = first; col <= last; ++col) AppendUtf8(out, GlyphOf(video.at({row, col}).ch));
   return out;
 }
 

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace screen {
+#include "screen/pos.h"
 
-constexpr int kRows = 25;
-constexpr int kCols = 80;
+namespace screen {
 
 // One text-mode cell: a code page 437 character and a PC attribute byte
 // (bits 0-3 foreground, 4-6 background, 7 blink).
@@ -22,15 +21,15 @@ enum class CursorShape : uint8_t { Hidden, Normal };
 
 struct Video {
   std::array<Cell, kRows * kCols> cells{};
-  int cursorRow = 1;  // 1-based, as every position in this program
-  int cursorCol = 1;
+  Pos cursor;
   CursorShape cursorShape = CursorShape::Normal;
 
-  Cell& at(int row, int col) { return cells[static_cast<size_t>((row - 1) * kCols + (col - 1))]; }
-  const Cell& at(int row, int col) const {
-    return cells[static_cast<size_t>((row - 1) * kCols + (col - 1))];
+  static size_t Index(Pos p) {
+    ZeroPos z = ZeroBased(p);
+    return static_cast<size_t>(z.row * kCols + z.col);
   }
-  static bool Inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+  Cell& at(Pos p) { return cells[Index(p)]; }
+  const Cell& at(Pos p) const { return cells[Index(p)]; }
 };
 
 // Text dump: 25 UTF-8 lines of the glyphs.

@@ -19,19 +19,19 @@ constexpr uint8_t kMark = screen::glyphs::kPointerRight;
 
 void PaintAreaFrame(uint8_t attr) {
   const MockFrameChars& f = Program().MockFrame;
-  for (int row : {2, 24}) screen::FillCells(row, 2, 78, f.h, attr);
+  for (int row : {2, 24}) screen::FillCells({row, 2}, 78, f.h, attr);
   for (int row = 3; row <= 23; ++row) {
-    screen::FillCells(row, 1, 1, f.v, attr);
-    screen::FillCells(row, screen::kCols, 1, f.v, attr);
-    for (int col : area_layout::kInnerLineColumns) screen::FillCells(row, col, 1, f.v, attr);
+    screen::FillCells({row, 1}, 1, f.v, attr);
+    screen::FillCells({row, screen::kCols}, 1, f.v, attr);
+    for (int col : area_layout::kInnerLineColumns) screen::FillCells({row, col}, 1, f.v, attr);
   }
-  screen::FillCells(2, 1, 1, f.tl, attr);
-  screen::FillCells(24, 1, 1, f.bl, attr);
-  screen::FillCells(2, screen::kCols, 1, f.tr, attr);
-  screen::FillCells(24, screen::kCols, 1, f.br, attr);
+  screen::FillCells({2, 1}, 1, f.tl, attr);
+  screen::FillCells({24, 1}, 1, f.bl, attr);
+  screen::FillCells({2, screen::kCols}, 1, f.tr, attr);
+  screen::FillCells({24, screen::kCols}, 1, f.br, attr);
   for (int col : area_layout::kInnerLineColumns) {
-    screen::FillCells(2, col, 1, f.ttee, attr);
-    screen::FillCells(24, col, 1, f.btee, attr);
+    screen::FillCells({2, col}, 1, f.ttee, attr);
+    screen::FillCells({24, col}, 1, f.btee, attr);
   }
 }
 
@@ -39,10 +39,10 @@ void PaintAreaFrame(uint8_t attr) {
 
 void PaintStatusRow(std::string_view text) {
   uint8_t attr = EntryAttr(STATUS_WINDOW);
-  screen::SetAttrs(25, 1, screen::kCols, attr);
-  screen::WriteText(25, 2, screen::Cp437(text), attr);
+  screen::SetAttrs({25, 1}, screen::kCols, attr);
+  screen::WriteText({25, 2}, screen::Cp437(text), attr);
   std::string memory = screen::Cp437("│ ") + std::to_string(screen::FreeMemoryKiB()) + screen::Cp437("k │ ");
-  screen::WriteText(25, 63, memory, attr);
+  screen::WriteText({25, 63}, memory, attr);
 }
 
 void PaintAreaListMockup() {
@@ -55,7 +55,7 @@ void PaintAreaListMockup() {
   SetMockFrame(c[AREA_BTYPE].Foreground);
   PaintAreaFrame(EntryAttr(AREA_BORDER));
   WriteTexts(area_layout::kTitleTexts, EntryAttr(AREA_TITLE));
-  for (int row : {3, 5, 6}) screen::FillCells(row, 6, 1, kMark, EntryAttr(AREA_HIGHLIGHT));
+  for (int row : {3, 5, 6}) screen::FillCells({row, 6}, 1, kMark, EntryAttr(AREA_HIGHLIGHT));
   ColorRuns(area_layout::kSelectorRuns, EntryAttr(AREA_SELECTOR));
 }
 

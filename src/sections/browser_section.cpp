@@ -65,21 +65,21 @@ void PaintBackdrop() {
 
 void PaintLookupFrame() {
   SelectFrameChars(MENU_BTYPE);
-  screen::DrawFrame(1, kTop, screen::kCols, kBottom, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
+  screen::DrawFrame({kTop, 1, kBottom, screen::kCols}, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
                     " Lookup: " + std::string(kPersonAddress) + " ");
 }
 
 void PaintLookupList() {
   uint8_t window = EntryAttr(MENU_WINDOW);
-  screen::WriteText(8, 1, DetailLine(8), window);
-  screen::WriteText(9, 1, DetailLine(9), window);
+  screen::WriteText({8, 1}, DetailLine(8), window);
+  screen::WriteText({9, 1}, DetailLine(9), window);
   int row = kFirstListRow;
   for (const ListRow& r : kListRows) {
-    screen::WriteText(row, 2, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
+    screen::WriteText({row, 2}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
     ++row;
   }
-  screen::WriteChars(25, 17, kBottomLineText);
-  screen::SetAttrs(kHighlightRow, kTextCol, 7, EntryAttr(MENU_HIGHLIGHT));
+  screen::WriteChars({25, 17}, kBottomLineText);
+  screen::SetAttrs({kHighlightRow, kTextCol}, 7, EntryAttr(MENU_HIGHLIGHT));
 }
 
 const Section kBrowserSection{.id = SectionId::Browse,

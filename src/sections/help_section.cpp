@@ -41,22 +41,22 @@ void PaintBackdrop() {
 void PaintHelpWindow() {
   SelectFrameChars(HELP_BTYPE);
   uint8_t border = EntryAttr(HELP_BORDER);
-  screen::DrawFrame(kLeft, kTop, kRight, kBottom, border, border, "");
+  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, border, border, "");
   uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs(row, kRight + 1, 2, shadow);
-  screen::SetAttrs(kBottom + 1, kLeft + 2, kRight + 2 - (kLeft + 2) + 1, shadow);
-  screen::WriteText(kBottom, kLeft + 2, "ESC", border);
+  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
+  screen::SetAttrs({kBottom + 1, kLeft + 2}, kRight + 2 - (kLeft + 2) + 1, shadow);
+  screen::WriteText({kBottom, kLeft + 2}, "ESC", border);
 }
 
 void PaintHelpText() {
   using namespace help_text;
   uint8_t attr = EntryAttr(HELP_WINDOW);
   int row = kTop + 1;
-  screen::WriteText(row++, kTextCol, kHeading, attr);
-  screen::WriteText(row++, kTextCol, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ", attr);
-  screen::WriteText(row++, kTextCol, std::string(kWidth, ' '), attr);
+  screen::WriteText({row++, kTextCol}, kHeading, attr);
+  screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ", attr);
+  screen::WriteText({row++, kTextCol}, std::string(kWidth, ' '), attr);
   for (const KeyLine& line : kKeyLines)
-    screen::WriteText(row++, kTextCol, Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth),
+    screen::WriteText({row++, kTextCol}, Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth),
                       attr);
 }
 

@@ -38,16 +38,16 @@ void PaintBackdrop() {
 
 void PaintDeletingBox() {
   SelectFrameChars(INFO_BTYPE);
-  screen::DrawFrame(kLeft, kTop, kRight, kBottom, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
-  screen::WriteChars(kTop, 48, "(Not really :-)");
+  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
+  screen::WriteChars({kTop, 48}, "(Not really :-)");
   uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs(row, kRight + 1, 2, shadow);
-  screen::SetAttrs(kBottom + 1, kLeft + 1, kRight + 1 - (kLeft + 1) + 1, shadow);
-  screen::WriteChars(25, 17, "Deleting");
-  screen::WriteChars(25, 41, std::string(20, ' '));
+  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
+  screen::SetAttrs({kBottom + 1, kLeft + 1}, kRight + 1 - (kLeft + 1) + 1, shadow);
+  screen::WriteChars({25, 17}, "Deleting");
+  screen::WriteChars({25, 41}, std::string(20, ' '));
 }
 
-void PaintDeleteTrack() { screen::FillCells(kTrackRow, kTrackCol, kTrackCells, kTrack, EntryAttr(INFO_WINDOW)); }
+void PaintDeleteTrack() { screen::FillCells({kTrackRow, kTrackCol}, kTrackCells, kTrack, EntryAttr(INFO_WINDOW)); }
 
 void StepDeleteAnimation() {
   int& counter = Program().DeleteCounter;
@@ -57,8 +57,8 @@ void StepDeleteAnimation() {
   }
   screen::Delay(kStepMs, true);
   ++counter;
-  screen::FillCells(kTrackRow, kTrackCol, counter / 10, kBar, EntryAttr(INFO_WINDOW));
-  screen::WriteChars(25, 32, std::to_string(counter / 13) + " ");
+  screen::FillCells({kTrackRow, kTrackCol}, counter / 10, kBar, EntryAttr(INFO_WINDOW));
+  screen::WriteChars({25, 32}, std::to_string(counter / 13) + " ");
 }
 
 const Section kInfoSection{.id = SectionId::Info,

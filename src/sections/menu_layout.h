@@ -9,7 +9,7 @@
 
 namespace tintmill::menu_layout {
 
-constexpr screen::Rect kFrame{1, 8, 27, 20};
+constexpr screen::Rect kFrame{8, 1, 20, 27};
 constexpr std::string_view kTitle = "Mark What?";
 
 extern const std::span<const PlacedText> kSelectedItem;  // row 9, under the bar

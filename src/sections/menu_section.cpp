@@ -14,7 +14,7 @@ namespace {
 
 void DrawMenuFrame(uint8_t frameAttr, uint8_t titleAttr) {
   const screen::Rect& f = menu_layout::kFrame;
-  screen::DrawFrame(f.left, f.top, f.right, f.bottom, frameAttr, titleAttr, menu_layout::kTitle);
+  screen::DrawFrame(f, frameAttr, titleAttr, menu_layout::kTitle);
 }
 
 void RestoreHotLetters() { ColorRuns(menu_layout::kHotLetters, EntryAttr(ASK_HIGHLIGHT)); }

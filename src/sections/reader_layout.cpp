@@ -78,21 +78,21 @@ constexpr CellRun kCursorRuns[] = {OneCell(13, 39)};
 
 // The field editors show the hardware cursor where GoldED's would stand;
 // leaving them gives their cells the highlight colour back.
-void ShowCursorAt(int row, int col) {
-  screen::GotoXY(row, col);
+void ShowCursorAt(screen::Pos at) {
+  screen::GotoXY(at);
   screen::NormalCursor();
 }
-void EnterHeaderInput() { ShowCursorAt(3, 11); }
+void EnterHeaderInput() { ShowCursorAt({3, 11}); }
 void LeaveHeaderInput() {
   screen::HideCursor();
   ColorRuns(kInputRuns, EntryAttr(HEADER_HIGHLIGHT));
 }
-void EnterHeaderEdit() { ShowCursorAt(5, 23); }
+void EnterHeaderEdit() { ShowCursorAt({5, 23}); }
 void LeaveHeaderEdit() {
   screen::HideCursor();
   ColorRuns(kEditRuns, EntryAttr(HEADER_HIGHLIGHT));
 }
-void EnterReaderCursor() { ShowCursorAt(13, 39); }
+void EnterReaderCursor() { ShowCursorAt({13, 39}); }
 
 constexpr SectionElement kSection[] = {
     {.element = HEADER_BORDER, .label = kColonLabel<HEADER_BORDER>, .runs = kBorderRuns},

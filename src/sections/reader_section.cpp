@@ -21,10 +21,10 @@ using screen::glyphs::kShade;
 
 // The scroll bar in column 80: ↑, three ▒, ten █, two ▒, ↓.
 void PaintScrollBar(uint8_t attr) {
-  for (int row = 9; row <= 21; ++row) screen::FillCells(row, 80, 1, kFullBlock, attr);
-  for (int row : {9, 10, 11, 22, 23}) screen::FillCells(row, 80, 1, kShade, attr);
-  screen::FillCells(8, 80, 1, kArrowUp, attr);
-  screen::FillCells(24, 80, 1, kArrowDown, attr);
+  for (int row = 9; row <= 21; ++row) screen::FillCells({row, 80}, 1, kFullBlock, attr);
+  for (int row : {9, 10, 11, 22, 23}) screen::FillCells({row, 80}, 1, kShade, attr);
+  screen::FillCells({8, 80}, 1, kArrowUp, attr);
+  screen::FillCells({24, 80}, 1, kArrowDown, attr);
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ void PaintReaderMockup() {
   SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
 
   uint8_t header = EntryAttr(HEADER_WINDOW);
-  for (int row = 2; row <= 6; ++row) screen::FillCells(row, 1, screen::kCols, ' ', header);
+  for (int row = 2; row <= 6; ++row) screen::FillCells({row, 1}, screen::kCols, ' ', header);
   WriteTexts(kHeaderTexts, header);
   uint8_t border = EntryAttr(HEADER_BORDER);
-  for (int row : {2, 7}) screen::FillCells(row, 1, screen::kCols, Program().MockFrame.h, border);
+  for (int row : {2, 7}) screen::FillCells({row, 1}, screen::kCols, Program().MockFrame.h, border);
   WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
   WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
 

@@ -20,8 +20,8 @@ struct ScreenTexts {
 extern const ScreenTexts kOwnScreen;
 extern const ScreenTexts kGoldedScreen;
 
-constexpr screen::Rect kBragBox{49, 3, 77, 9};
-constexpr screen::Rect kNoticeBox{10, 15, 71, 17};
+constexpr screen::Rect kBragBox{3, 49, 9, 77};
+constexpr screen::Rect kNoticeBox{15, 10, 17, 71};
 constexpr int kCountdownRow = 25;
 constexpr int kCountdownCol = 44;
 

@@ -28,7 +28,7 @@ void PaintStartScreen(const start_layout::ScreenTexts& screenTexts) {
   screen::ClearScreen();
   SelectFrameChars(BRAG_BTYPE);
   uint8_t background = EntryAttr(BACKGROUND_WINDOW);
-  for (int row = 2; row <= 24; ++row) screen::FillCells(row, 1, screen::kCols, screen::glyphs::kShade, background);
+  for (int row = 2; row <= 24; ++row) screen::FillCells({row, 1}, screen::kCols, screen::glyphs::kShade, background);
   ColorRuns(start_layout::kBoxShadows, EntryAttr(SHADOW));
   PaintLogo(screenTexts);
   uint8_t border = EntryAttr(BRAG_BORDER);
@@ -49,7 +49,7 @@ void CountDown() {
     if (seconds != previous) {
       --count;
       previous = seconds;
-      screen::WriteChars(start_layout::kCountdownRow, start_layout::kCountdownCol, std::to_string(count));
+      screen::WriteChars({start_layout::kCountdownRow, start_layout::kCountdownCol}, std::to_string(count));
     }
     if (screen::KeyPressed() || count == 0) break;
     screen::IdleForKey();
@@ -61,7 +61,7 @@ void CountDown() {
 
 void DrawStartFrames(uint8_t attr) {
   for (const screen::Rect& box : {start_layout::kBragBox, start_layout::kNoticeBox})
-    screen::DrawFrame(box.left, box.top, box.right, box.bottom, attr, attr, "");
+    screen::DrawFrame(box, attr, attr, "");
 }
 
 void PaintOwnLogo() { PaintLogo(start_layout::kOwnScreen); }

@@ -15,17 +15,14 @@ void SetPopupStyle() {
   options.explodeSound = false;
 }
 
-screen::WindowLayout PopupWindow(int left, int top, int right, int bottom, std::string header) {
-  return ElementWindow(left, top, right, bottom, std::move(header), MENU_WINDOW, MENU_BORDER, MENU_TITLE);
+screen::WindowLayout PopupWindow(const screen::Rect& area, std::string header) {
+  return ElementWindow(area, std::move(header), MENU_WINDOW, MENU_BORDER, MENU_TITLE);
 }
 
-screen::WindowLayout ElementWindow(int left, int top, int right, int bottom, std::string header,
-                                 int windowElement, int frameElement, int headerElement) {
+screen::WindowLayout ElementWindow(const screen::Rect& area, std::string header, int windowElement, int frameElement,
+                                   int headerElement) {
   screen::WindowLayout layout;
-  layout.left = left;
-  layout.top = top;
-  layout.right = right;
-  layout.bottom = bottom;
+  layout.area = area;
   layout.framed = true;
   layout.cleared = true;
   layout.windowAttr = EntryAttr(windowElement);

@@ -11,9 +11,9 @@ namespace tintmill {
 // Sets the kit's frame characters and window options for a pop-up.
 void SetPopupStyle();
 // A framed, cleared window in MENU WINDOW, MENU BORDER and MENU TITLE.
-screen::WindowLayout PopupWindow(int left, int top, int right, int bottom, std::string header);
+screen::WindowLayout PopupWindow(const screen::Rect& area, std::string header);
 // The same in the colours of three other elements (interior, frame, header).
-screen::WindowLayout ElementWindow(int left, int top, int right, int bottom, std::string header,
-                                 int windowElement, int frameElement, int headerElement);
+screen::WindowLayout ElementWindow(const screen::Rect& area, std::string header, int windowElement, int frameElement,
+                                   int headerElement);
 
 }  // namespace tintmill

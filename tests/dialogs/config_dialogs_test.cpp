@@ -123,7 +123,7 @@ TEST_F(ConfigDialogsTest, F1OpensTheHelpMenuAndTheDialogGoesOn) {
 
 TEST_F(ConfigDialogsTest, EscLeavesAndTheScreenComesBack) {
   Begin("<Down><Esc>");
-  screen::WriteText(10, 30, "beneath", 0x2A);
+  screen::WriteText({10, 30}, "beneath", 0x2A);
   std::vector<std::string> before;
   for (int row = 1; row <= 24; ++row) before.push_back(Row(row));
   LoadConfigurationDialog();

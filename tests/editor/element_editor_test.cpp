@@ -61,7 +61,7 @@ TEST_F(ElementEditorTest, ColorLineNamesTheEditedColours) {
   };
   for (const Case& c : cases) {
     Begin("");
-    screen::FillCells(1, 1, 80, '#', 0x4E);
+    screen::FillCells({1, 1}, 80, '#', 0x4E);
     EditState& e = Program().Edit;
     e.Fore = static_cast<uint8_t>(c.fore);
     e.Back = static_cast<uint8_t>(c.back);
@@ -114,7 +114,7 @@ TEST_F(ElementEditorTest, BorderTypesGiveTheirFrameCharacters) {
     EXPECT_EQ(got, c.chars) << "type " << c.type;
     Program().Colors[INFO_BTYPE].Foreground = static_cast<uint8_t>(c.type);
     SelectFrameChars(INFO_BTYPE);
-    screen::DrawFrame(1, 1, 3, 3, 7, 7, "");
+    screen::DrawFrame({1, 1, 3, 3}, 7, 7, "");
     EXPECT_EQ(Row(1, 1, 3) + Row(2, 1, 1) + Row(3, 1, 3), c.frame) << "type " << c.type;
   }
 }
@@ -141,7 +141,7 @@ TEST_F(ElementEditorTest, NoticeOpensWithShadowAndLeavesSingleFrames) {
   Program().Colors[MENU_BORDER] = ColorEntry{12, 1, 1};
   Program().Colors[MENU_TITLE] = ColorEntry{14, 1, 0};
   Program().Colors[SHADOW] = ColorEntry{8, 0, 0};
-  for (int r = 1; r <= 25; ++r) screen::FillCells(r, 1, 80, 'a', 0x20);
+  for (int r = 1; r <= 25; ++r) screen::FillCells({r, 1}, 80, 'a', 0x20);
   screen::SetFrameChars(screen::kInitialFrame);
   OpenGlobalNotice();
   EXPECT_EQ(screen::OpenWindowCount(), 1);
@@ -174,7 +174,7 @@ TEST_F(ElementEditorTest, NoticeOpensWithShadowAndLeavesSingleFrames) {
 TEST_F(ElementEditorTest, NoticeThatCannotOpenShowsNothingAndClosesNothing) {
   Begin("");
   screen::WindowLayout other;
-  other.left = 2, other.top = 2, other.right = 10, other.bottom = 5;
+  other.area = {2, 2, 5, 10};
   ASSERT_TRUE(screen::OpenWindow(other));
   screen::Video before = Screen();
   screen::SetWindowBudget(0);

@@ -389,7 +389,7 @@ TEST_F(ReadColorFileTest, MissingFileShowsTheErrorBoxAndLeavesTheKey) {
   ScratchDir dir;
   Program().ProgramDir = dir.Path();
   SetDefaultColors();
-  screen::WriteText(12, 30, "beneath", 0x1E);
+  screen::WriteText({12, 30}, "beneath", 0x1E);
   EXPECT_FALSE(ReadColorFile("Tintmill.Cfg"));
   ShowColorFileMissing();
 
@@ -405,13 +405,13 @@ TEST_F(ReadColorFileTest, MissingFileShowsTheErrorBoxAndLeavesTheKey) {
   EXPECT_EQ(screen::RowText(box, 12, 11, 69), std::string(59, ' '));
   EXPECT_EQ(screen::RowText(box, 13, 12, 62), "If not, well then you have a lot of work to do :-) ");
   EXPECT_EQ(screen::RowText(box, 15, 10, 70), "╘" + rule23 + "Press any key" + rule23 + "╛");
-  EXPECT_EQ(box.at(8, 10).attr, 0x0C);   // MENU BORDER
-  EXPECT_EQ(box.at(8, 38).attr, 0x0E);   // the header in MENU TITLE, columns 38 to 42
-  EXPECT_EQ(box.at(8, 42).attr, 0x0E);
-  EXPECT_EQ(box.at(8, 43).attr, 0x0C);
-  EXPECT_EQ(box.at(9, 12).attr, 0x07);   // MENU WINDOW
-  EXPECT_EQ(box.at(15, 34).attr, 0x07);  // "Press any key" in the window colour
-  EXPECT_EQ(box.at(16, 12).attr, 0x07);  // no shadow
+  EXPECT_EQ(box.at({8, 10}).attr, 0x0C);   // MENU BORDER
+  EXPECT_EQ(box.at({8, 38}).attr, 0x0E);   // the header in MENU TITLE, columns 38 to 42
+  EXPECT_EQ(box.at({8, 42}).attr, 0x0E);
+  EXPECT_EQ(box.at({8, 43}).attr, 0x0C);
+  EXPECT_EQ(box.at({9, 12}).attr, 0x07);   // MENU WINDOW
+  EXPECT_EQ(box.at({15, 34}).attr, 0x07);  // "Press any key" in the window colour
+  EXPECT_EQ(box.at({16, 12}).attr, 0x07);  // no shadow
   EXPECT_EQ(box.cursorShape, screen::CursorShape::Hidden);
 
   EXPECT_EQ(peek.Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));

@@ -74,10 +74,10 @@ TEST_F(MainMenuTest, NoticeLinesHoldTheirShape) {
   const screen::Video& v = Shot(0);
   // Rows 20 and 21 carry the request in our own words; all four rows are full.
   for (int row = 19; row <= 22; ++row) EXPECT_NE(Text(v, row, 26, 54), std::string(29, ' ')) << row;
-  EXPECT_EQ(v.at(19, 28).ch, 0xCD);
-  EXPECT_EQ(v.at(19, 29).ch, 0x10);
-  EXPECT_EQ(v.at(19, 52).ch, 0x11);
-  EXPECT_EQ(v.at(19, 53).ch, 0xCD);
+  EXPECT_EQ(v.at({19, 28}).ch, 0xCD);
+  EXPECT_EQ(v.at({19, 29}).ch, 0x10);
+  EXPECT_EQ(v.at({19, 52}).ch, 0x11);
+  EXPECT_EQ(v.at({19, 53}).ch, 0xCD);
 }
 
 TEST_F(MainMenuTest, BarMovesAndWraps) {
@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, TypedAheadKeysAreDiscardedBeforeEveryWait) {
 
 TEST_F(MainMenuTest, MenuComesBackOnTheLastItemAndLeavesTheScreenAsItWas) {
   Run(Paced({"<Esc>", "n", "<Enter>", "N"}));
-  screen::WriteText(10, 30, "beneath", 0x2A);
+  screen::WriteText({10, 30}, "beneath", 0x2A);
   screen::Video before = Now();
   MainMenu();
   EXPECT_FALSE(Program().EndRequested);

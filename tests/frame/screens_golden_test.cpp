@@ -86,9 +86,9 @@ void Mask(screen::Video& v, const std::string& from, const std::string& to) {
     for (int col = 1; col + static_cast<int>(from.size()) - 1 <= screen::kCols; ++col) {
       bool match = true;
       for (size_t i = 0; i < from.size() && match; ++i)
-        match = v.at(row, col + static_cast<int>(i)).ch == static_cast<uint8_t>(from[i]);
+        match = v.at({row, col + static_cast<int>(i)}).ch == static_cast<uint8_t>(from[i]);
       if (!match) continue;
-      for (size_t i = 0; i < to.size(); ++i) v.at(row, col + static_cast<int>(i)).ch = static_cast<uint8_t>(to[i]);
+      for (size_t i = 0; i < to.size(); ++i) v.at({row, col + static_cast<int>(i)}).ch = static_cast<uint8_t>(to[i]);
     }
 }
 

@@ -27,7 +27,7 @@ class HelpMenuTest : public testing::PopupTest {
 
 TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
   Run("<Esc>");
-  screen::WriteText(3, 1, "beneath the help menu", 0x2A);
+  screen::WriteText({3, 1}, "beneath the help menu", 0x2A);
   screen::Video before = Now();
   HelpMenu();
   const screen::Video& v = Shot(0);

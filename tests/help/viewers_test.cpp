@@ -56,14 +56,14 @@ TEST(LayOutLine, LineClasses) {
     screen::TextBuffer buffer(1, 0x47);
     LayOutLine(buffer, 1, c.line, 0x47, 0x4F);
     std::string shown = c.shown;
-    EXPECT_EQ(buffer.At(1, 1), (screen::Cell{' ', 0x47})) << c.line;
+    EXPECT_EQ(buffer.At({1, 1}), (screen::Cell{' ', 0x47})) << c.line;
     for (size_t i = 0; i < shown.size(); ++i)
-      EXPECT_EQ(buffer.At(1, static_cast<int>(i) + 2), (screen::Cell{static_cast<uint8_t>(shown[i]), c.attr})) << c.line;
-    EXPECT_EQ(buffer.At(1, static_cast<int>(shown.size()) + 2), (screen::Cell{' ', 0x47})) << c.line;
+      EXPECT_EQ(buffer.At({1, static_cast<int>(i) + 2}), (screen::Cell{static_cast<uint8_t>(shown[i]), c.attr})) << c.line;
+    EXPECT_EQ(buffer.At({1, static_cast<int>(shown.size()) + 2}), (screen::Cell{' ', 0x47})) << c.line;
   }
   screen::TextBuffer buffer(1, 0x47);
   LayOutLine(buffer, 1, "", 0x11, 0x22);
-  for (int col = 1; col <= 80; ++col) EXPECT_EQ(buffer.At(1, col), (screen::Cell{' ', 0x47}));
+  for (int col = 1; col <= 80; ++col) EXPECT_EQ(buffer.At({1, col}), (screen::Cell{' ', 0x47}));
 }
 
 TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
@@ -230,7 +230,7 @@ TEST_F(ViewerTest, MissingFile) {
   } cases[] = {{dir.Path() + "TINTMILL.CFG"}, {dir.Path()}, {"/" + std::string(90, 'd') + "/TINTMILL.CFG"}};
   for (const Case& c : cases) {
     Run("<Esc>");
-    screen::WriteText(12, 77, "edge", 0x2A);
+    screen::WriteText({12, 77}, "edge", 0x2A);
     screen::Video before = Now();
     ShowTextFile(c.path);
     const screen::Video& v = Shot(0);

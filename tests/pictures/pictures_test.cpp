@@ -175,9 +175,9 @@ TEST_F(PicturesTest, AnsiArtHoldsTheCellsOfTheScreenAndNamesTheScheme) {
     SCOPED_TRACE(std::string(k.picture) + " " + std::to_string(k.row) + "," + std::to_string(k.col));
     testing::ParsedAnsi art = ParseAnsi(File(std::string(k.picture) + ".ans"));
     if (k.glyph) {
-      EXPECT_EQ(art.video.at(k.row, k.col).ch, static_cast<uint8_t>(screen::Cp437(k.glyph)[0]));
+      EXPECT_EQ(art.video.at({k.row, k.col}).ch, static_cast<uint8_t>(screen::Cp437(k.glyph)[0]));
     }
-    EXPECT_EQ(art.video.at(k.row, k.col).attr, k.attr);
+    EXPECT_EQ(art.video.at({k.row, k.col}).attr, k.attr);
   }
   for (const Picture& picture : PictureList()) {
     SCOPED_TRACE(std::string(picture.name));
@@ -230,7 +230,7 @@ TEST_F(PicturesTest, AStoredSetIsPaintedUnderItsName) {
   EXPECT_EQ(CellColors(png, 2, 1), ColorsOf(0x4E, "┌"));
   std::string bytes = File("arealist.ans");
   testing::ParsedAnsi art = ParseAnsi(bytes);
-  EXPECT_EQ(art.video.at(2, 1).attr, 0x4E);
+  EXPECT_EQ(art.video.at({2, 1}).attr, 0x4E);
   // The escape byte of the name stands on the screen; ANSI art and SAUCE show a blank.
   EXPECT_EQ(screen::RowText(art.video, 1, 2, 39), "Ocean Blue (TINTMILL Configuration #3)");
   EXPECT_EQ(art.sauce.substr(7, 35), "Ocean Blue (TINTMILL Configuration ");
@@ -246,7 +246,7 @@ TEST_F(PicturesTest, WithoutAColourFileTheBuiltInColoursArePainted) {
   EXPECT_EQ(screen::RowText(art.video, 1, 1, 6), " NONE ");
   ColorSet defaults;
   SetDefaultColors(defaults);
-  EXPECT_EQ(art.video.at(2, 1).attr, EntryAttr(defaults, AREA_BORDER));
+  EXPECT_EQ(art.video.at({2, 1}).attr, EntryAttr(defaults, AREA_BORDER));
   EXPECT_FALSE(root_.Exists("prog/Tintmill.Res"));  // nothing is written beside the program
 }
 
@@ -311,7 +311,7 @@ TEST_F(PicturesTest, AMissingDirectoryIsMadeAndGoldedIsNotNeeded) {
     EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".png")) << picture.name;
     EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".ans")) << picture.name;
   }
-  EXPECT_EQ(ParseAnsi(root_.Read("new/deeper/arealist.ans")).video.at(1, 2).ch, 'H');  // "Harbour at dusk"
+  EXPECT_EQ(ParseAnsi(root_.Read("new/deeper/arealist.ans")).video.at({1, 2}).ch, 'H');  // "Harbour at dusk"
 }
 
 }  // namespace

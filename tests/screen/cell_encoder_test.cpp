@@ -88,7 +88,7 @@ TEST(CellEncoder, SendsOnlyTheChangedCellsWithWhatDiffers) {
   for (const Case& c : table) {
     Encoded e;
     Video wanted = e.shown;
-    for (auto [at, cell] : c.cells) wanted.at(at / 100, at % 100) = cell;
+    for (auto [at, cell] : c.cells) wanted.at({at / 100, at % 100}) = cell;
     EXPECT_EQ(e.Next(wanted), c.want) << c.what;
   }
 }
@@ -96,9 +96,9 @@ TEST(CellEncoder, SendsOnlyTheChangedCellsWithWhatDiffers) {
 TEST(CellEncoder, TurningAVideoAttributeOffResetsAndSetsTheColoursAgain) {
   Encoded e;
   Video v = e.shown;
-  v.at(5, 5) = Cell{'x', 0x97};
+  v.at({5, 5}) = Cell{'x', 0x97};
   e.Next(v);
-  v.at(5, 6) = Cell{'y', 0x17};
+  v.at({5, 6}) = Cell{'y', 0x17};
   EXPECT_EQ(e.Next(v), "\x1b[m\x1b[37m\x1b[44my");
 }
 
@@ -106,15 +106,15 @@ TEST(CellEncoder, AfterSomethingElseWroteEverythingIsSetAgain) {
   Encoded e;
   e.encoder.Forget();
   Video v = e.shown;
-  v.at(2, 2) = Cell{'x', 0x17};
-  v.at(2, 4) = Cell{'y', 0x17};
+  v.at({2, 2}) = Cell{'x', 0x17};
+  v.at({2, 4}) = Cell{'y', 0x17};
   EXPECT_EQ(e.Next(v), "\x1b[2;2H\x1b[m\x1b[37m\x1b[44mx y") << "a move and the whole look first";
 }
 
 TEST(CellEncoder, AWholeScreenIsEveryCellOnce) {
   CellEncoder encoder(Xterm());
   Video v = Blank(0x1E);
-  v.at(1, 1) = Cell{0xDB, 0x1E};  // █, three bytes
+  v.at({1, 1}) = Cell{0xDB, 0x1E};  // █, three bytes
   std::string out;
   encoder.Encode(nullptr, v, out);
   const std::string moves = "\x1b[1;1H" "\x1b[m\x1b[93m\x1b[44m";
@@ -138,7 +138,7 @@ TEST(CellEncoder, ClearsInTheBackgroundColourWhereTheTerminalCan) {
   EXPECT_EQ(out, "\x1b[m\x1b[37m\x1b[44m\x1b[H\x1b[2J");
   // The cursor is home: the next cell there needs no move.
   Video blank = Blank(), v = Blank();
-  v.at(1, 1) = Cell{'x', 0x17};
+  v.at({1, 1}) = Cell{'x', 0x17};
   out.clear();
   can.Encode(&blank, v, out);
   EXPECT_EQ(out, "x");
@@ -146,7 +146,7 @@ TEST(CellEncoder, ClearsInTheBackgroundColourWhereTheTerminalCan) {
 
 TEST(CellEncoder, TheBottomRightCellNeverScrollsTheScreen) {
   Video v = Blank();
-  v.at(25, 80) = Cell{'z', 0x17};
+  v.at({25, 80}) = Cell{'z', 0x17};
   TermStrings t = Xterm();
   t.lastCellScrolls = true;
   t.rmam = "\x1b[?7l";

@@ -51,7 +51,7 @@ TEST(HeadlessBackend, DelayThatAKeyEnds) {
 TEST(HeadlessBackend, ScenarioPastItsBudgetFailsWithTheScreen) {
   HeadlessBackend b;
   UseBackend(&b);
-  WriteText(1, 1, "still here", 0x07);
+  WriteText({1, 1}, "still here", 0x07);
   b.SetBudgetMs(2000);
   try {
     for (;;) ReadKey();

@@ -13,31 +13,31 @@ class KitTest : public HeadlessTest {};
 
 TEST_F(KitTest, PaintingOperations) {
   ClearScreen(0x07);
-  WriteText(3, 78, "abcdef", 0x1F);  // cut at the right edge
+  WriteText({3, 78}, "abcdef", 0x1F);  // cut at the right edge
   EXPECT_EQ(Row(3, 78, 80), "abc");
   EXPECT_EQ(Cell(3, 78).attr, 0x1F);
-  WriteChars(3, 78, "XY");
+  WriteChars({3, 78}, "XY");
   EXPECT_EQ(Row(3, 78, 80), "XYc");
   EXPECT_EQ(Cell(3, 78).attr, 0x1F);
-  SetAttrs(3, 79, 5, 0x4E);
+  SetAttrs({3, 79}, 5, 0x4E);
   EXPECT_EQ(Cell(3, 78).attr, 0x1F);
   EXPECT_EQ(Cell(3, 80).attr, 0x4E);
   EXPECT_EQ(Row(3, 79, 80), "Yc");
   Video before = VideoMemory();
-  FillCells(5, 1, 0, 'Z', 0x70);  // N = 0 writes nothing
+  FillCells({5, 1}, 0, 'Z', 0x70);  // N = 0 writes nothing
   EXPECT_EQ(VideoMemory().cells, before.cells);
-  FillCells(5, 10, 3, 0xB1, 0x70);
+  FillCells({5, 10}, 3, 0xB1, 0x70);
   EXPECT_EQ(Row(5, 9, 13), " ▒▒▒ ");
 }
 
 TEST_F(KitTest, FlexWriteSwitchesAttributes) {
   const std::array<uint8_t, 4> attrs{11, 12, 13, 14};
-  FlexWrite(2, 3, "T\x01I\x02N\x03T\x01M\x02I\x03L\x01L", attrs);
+  FlexWrite({2, 3}, "T\x01I\x02N\x03T\x01M\x02I\x03L\x01L", attrs);
   EXPECT_EQ(Row(2, 3, 10), "TINTMILL");
   const uint8_t expected[] = {11, 12, 13, 14, 12, 13, 14, 12};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Cell(2, 3 + i).attr, expected[i]) << "letter " << i + 1;
   // Repeating the switch in force returns to the attribute before it.
-  FlexWrite(4, 1, "a\x02" "b\x02" "c", attrs);
+  FlexWrite({4, 1}, "a\x02" "b\x02" "c", attrs);
   EXPECT_EQ(Row(4, 1, 3), "abc");
   EXPECT_EQ(Cell(4, 1).attr, 11);
   EXPECT_EQ(Cell(4, 2).attr, 13);
@@ -46,9 +46,9 @@ TEST_F(KitTest, FlexWriteSwitchesAttributes) {
 
 TEST_F(KitTest, FrameTouchesOnlyBorderCellsAndCentresTheHeader) {
   ClearScreen(0x07);
-  FillCells(6, 11, 3, 'x', 0x30);
+  FillCells({6, 11}, 3, 'x', 0x30);
   SetFrameChars(kSingleFrame);
-  DrawFrame(10, 5, 20, 8, 0x0C, 0x0E, "HEAD");
+  DrawFrame({5, 10, 8, 20}, 0x0C, 0x0E, "HEAD");
   EXPECT_EQ(Row(5, 10, 20), "┌──HEAD───┐");
   EXPECT_EQ(Row(6, 10, 20), "│xxx      │");
   EXPECT_EQ(Cell(6, 11).attr, 0x30);  // the interior is not touched
@@ -56,17 +56,17 @@ TEST_F(KitTest, FrameTouchesOnlyBorderCellsAndCentresTheHeader) {
   EXPECT_EQ(Cell(5, 13).attr, 0x0E);
   EXPECT_EQ(Cell(5, 12).attr, 0x0C);
   // A header longer than the frame is cut to width - 2.
-  DrawFrame(1, 10, 6, 12, 0x0C, 0x0E, "TOOLONG");
+  DrawFrame({10, 1, 12, 6}, 0x0C, 0x0E, "TOOLONG");
   EXPECT_EQ(Row(10, 1, 6), "┌TOOL┐");
 }
 
 TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
-  for (int r = 1; r <= kRows; ++r) FillCells(r, 1, kCols, static_cast<uint8_t>('a' + r % 26), 0x17);
+  for (int r = 1; r <= kRows; ++r) FillCells({r, 1}, kCols, static_cast<uint8_t>('a' + r % 26), 0x17);
   Video before = VideoMemory();
   SetFrameChars(kSingleFrame);
   Options().shadow = true;
   Options().shadowAttr = 0x08;
-  WindowLayout layout{10, 5, 30, 9, true, true, 0x70, 0x74, 0x7E, "T"};
+  WindowLayout layout{{5, 10, 9, 30}, true, true, 0x70, 0x74, 0x7E, "T"};
   ASSERT_TRUE(OpenWindow(layout));
   EXPECT_EQ(OpenWindowCount(), 1);
   EXPECT_EQ(Cell(6, 11).ch, ' ');
@@ -76,7 +76,7 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
   for (int c = 1; c <= kCols; ++c) {
     bool shadow = c >= 12 && c <= 32;
     EXPECT_EQ(Cell(10, c).attr, shadow ? 0x08 : 0x17) << "row 10 column " << c;
-    EXPECT_EQ(Cell(10, c).ch, before.at(10, c).ch);
+    EXPECT_EQ(Cell(10, c).ch, before.at({10, c}).ch);
   }
   for (int r = 5; r <= 10; ++r) {
     bool shadow = r >= 6;
@@ -85,7 +85,7 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
     EXPECT_EQ(Cell(r, 33).attr, 0x17) << "row " << r;
   }
   // A second window on top, then both erased: the screen is as it was.
-  WindowLayout inner{20, 7, 40, 12, true, true, 0x1F, 0x1F, 0x1F, ""};
+  WindowLayout inner{{7, 20, 12, 40}, true, true, 0x1F, 0x1F, 0x1F, ""};
   ASSERT_TRUE(OpenWindow(inner));
   EraseTopWindow();
   EraseTopWindow();
@@ -98,11 +98,11 @@ TEST_F(KitTest, NoShadowWhereThereIsNoRoom) {
   ClearScreen(0x07);
   Options().shadow = true;
   Options().shadowAttr = 0x08;
-  ASSERT_TRUE(OpenWindow(WindowLayout{70, 3, 79, 6, true, true, 0x70, 0x70, 0x70, ""}));  // right + 2 > 80
+  ASSERT_TRUE(OpenWindow(WindowLayout{{3, 70, 6, 79}, true, true, 0x70, 0x70, 0x70, ""}));  // right + 2 > 80
   EXPECT_EQ(Cell(7, 75).attr, 0x07);
   EXPECT_EQ(Cell(4, 80).attr, 0x07);
   EraseTopWindow();
-  ASSERT_TRUE(OpenWindow(WindowLayout{10, 20, 30, 25, true, true, 0x70, 0x70, 0x70, ""}));  // bottom on row 25
+  ASSERT_TRUE(OpenWindow(WindowLayout{{20, 10, 25, 30}, true, true, 0x70, 0x70, 0x70, ""}));  // bottom on row 25
   EXPECT_EQ(Cell(21, 31).attr, 0x07);
   EraseTopWindow();
 }
@@ -111,7 +111,7 @@ TEST_F(KitTest, ExplodingOpenDrawsStagesWithTheirDelays) {
   ClearScreen(0x07);
   Options().explode = true;
   Options().explodeDelayMs = 10;
-  Rect window{25, 5, 55, 23};
+  Rect window{5, 25, 23, 55};
   auto stages = ExplodeStages(window);
   ASSERT_GE(stages.size(), 2u);
   EXPECT_EQ(stages.back(), window);
@@ -123,7 +123,7 @@ TEST_F(KitTest, ExplodingOpenDrawsStagesWithTheirDelays) {
     EXPECT_GE(stages[i - 1].left, window.left);
     EXPECT_LE(stages[i - 1].right, window.right);
   }
-  ASSERT_TRUE(OpenWindow(WindowLayout{25, 5, 55, 23, true, true, 0x07, 0x0C, 0x0E, "MENU"}));
+  ASSERT_TRUE(OpenWindow(WindowLayout{{5, 25, 23, 55}, true, true, 0x07, 0x0C, 0x0E, "MENU"}));
   // One 10 ms delay per stage before the last, without sound.
   EXPECT_EQ(Backend().Delays(), std::vector<int>(stages.size() - 1, 10));
   EXPECT_TRUE(Backend().Tones().empty());
@@ -161,11 +161,11 @@ TEST_F(KitTest, IdleForKeySleepsToTheNextSecond) {
 
 TEST_F(KitTest, PaintingStartsTheSessionAtTheNextFlush) {
   ClearScreen(0x07);
-  GotoXY(3, 3);
+  GotoXY({3, 3});
   Flush();
   EXPECT_FALSE(Backend().InSession()) << "clearing and the cursor change only video memory";
   EXPECT_EQ(GetVideoMode(), 7);
-  WriteText(1, 1, "x", 0x07);
+  WriteText({1, 1}, "x", 0x07);
   Flush();
   EXPECT_TRUE(Backend().InSession());
   EXPECT_EQ(GetVideoMode(), 3);

@@ -40,8 +40,7 @@ TEST_F(LineEditTest, Keys) {
     Start(c.keys);
     std::string text = c.start;
     LineEditLayout layout;
-    layout.row = 5;
-    layout.col = 20;
+    layout.at = {5, 20};
     layout.maxLength = c.maxLength;
     layout.textAttr = 0x1F;
     layout.controlAttr = 0x03;
@@ -54,8 +53,7 @@ TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
   Start("<C-p><C-b>x<Left>");
   std::string text = "ab";
   LineEditLayout layout;
-  layout.row = 7;
-  layout.col = 20;
+  layout.at = {7, 20};
   layout.maxLength = 10;
   layout.textAttr = 0x1F;
   layout.controlAttr = 0x03;
@@ -66,8 +64,8 @@ TEST_F(LineEditTest, ShowsTheFieldWithControlCharactersInTheirAttribute) {
   EXPECT_EQ(Cell(7, 22).attr, 0x03);
   EXPECT_EQ(Cell(7, 23).attr, 0x1F);
   EXPECT_EQ(Cell(7, 29).attr, 0x1F);
-  EXPECT_EQ(Screen().cursorRow, 7);
-  EXPECT_EQ(Screen().cursorCol, 23);
+  EXPECT_EQ(Screen().cursor.row, 7);
+  EXPECT_EQ(Screen().cursor.col, 23);
   EXPECT_EQ(Screen().cursorShape, CursorShape::Normal);
 }
 
@@ -75,8 +73,7 @@ TEST_F(LineEditTest, EscRepaintsTheOriginalText) {
   Start("zz<Esc>");
   std::string text = "old";
   LineEditLayout layout;
-  layout.row = 3;
-  layout.col = 5;
+  layout.at = {3, 5};
   layout.maxLength = 6;
   HideCursor();
   EXPECT_FALSE(EditLine(layout, text));

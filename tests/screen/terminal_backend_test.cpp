@@ -195,10 +195,10 @@ Sgr SgrBefore(const std::string& out, size_t end) {
 Video TestScreen() {
   Video v;
   for (int r = 1; r <= kRows; ++r)
-    for (int c = 1; c <= kCols; ++c) v.at(r, c) = Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26), 0x17};
+    for (int c = 1; c <= kCols; ++c) v.at({r, c}) = Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26), 0x17};
   const std::string hello = "HELLO";
-  for (size_t i = 0; i < hello.size(); ++i) v.at(1, static_cast<int>(i) + 1) = Cell{static_cast<uint8_t>(hello[i]), 0x1E};
-  v.at(25, 80) = Cell{0xDB, 0x4F};
+  for (size_t i = 0; i < hello.size(); ++i) v.at({1, static_cast<int>(i) + 1}) = Cell{static_cast<uint8_t>(hello[i]), 0x1E};
+  v.at({25, 80}) = Cell{0xDB, 0x4F};
   v.cursorShape = CursorShape::Hidden;
   return v;
 }
@@ -304,7 +304,7 @@ TEST(TerminalSession, SendsOnlyWhatChangedReadsKeysAndRestoresTheTerminal) {
     Video v = TestScreen();
     backend.Present(v);
     Mark(1);
-    v.at(12, 40) = Cell{'B', 0x1E};
+    v.at({12, 40}) = Cell{'B', 0x1E};
     backend.Present(v);
     Mark(2);
     backend.Present(v);
@@ -359,7 +359,7 @@ TEST(TerminalSession, EightColourTerminalShowsBrightAsBoldNeverBlackOnBlack) {
     Video v;
     for (Cell& c : v.cells) c = Cell{' ', 0x00};
     const uint8_t attrs[] = {0x0E, 0x0F, 0x09, 0x1F, 0x4E, 0x08};
-    for (int i = 0; i < 6; ++i) v.at(1, 1 + 2 * i) = Cell{static_cast<uint8_t>('a' + i), attrs[i]};
+    for (int i = 0; i < 6; ++i) v.at({1, 1 + 2 * i}) = Cell{static_cast<uint8_t>('a' + i), attrs[i]};
     backend.Present(v);
     Mark(1);
     backend.EndSession();

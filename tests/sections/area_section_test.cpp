@@ -88,7 +88,7 @@ TEST_F(AreaSectionTest, MockupIsPaintedInEachElementsStoredColour) {
   give(AREA_SELECTOR, 13, 4, 0);
   give(AREA_HIGHLIGHT, 10, 5, 0);
   give(STATUS_WINDOW, 9, 6, 0);
-  screen::FillCells(1, 1, 80, 'x', 0x4F);
+  screen::FillCells({1, 1}, 80, 'x', 0x4F);
   PaintAreaListMockup();
   const std::pair<int, const char*> regions[] = {
       {AREA_BORDER, kBorderCells},     {AREA_WINDOW, kWindowCells}, {AREA_TITLE, kTitleCells},
@@ -230,7 +230,7 @@ TEST_F(AreaSectionTest, EnterOnStatusWindowCyclesRepaintsAndEndsIt) {
   PaintAreaListMockup();
   for (auto cell : testing::ChangedCells(edited, Screen()))
     EXPECT_TRUE(cell.first == 1 || cell.first == 25) << cell.first << "," << cell.second;
-  EXPECT_EQ(edited.at(25, 10).attr, 0x10);  // row 25 in the edited status colour
+  EXPECT_EQ(edited.at({25, 10}).attr, 0x10);  // row 25 in the edited status colour
 }
 
 TEST_F(AreaSectionTest, F1AndSemicolonOpenTheHelpMenuAndTheEditGoesOnAfterIt) {

@@ -79,7 +79,7 @@ TEST_F(MenuSectionTest, MarkWhatMenuItemsHotLettersSelectorAndShadow) {
     for (auto [r, c] : ParseCells(cells)) EXPECT_EQ(Cell(r, c).attr, attr) << r << "," << c;
   // The shadow changes attributes only; outside the menu and its shadow the reader stays.
   CellSet menu = ParseCells("8-20:1-27");
-  for (auto cell : ParseCells(kShadowCells)) EXPECT_EQ(Cell(cell.first, cell.second).ch, reader.at(cell.first, cell.second).ch);
+  for (auto cell : ParseCells(kShadowCells)) EXPECT_EQ(Cell(cell.first, cell.second).ch, reader.at({cell.first, cell.second}).ch);
   CellSet changed = testing::ChangedCells(reader, Screen());
   for (auto cell : changed)
     EXPECT_TRUE(menu.count(cell) || ParseCells(kShadowCells).count(cell)) << cell.first << "," << cell.second;

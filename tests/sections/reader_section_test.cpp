@@ -84,8 +84,8 @@ TEST_F(ReaderSectionTest, MockupIsPaintedInEachElementsStoredColourAndLeavesRow1
     testing::SetColor(element, attr);
     attrs[element] = attr;
   }
-  screen::FillCells(1, 1, 80, 'x', 0x4F);
-  screen::GotoXY(13, 39);
+  screen::FillCells({1, 1}, 80, 'x', 0x4F);
+  screen::GotoXY({13, 39});
   screen::NormalCursor();
   PaintReaderMockup();
   const std::pair<int, const char*> regions[] = {
@@ -108,8 +108,8 @@ TEST_F(ReaderSectionTest, MockupIsPaintedInEachElementsStoredColourAndLeavesRow1
     EXPECT_EQ(Cell(cell.first, cell.second).attr, attrs[element]) << cell.first << "," << cell.second;
   EXPECT_EQ(Row(1), std::string(80, 'x'));
   EXPECT_EQ(Cell(1, 40).attr, 0x4F);
-  EXPECT_EQ(Screen().cursorRow, 13);
-  EXPECT_EQ(Screen().cursorCol, 39);
+  EXPECT_EQ(Screen().cursor.row, 13);
+  EXPECT_EQ(Screen().cursor.col, 39);
   EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Normal);
 }
 
@@ -155,8 +155,8 @@ TEST_F(ReaderSectionTest, CursorShowsOnlyForTheFieldsAndTheReaderCursor) {
       continue;
     }
     EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Normal) << name;
-    EXPECT_EQ(Screen().cursorRow, it->second.row) << name;
-    EXPECT_EQ(Screen().cursorCol, it->second.col) << name;
+    EXPECT_EQ(Screen().cursor.row, it->second.row) << name;
+    EXPECT_EQ(Screen().cursor.col, it->second.col) << name;
   }
 }
 
@@ -206,8 +206,8 @@ TEST_F(ReaderSectionTest, EnterCyclesTheHeaderLinesAndKeepsTheCursor) {
   EXPECT_EQ(Program().Colors[HEADER_BTYPE].Foreground, 2);
   EXPECT_EQ(Row(7, 1, 3), "───");
   EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Normal);
-  EXPECT_EQ(Screen().cursorRow, 3);
-  EXPECT_EQ(Screen().cursorCol, 11);
+  EXPECT_EQ(Screen().cursor.row, 3);
+  EXPECT_EQ(Screen().cursor.col, 11);
   EXPECT_EQ(Cell(3, 9).attr, 0x0F);  // the field is coloured again after the repaint
   BeginSection(Spaces(4) + "<Enter>");
   EXPECT_FALSE(RunUntilIdle(EditEditorColors));

@@ -45,7 +45,7 @@ using testing::GoldedPicture;
 TEST_F(StartScreensTest, GoldedMockupWithEachBorderType) {
   for (int type = 0; type <= 3; ++type) {
     BeginWithColors("");
-    screen::FillCells(1, 1, 80, 'x', 0x4F);
+    screen::FillCells({1, 1}, 80, 'x', 0x4F);
     Program().Colors[BRAG_BTYPE].Foreground = static_cast<uint8_t>(type);
     PaintGoldedStartScreen();
     SCOPED_TRACE("border type " + std::to_string(type));
@@ -141,7 +141,7 @@ TEST_F(StartScreensTest, OwnStartScreenWithItsLogo) {
 TEST_F(StartScreensTest, BothScreensLeaveRow1Blank) {
   for (bool own : {false, true}) {
     BeginWithColors("x");
-    screen::FillCells(1, 1, 80, 'x', 0x4F);
+    screen::FillCells({1, 1}, 80, 'x', 0x4F);
     own ? ShowStartScreen() : PaintGoldedStartScreen();
     EXPECT_EQ(Row(1), std::string(80, ' ')) << own;
   }

@@ -47,7 +47,7 @@ CellSet ChangedCells(const screen::Video& a, const screen::Video& b) {
   CellSet out;
   for (int r = 1; r <= screen::kRows; ++r)
     for (int c = 1; c <= screen::kCols; ++c)
-      if (!(a.at(r, c) == b.at(r, c))) out.emplace(r, c);
+      if (!(a.at({r, c}) == b.at({r, c}))) out.emplace(r, c);
   return out;
 }
 

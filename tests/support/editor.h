@@ -48,7 +48,7 @@ CellSet CellsRecolouredByKey(F run, const std::string& prefix, const std::string
   for (auto cell : ChangedCells(before, after)) {
     if (cell.first == 1) continue;
     changed.insert(cell);
-    EXPECT_EQ(before.at(cell.first, cell.second).ch, after.at(cell.first, cell.second).ch) << label;
+    EXPECT_EQ(before.at({cell.first, cell.second}).ch, after.at({cell.first, cell.second}).ch) << label;
   }
   return changed;
 }

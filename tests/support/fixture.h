@@ -78,7 +78,7 @@ class HeadlessTest : public ::testing::Test, public EndsProgram {
   }
   screen::HeadlessBackend& Backend() { return *backend_; }
   screen::Video& Screen() { return screen::VideoMemory(); }
-  const screen::Cell& Cell(int row, int col) { return Screen().at(row, col); }
+  const screen::Cell& Cell(int row, int col) { return Screen().at({row, col}); }
   // The glyphs of a row (or part of one), as UTF-8.
   std::string Row(int row, int first = 1, int last = screen::kCols) {
     return screen::RowText(Screen(), row, first, last);

@@ -60,7 +60,7 @@ std::vector<std::string> Glyphs(const std::string& line) {
 }
 
 std::string CursorLine(const screen::Video& v) {
-  return "cursor " + std::to_string(v.cursorRow) + " " + std::to_string(v.cursorCol) + " " +
+  return "cursor " + std::to_string(v.cursor.row) + " " + std::to_string(v.cursor.col) + " " +
          (v.cursorShape == screen::CursorShape::Hidden ? "hidden" : "normal");
 }
 
@@ -85,7 +85,7 @@ std::string GoldenText(const screen::Video& video) {
 std::string GoldenAttrs(const screen::Video& video) {
   std::string out;
   for (int row = 1; row <= screen::kRows; ++row) {
-    for (int col = 1; col <= screen::kCols; ++col) out += Hex(video.at(row, col).attr);
+    for (int col = 1; col <= screen::kCols; ++col) out += Hex(video.at({row, col}).attr);
     out += "\n";
   }
   return out + CursorLine(video) + "\n";
@@ -119,7 +119,7 @@ std::string GoldenAttrs(const screen::Video& video) {
     std::string attrLine = r < attrLines.size() ? attrLines[r] : "";
     for (int col = 1; col <= screen::kCols; ++col) {
       auto c = static_cast<size_t>(col - 1);
-      const screen::Cell& cell = video.at(row, col);
+      const screen::Cell& cell = video.at({row, col});
       std::string wantGlyph = glyphs[c], gotGlyph = Glyph(cell.ch);
       std::string wantAttr = attrLine.size() >= 2 * c + 2 ? attrLine.substr(2 * c, 2) : "??";
       std::string gotAttr = Hex(cell.attr);

@@ -25,7 +25,7 @@ class SectionTest : public EditorTest {
     for (auto cell : ChangedCells(reader_, Screen()))
       EXPECT_TRUE(cells.count(cell)) << "changed outside the mock-up: " << cell.first << "," << cell.second;
   }
-  const screen::Cell& ReaderCell(int row, int col) { return reader_.at(row, col); }
+  const screen::Cell& ReaderCell(int row, int col) { return reader_.at({row, col}); }
 
  private:
   screen::Video reader_;

@@ -64,9 +64,9 @@ class SnapshotTest : public ::testing::Test, public EndsProgram {
   // Every attribute of the n cells from (row, col) equals attr.
   static ::testing::AssertionResult AttrsAre(const screen::Video& v, int row, int col, int n, uint8_t attr) {
     for (int c = col; c < col + n; ++c)
-      if (v.at(row, c).attr != attr) {
+      if (v.at({row, c}).attr != attr) {
         char what[64];
-        std::snprintf(what, sizeof what, "row %d col %d: attr 0x%02X, expected 0x%02X", row, c, v.at(row, c).attr,
+        std::snprintf(what, sizeof what, "row %d col %d: attr 0x%02X, expected 0x%02X", row, c, v.at({row, c}).attr,
                       attr);
         return ::testing::AssertionFailure() << what;
       }
@@ -76,7 +76,7 @@ class SnapshotTest : public ::testing::Test, public EndsProgram {
   static ::testing::AssertionResult SameAboveClock(const screen::Video& a, const screen::Video& b) {
     for (int row = 1; row < screen::kRows; ++row)
       for (int col = 1; col <= screen::kCols; ++col)
-        if (a.at(row, col) != b.at(row, col))
+        if (a.at({row, col}) != b.at({row, col}))
           return ::testing::AssertionFailure() << "the screens differ at row " << row << " col " << col;
     return ::testing::AssertionSuccess();
   }

@@ -104,7 +104,7 @@ void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown)
       if (shown != nullptr && lookKnown_) {
         useRewrite = true;
         for (int c = col_; c < col && useRewrite; ++c) {
-          const Cell& cell = shown->at(row + 1, c + 1);
+          const Cell& cell = shown->at(OneBased(row, c));
           useRewrite = looks_[cell.attr] == look_;
           rewrite += s_.glyph[cell.ch];
         }
@@ -118,7 +118,7 @@ void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown)
 }
 
 void CellEncoder::Put(const Video& wanted, int row, int col, std::string& out) {
-  const Cell& cell = wanted.at(row + 1, col + 1);
+  const Cell& cell = wanted.at(OneBased(row, col));
   bool last = row == kRows - 1 && col == kCols - 1;
   SetLook(looks_[cell.attr], out);
   if (last && s_.lastCellScrolls) out += s_.rmam;
@@ -135,7 +135,7 @@ void CellEncoder::Put(const Video& wanted, int row, int col, std::string& out) {
 void CellEncoder::Encode(const Video* shown, const Video& wanted, std::string& out) {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
-      if (shown != nullptr && shown->at(r + 1, c + 1) == wanted.at(r + 1, c + 1)) continue;
+      if (shown != nullptr && shown->at(OneBased(r, c)) == wanted.at(OneBased(r, c))) continue;
       bool last = r == kRows - 1 && c == kCols - 1;
       if (last && s_.lastCellScrolls && s_.rmam.empty()) continue;  // it would scroll the whole screen
       MoveTo(r, c, out, shown);

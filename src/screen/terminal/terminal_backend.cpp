@@ -524,13 +524,16 @@ struct TerminalBackend::Impl {
       ShowTooSmall();
       return;
     }
-    bool visible = video.cursorShape == CursorShape::Normal && Video::Inside(video.cursorRow, video.cursorCol);
+    bool visible = video.cursorShape == CursorShape::Normal && Inside(video.cursor);
     // Hide before drawing and show after it, so the cursor is never seen
     // travelling over the screen while the cells are sent.
     if (!visible) SetCursor(0);
     out.clear();
     encoder->Encode(shownValid ? &shown : nullptr, video, out);
-    if (visible) encoder->MoveTo(video.cursorRow - 1, video.cursorCol - 1, out);
+    if (visible) {
+      ZeroPos cursor = ZeroBased(video.cursor);
+      encoder->MoveTo(cursor.row, cursor.col, out);
+    }
     Send(out);
     shown = video;
     shownValid = true;
