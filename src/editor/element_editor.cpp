@@ -6,6 +6,7 @@
 #include "state/popup_style.h"
 #include "model/colorset.h"
 #include "editor/border_types.h"
+#include "editor/undo.h"
 #include "state/clock.h"
 #include "state/state.h"
 #include "help/help_menu.h"
@@ -31,6 +32,7 @@ bool OpenNoticeWindow() {
 void LoadElement(int element) {
   EditState& e = Program().Edit;
   const ColorEntry& entry = Program().Colors[element];
+  NoteCurrentElement(element);
   e.Fore = entry.Foreground;
   e.Back = entry.Background;
   e.Blink = entry.Blink == 1;
@@ -73,6 +75,7 @@ void KeyStep(void (*whileWaiting)()) {
       whileWaiting();
     }
   }
+  const EditState before = e;
   e.LastKey = ReadKeyWithClock();
   switch (e.LastKey) {
     case 'B':
@@ -94,13 +97,18 @@ void KeyStep(void (*whileWaiting)()) {
     case keys::kF1:
       HelpMenu();
       break;
+    case keys::kBackspace:
+      UndoLastChange();
+      return;
     default:
       break;
   }
+  if (e.Fore != before.Fore || e.Back != before.Back || e.Blink != before.Blink) NoteColorChange(before);
 }
 
 void NextBorderType(int element) {
   uint8_t& type = Program().Colors[element].Foreground;
+  NoteBorderChange(element, type);
   type = type >= 3 ? 0 : static_cast<uint8_t>(type + 1);
 }
 

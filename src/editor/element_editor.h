@@ -18,7 +18,8 @@ void ShowColorLine(std::string_view label);
 // Waits for one character of the key stream, running the clock and, when
 // given, whileWaiting on every poll (it must itself wait, or the poll
 // spins); reads it into LastKey and acts on the keys every key step shares:
-// the colour keys, blink and F1 for the help menu.
+// the colour keys, blink, F1 for the help menu, and Backspace, which takes
+// back the section's last change (editor/undo.h).
 void KeyStep(void (*whileWaiting)() = nullptr);
 // A BTYPE element's border type goes to the next, 0 to 3 and round; a
 // value above 3 becomes 0.

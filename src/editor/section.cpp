@@ -4,7 +4,11 @@
 // the Enter action.
 #include "editor/section.h"
 
+#include <utility>
+#include <vector>
+
 #include "editor/element_editor.h"
+#include "editor/undo.h"
 #include "screen/dos_keys.h"
 #include "state/state.h"
 
@@ -56,10 +60,23 @@ void RunElement(const SectionElement& row) {
   StoreElement(row.element);
 }
 
+namespace {
+
+// What undo repaints when it takes a border type back: the running section's
+// parts that show it, as after Enter.
+void RepaintCurrentBorder() {
+  if (const Section* section = Program().CurrentSection) RedrawUnderNotice(section->repaint);
+}
+
+}  // namespace
+
 void RunSection(const Section& section) {
   State& p = Program();
   p.LeaveSection = false;
   p.CurrentSection = &section;
+  std::vector<int> elements;
+  for (const SectionElement& row : section.elements) elements.push_back(row.element);
+  BeginSectionUndo(std::move(elements), RepaintCurrentBorder);
   if (section.paint) section.paint();
   do {
     for (const SectionElement& row : section.elements) {

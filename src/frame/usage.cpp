@@ -60,7 +60,10 @@ std::string UsageText() {
          "GoldED's configuration is made to INCLUDE Tintmill.Cfg from there: where GoldED\n"
          "runs under another account, set TINTMILL_HOME to a directory it can read.\n"
          "\n"
-         "The terminal must have at least 80x25 characters.\n";
+         "The terminal must have at least 80x25 characters.\n"
+         "\n"
+         "In a colour section Backspace takes back the last colour, blink or border-type\n"
+         "change made since the section was entered, one per press.\n";
 }
 
 int WriteInfo(const std::string& text) {

@@ -267,6 +267,10 @@ void FlushKeyboard() {
   CheckSignals();
 }
 
+void PushKeysFront(std::span<const Key> keys) {
+  S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end());
+}
+
 // The text a tone belongs to is on the screen before it rings.
 void PlayTones(std::span<const Tone> tones) {
   Flush();

@@ -114,6 +114,9 @@ bool IdleForKey();
 uint8_t ReadKey();
 // Discards the keys in the keyboard buffer (not a kept-back scan code).
 void FlushKeyboard();
+// Puts keys in front of the keyboard buffer, to be read before any typed key
+// (after a kept-back scan code): what a click or an undo step stands for.
+void PushKeysFront(std::span<const Key> keys);
 
 // ---- sound, time, memory ------------------------------------------------------
 
