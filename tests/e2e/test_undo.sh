@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Backspace in the area section: AREA BORDER up twice, on to AREA WINDOW and
+# right once; two Backspaces take back the window's paper, then walk back to
+# AREA BORDER and take back its last step; the colour file gets what is left.
+source "$(dirname "$0")/lib.sh"
+
+start xterm-256color "$GDIR"
+for ((i = 0; i < 40; i++)); do
+  screen_text | grep -qF "Change Area Colors" && break
+  keys Space
+  sleep 0.25
+done
+wait_for "Change Area Colors"
+keys A
+wait_for "COLOR AREA BORDER: LBLUE ON BLACK"
+keys Up Up
+wait_for "COLOR AREA BORDER: LCYAN ON BLACK"
+keys Space
+wait_for "COLOR AREA WINDOW: LGREY ON BLACK"
+keys Right
+wait_for "COLOR AREA WINDOW: LGREY ON BLUE"
+keys BSpace
+wait_for "COLOR AREA WINDOW: LGREY ON BLACK"
+keys BSpace
+wait_for "COLOR AREA BORDER: LGREEN ON BLACK"
+keys Escape
+wait_for "Exit TINTMILL, Save Colors"
+keys C
+wait_for "Save Setup In TINTMILL ?"
+keys N
+wait_for "Update GoldEd ?"
+keys Y
+wait_for "End TINTMILL ?"
+keys Y
+rc=$(wait_exit)
+[ "$rc" = 0 ] || fail "exit code $rc"
+
+cfg=$(find "$TINTMILL_HOME" -maxdepth 1 -iname tintmill.cfg | head -1)
+[ -n "$cfg" ] || fail "no colour file was written"
+grep -aE "^COLOR +AREA BORDER +LGREEN +ON BLACK" "$cfg" >/dev/null || fail "AREA BORDER line: $(grep -a 'AREA BORDER' "$cfg")"
+grep -aE "^COLOR +AREA WINDOW +LGREY +ON BLACK" "$cfg" >/dev/null || fail "AREA WINDOW line: $(grep -a 'AREA WINDOW' "$cfg")"
+echo "PASS"
