@@ -85,6 +85,7 @@ struct Runner {
   Mode mode;
   int (*run)(const CommandLine&);
 };
+// clang-format off
 constexpr Runner kRunners[] = {
     {Mode::Edit, RunEditor},
     {Mode::Pictures, RunPicturesMode},
@@ -94,6 +95,7 @@ constexpr Runner kRunners[] = {
     {Mode::Help, RunHelp},
     {Mode::Version, RunVersion},
 };
+// clang-format on
 
 }  // namespace
 

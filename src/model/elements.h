@@ -14,6 +14,7 @@ namespace tintmill {
 constexpr int kElementCount = 53;
 
 // Element numbers by name, for the tables that use them.
+// clang-format off
 enum Element : int {
   AREA_WINDOW = 1, AREA_BORDER, AREA_TITLE, AREA_SELECTOR, AREA_HIGHLIGHT, AREA_BTYPE,
   STATUS_WINDOW, BACKGROUND_WINDOW, BRAG_WINDOW, BRAG_BORDER, BRAG_TITLE, BRAG_HIGHLIGHT,
@@ -24,12 +25,15 @@ enum Element : int {
   MENU_SELECTOR, MENU_HIGHLIGHT, MENU_NOSELECT, HELP_WINDOW, HELP_BORDER, HELP_SELECTOR,
   HELP_HIGHLIGHT, HELP_BTYPE, INFO_WINDOW, INFO_BORDER, INFO_BTYPE, SHADOW, MENU_BTYPE, INFO_TITLE,
 };
+// clang-format on
 
 // PC colour numbers by their colour keyword, for the defaults below.
+// clang-format off
 enum PcColor : uint8_t {
   BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LGREY,
   DGREY, LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE,
 };
+// clang-format on
 
 struct ElementRow {
   Element id;
@@ -48,6 +52,7 @@ constexpr ElementRow BorderType(Element id, std::string_view keyword) { return {
 }  // namespace element_rows
 
 // Row i holds element i + 1.
+// clang-format off
 inline constexpr std::array<ElementRow, kElementCount> kElementTable = [] {
   using namespace element_rows;
   return std::array<ElementRow, kElementCount>{
@@ -106,6 +111,7 @@ inline constexpr std::array<ElementRow, kElementCount> kElementTable = [] {
         Colored(INFO_TITLE,            "INFO TITLE",        YELLOW, BLACK),
   };
 }();
+// clang-format on
 
 constexpr bool ElementTableInOrder() {
   for (size_t i = 0; i < kElementTable.size(); ++i)

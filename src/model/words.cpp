@@ -16,6 +16,7 @@ constexpr std::array<uint8_t, 256> MakeUpperTable() {
   };
   // ü Ü, é É, â à á ª A, ä Ä, å Å, ç Ç, ê ë è E, ï î ì í I, æ Æ, ô ò ó º O,
   // ö Ö, û ù ú U, ÿ Y, ñ Ñ
+  // clang-format off
   constexpr Pair pairs[] = {
       {0x81, 0x9A}, {0x82, 0x90}, {0x83, 'A'},  {0x85, 'A'},  {0xA0, 'A'},  {0xA6, 'A'},
       {0x84, 0x8E}, {0x86, 0x8F}, {0x87, 0x80}, {0x88, 'E'},  {0x89, 'E'},  {0x8A, 'E'},
@@ -23,6 +24,7 @@ constexpr std::array<uint8_t, 256> MakeUpperTable() {
       {0x95, 'O'},  {0xA2, 'O'},  {0xA7, 'O'},  {0x94, 0x99}, {0x96, 'U'},  {0x97, 'U'},
       {0xA3, 'U'},  {0x98, 'Y'},  {0xA4, 0xA5},
   };
+  // clang-format on
   for (const Pair& p : pairs) t[p.from] = p.to;
   return t;
 }
@@ -58,6 +60,7 @@ struct ColorWord {
   int value;
 };
 
+// clang-format off
 constexpr ColorWord kColorWords[] = {
     {"BLACK", 0},       {"BLUE", 1},         {"GREEN", 2},        {"CYAN", 3},
     {"RED", 4},         {"MAGENTA", 5},      {"BROWN", 6},
@@ -68,6 +71,7 @@ constexpr ColorWord kColorWords[] = {
     {"LMAGENTA", 13},   {"LIGHTMAGENTA", 13}, {"YELLOW", 14},     {"WHITE", 15},
     {"NORMAL", 0x07},   {"HIGHLIGHT", 0x0F}, {"REVERSE", 0x70},   {"UNDERLINE", 0x01},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace screen {
 namespace {
 
 // Laid out like a code chart: sixteen rows of sixteen glyphs.
+// clang-format off
 constexpr char32_t kChart[256] = {
     U' ',    U'☺',    U'☻',    U'♥',    U'♦',    U'♣',    U'♠',    U'•',    U'◘',    U'○',    U'◙',    U'♂',    U'♀',    U'♪',    U'♫',    U'☼',
     U'►',    U'◄',    U'↕',    U'‼',    U'¶',    U'§',    U'▬',    U'↨',    U'↑',    U'↓',    U'→',    U'←',    U'∟',    U'↔',    U'▲',    U'▼',
@@ -26,8 +27,10 @@ constexpr char32_t kChart[256] = {
     U'α',    U'ß',    U'Γ',    U'π',    U'Σ',    U'σ',    U'µ',    U'τ',    U'Φ',    U'Θ',    U'Ω',    U'δ',    U'∞',    U'φ',    U'ε',    U'∩',
     U'≡',    U'±',    U'≥',    U'≤',    U'⌠',    U'⌡',    U'÷',    U'≈',    U'°',    U'∙',    U'·',    U'√',    U'ⁿ',    U'²',    U'■',    U' ',
 };
+// clang-format on
 
 const std::unordered_map<char32_t, uint8_t>& ReverseChart() {
+  // clang-format off
   static const auto* map = [] {
     auto* m = new std::unordered_map<char32_t, uint8_t>;
     // Printable ASCII and the upper half map to themselves first; the control
@@ -43,6 +46,7 @@ const std::unordered_map<char32_t, uint8_t>& ReverseChart() {
     (*m)[U'Ω'] = 0xEA;
     return m;
   }();
+  // clang-format on
   return *map;
 }
 

@@ -5,6 +5,7 @@
 
 namespace screen {
 
+// clang-format off
 enum ExitCode : int {
   kExitOk = 0,
   kExitNoGoldedCfg = 1,      // GoldED's configuration not found at start
@@ -23,5 +24,6 @@ enum ExitCode : int {
   kExitNoStoredSet = 111,    // CHOOSE found no stored set; --pictures --slot N found it empty
   kExitSignalBase = 128,     // ended by signal N: 128 + N
 };
+// clang-format on
 
 }  // namespace screen

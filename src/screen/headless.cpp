@@ -15,6 +15,7 @@ namespace {
 const std::map<std::string, Key>& NamedKeys() {
   using namespace keys;
   constexpr uint8_t kX = kExtended;
+  // clang-format off
   static const std::map<std::string, Key> named = {
       {"Enter", {kEnter, 0}}, {"Esc", {kEsc, 0}},     {"Space", {kSpace, 0}},  {"Tab", {kTab, 0}},
       {"Bksp", {kBackspace, 0}}, {"Up", {kX, kUp}},   {"Down", {kX, kDown}},   {"Left", {kX, kLeft}},
@@ -24,6 +25,7 @@ const std::map<std::string, Key>& NamedKeys() {
       {"F6", {kX, kF6}},      {"F7", {kX, kF7}},      {"F8", {kX, kF8}},       {"F9", {kX, kF9}},
       {"F10", {kX, kF10}},    {"C-F5", {kX, kCtrlF5}}, {"lt", {'<', 0}},
   };
+  // clang-format on
   return named;
 }
 

@@ -10,12 +10,14 @@ namespace tintmill::area_layout {
 
 namespace {
 
+// clang-format off
 constexpr PlacedText kWindow[] = {
     {3, 5, "1"}, {3, 9, "Fido-style Netmail Area"},      {3, 52, "635"}, {3, 60, "428"}, {3, 66, "NETMAIL"},
     {4, 5, "2"}, {4, 9, "Fido-style Echomail Area"},     {4, 54, "3"},   {4, 62, "0"},   {4, 66, "TEST"},
     {5, 5, "3"}, {5, 9, "International GoldEd Support"}, {5, 53, "38"},  {5, 61, "20"},  {5, 66, "GOLDED"},
     {6, 5, "4"}, {6, 9, "Jokes"},                        {6, 53, "11"},  {6, 62, "2"},   {6, 66, "JOKE_R23.PUB"},
 };
+// clang-format on
 
 constexpr PlacedText kTitles[] = {
     {2, 3, "Area"}, {2, 9, "Description"}, {2, 50, "Msgs"}, {2, 58, "New"}, {2, 66, "EchoID"},
@@ -33,17 +35,21 @@ constexpr CellRun kMarks[] = {OneCell(3, 6), OneCell(6, 6)};
 
 constexpr int kInnerLines[] = {7, 48, 56, 64};
 
+// clang-format off
 constexpr CellRun kBorderRuns[] = {
     Cells(2, 1, 2),   Cells(2, 7, 8),    Cells(2, 20, 49),  Cells(2, 54, 57),
     Cells(2, 61, 65), Cells(2, 72, 80),  Cells(24, 1, 80),  Rows(3, 23, 1, 1),
     Rows(3, 23, 7, 7), Rows(3, 23, 48, 48), Rows(3, 23, 56, 56), Rows(3, 23, 64, 64),
     Rows(3, 23, 80, 80),
 };
+// clang-format on
 
+// clang-format off
 constexpr CellRun kWindowRuns[] = {
     Rows(3, 4, 2, 6),   Rows(3, 4, 8, 47),   Rows(3, 4, 49, 55),   Rows(3, 4, 57, 63),   Rows(3, 4, 65, 79),
     Rows(6, 23, 2, 6),  Rows(6, 23, 8, 47),  Rows(6, 23, 49, 55),  Rows(6, 23, 57, 63),  Rows(6, 23, 65, 79),
 };
+// clang-format on
 
 constexpr CellRun kTitleRuns[] = {
     Cells(2, 3, 6), Cells(2, 9, 19), Cells(2, 50, 53), Cells(2, 58, 60), Cells(2, 66, 71),

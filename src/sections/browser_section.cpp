@@ -47,6 +47,7 @@ std::string ListLine(const ListRow& r) {
 }
 
 // Each element stores every key and repaints its part from the stored set.
+// clang-format off
 constexpr SectionElement kElements[] = {
     {.element = MENU_BORDER, .label = kBlankLabel<MENU_BORDER>, .afterRuns = PaintLookupFrame, .colorAfterKey = true, .storeEachKey = true},
     {.element = MENU_TITLE, .label = kBlankLabel<MENU_TITLE>, .afterRuns = PaintLookupFrame, .colorAfterKey = true, .storeEachKey = true},
@@ -54,6 +55,7 @@ constexpr SectionElement kElements[] = {
     {.element = MENU_SELECTOR, .label = kBlankLabel<MENU_SELECTOR>, .afterRuns = PaintLookupList, .colorAfterKey = true, .storeEachKey = true},
     {.element = MENU_HIGHLIGHT, .label = kBlankLabel<MENU_HIGHLIGHT>, .afterRuns = PaintLookupList, .colorAfterKey = true, .storeEachKey = true},
 };
+// clang-format on
 
 void PaintBackdrop() {
   PaintReaderMockup();

@@ -25,10 +25,12 @@ std::string Padded(std::string_view text, size_t width) {
 }
 
 // Each element stores every key and repaints its part from the stored set.
+// clang-format off
 constexpr SectionElement kElements[] = {
     {.element = HELP_BORDER, .label = kBlankLabel<HELP_BORDER>, .afterRuns = PaintHelpWindow, .colorAfterKey = true, .storeEachKey = true},
     {.element = HELP_WINDOW, .label = kBlankLabel<HELP_WINDOW>, .afterRuns = PaintHelpText, .colorAfterKey = true, .storeEachKey = true},
 };
+// clang-format on
 
 void PaintBackdrop() {
   PaintReaderMockup();

@@ -22,11 +22,13 @@ constexpr int kLastStep = 490;    // the bar is full; one step later it starts a
 constexpr int kStepMs = 5;
 
 // Each element stores every key and repaints its part from the stored set.
+// clang-format off
 constexpr SectionElement kElements[] = {
     {.element = INFO_BORDER, .label = kBlankLabel<INFO_BORDER>, .afterRuns = PaintDeletingBox, .colorAfterKey = true, .storeEachKey = true},
     {.element = INFO_WINDOW, .label = kBlankLabel<INFO_WINDOW>, .afterRuns = PaintDeleteTrack, .colorAfterKey = true, .storeEachKey = true},
     {.element = INFO_TITLE, .label = kBlankLabel<INFO_TITLE>, .afterRuns = PaintDeletingBox, .colorAfterKey = true, .storeEachKey = true},
 };
+// clang-format on
 
 void PaintBackdrop() {
   PaintReaderMockup();

@@ -14,6 +14,7 @@ constexpr bool Fills(std::span<const PlacedText> items) {
 
 constexpr PlacedText kSelected[] = {{9, 2, "  Your personal mail     "}};
 
+// clang-format off
 constexpr PlacedText kOthers[] = {
     {10, 2, "  Header (From/To/Subj)  "}, {11, 2, "  Text and header        "},
     {12, 2, "  Reply thread           "}, {13, 2, "  New msgs      >current "},
@@ -21,6 +22,7 @@ constexpr PlacedText kOthers[] = {
     {16, 2, "  Unmark all msgs        "}, {17, 2, "  Msg range (bookm-curr) "},
     {18, 2, "  Toggle all marks       "}, {19, 2, "  Quit             /ESC  "},
 };
+// clang-format on
 
 static_assert(Fills(kSelected) && Fills(kOthers), "each item fills the menu's interior");
 

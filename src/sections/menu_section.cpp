@@ -37,6 +37,7 @@ void PaintBackdrop() {
   PaintMarkWhatMenu();
 }
 
+// clang-format off
 const SectionElement kSection[] = {
     {.element = ASK_BORDER, .label = kColonLabel<ASK_BORDER>, .afterRuns = DrawFrameInEditedColour},
     {.element = ASK_TITLE, .label = kColonLabel<ASK_TITLE>, .afterRuns = DrawTitleInEditedColour},
@@ -45,6 +46,7 @@ const SectionElement kSection[] = {
     {.element = ASK_SELECTOR, .label = kColonLabel<ASK_SELECTOR>, .runs = menu_layout::kSelectorRun, .colorAfterKey = true},
     {.element = SHADOW, .label = kColonLabel<SHADOW>, .afterRuns = PaintShadowInEditedColour},
 };
+// clang-format on
 
 }  // namespace
 

@@ -94,6 +94,7 @@ void LeaveHeaderEdit() {
 }
 void EnterReaderCursor() { ShowCursorAt({13, 39}); }
 
+// clang-format off
 constexpr SectionElement kSection[] = {
     {.element = HEADER_BORDER, .label = kColonLabel<HEADER_BORDER>, .runs = kBorderRuns},
     {.element = HEADER_WINDOW, .label = kColonLabel<HEADER_WINDOW>, .runs = kWindowRuns},
@@ -111,6 +112,7 @@ constexpr SectionElement kSection[] = {
      .entry = EnterReaderCursor, .exit = screen::HideCursor},
     area_layout::kStatusWindowElement,
 };
+// clang-format on
 
 }  // namespace
 

@@ -43,15 +43,18 @@ static_assert(Fits(kOwnWindow) && Fits(kGoldedWindow), "each text fills its box'
 // The box letters of "tintmill": t i n t m i l l from column 11, one column
 // for i and l, two for the others; the ascenders of t and l stand on row 4.
 // Cells left out of a row keep the band and the block beneath them.
+// clang-format off
 constexpr PlacedText kOwnTitle[] = {
     {4, 11, "╓"},           {4, 16, "╓"},          {4, 21, "╓╓"},
     {5, 11, "╟─╓╓╖╟─╓╖╓║║"},
     {6, 11, "║"},           {6, 13, "║║║║"},       {6, 18, "╟╢║║║"},
     {7, 11, "╙─╨║║╙─║║╨╙╙"},
 };
+// clang-format on
 
 // "golded": g in columns 12 and 13 with its descender from column 11, then
 // o, l, d, e, d; the trailing blanks are part of the picture.
+// clang-format off
 constexpr PlacedText kGoldedTitle[] = {
     {4, 16, "╓"},
     {4, 18, "╓"},
@@ -61,6 +64,7 @@ constexpr PlacedText kGoldedTitle[] = {
     {7, 12, "╙╢╙╜╙╙╨╙╜╙╨"},
     {8, 11, "╙─╜ "},
 };
+// clang-format on
 
 constexpr PlacedText kSeparatorText[] = {{6, 50, " ───────────────────────── "}};
 static_assert(Glyphs(kSeparatorText[0].text) == 27);
@@ -80,14 +84,17 @@ constexpr PlacedText kBandTexts[] = {
 };
 
 // Each shadow lies one row below and two columns right of its box.
+// clang-format off
 constexpr CellRun kShadows[] = {
     Rows(4, 9, 33, 34), Rows(4, 9, 78, 79), Cells(10, 5, 34), Cells(10, 51, 79),
     Cells(18, 12, 73),  Rows(16, 18, 72, 73),
 };
+// clang-format on
 
 // Where the kit draws the shadow of the notice window (columns 20-55, rows 19-22).
 constexpr CellRun kPopupShadow[] = {Cells(23, 22, 57), Rows(20, 22, 56, 57)};
 
+// clang-format off
 constexpr CellRun kBackgroundRuns[] = {
     Cells(2, 1, 80),
     Rows(2, 10, 1, 2),   Rows(2, 10, 80, 80), Rows(2, 10, 35, 48),
@@ -99,6 +106,7 @@ constexpr CellRun kBackgroundRuns[] = {
     Cells(18, 10, 11),
     Rows(19, 24, 1, 80),
 };
+// clang-format on
 
 constexpr CellRun kWindowRuns[] = {
     Cells(4, 50, 76), Cells(5, 50, 76), Cells(7, 50, 76), Cells(8, 50, 76), Cells(16, 11, 70),

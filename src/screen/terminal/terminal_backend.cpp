@@ -164,6 +164,7 @@ constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT}
 // what was prepared when the session began, removes the temporary file a
 // safe replace noted, and ends the process by the same signal.
 
+// clang-format off
 constexpr int kFatal[] = {
     SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
     SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
@@ -174,6 +175,7 @@ constexpr int kFatal[] = {
     SIGSTKFLT,
 #endif
 };
+// clang-format on
 
 volatile sig_atomic_t g_sessionShown = 0;  // the terminal is in the session's modes
 termios g_shellModes{};                    // the terminal's modes before the session
