@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
-#include "model/colorset.h"
 #include "files/stored_configs.h"
+#include "model/colorset.h"
 
 namespace fs = std::filesystem;
 
@@ -98,8 +98,7 @@ struct Scratch {
     for (int k = 1; k <= 8; ++k) {
       tintmill::StoredConfig& s = slots[static_cast<size_t>(k)];
       s.SetName("Scheme number " + std::to_string(k));
-      for (int e = 1; e <= tintmill::kElementCount; ++e)
-        s.Attr(e) = static_cast<uint8_t>((k * 17 + e * 5) & 0x7F);
+      for (int e = 1; e <= tintmill::kElementCount; ++e) s.Attr(e) = static_cast<uint8_t>((k * 17 + e * 5) & 0x7F);
     }
     WriteFile(prog / "Tintmill.Res", tintmill::PackStoredConfigs(slots));
     setenv("TINTMILL_HOME", prog.c_str(), 1);
@@ -262,10 +261,10 @@ int Memory(const std::string& tintmill) {
     if (write(master, keys.data(), keys.size()) < 0) throw std::runtime_error("write to the terminal");
     return ReadUntilQuiet(master, 500);
   };
-  send("x");                                  // past the start screen
-  send("\x1bOP");                             // F1: the help menu
-  std::string shown = send("\x1bOQ");         // F2: GoldEd.Cfg in the viewer
-  shown += send("\x1b[6~");                   // PgDn
+  send("x");                           // past the start screen
+  send("\x1bOP");                      // F1: the help menu
+  std::string shown = send("\x1bOQ");  // F2: GoldEd.Cfg in the viewer
+  shown += send("\x1b[6~");            // PgDn
   kill(pid, SIGTERM);
   while (read(master, nullptr, 0) > 0) {
   }
@@ -288,6 +287,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "process_figures: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS | memory TINTMILL\n");
+  std::fprintf(stderr,
+               "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS | memory TINTMILL\n");
   return 2;
 }

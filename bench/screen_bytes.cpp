@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     const char* key;
     const char* label;
   };
-  const Row rows[] = {{"area_window", "AREA WINDOW"}, {"area_highlight", "AREA HIGHLIGHT"},
-                      {"status_window", "STATUS WINDOW"}};
+  const Row rows[] = {
+      {"area_window", "AREA WINDOW"}, {"area_highlight", "AREA HIGHLIGHT"}, {"status_window", "STATUS WINDOW"}};
   size_t repaint = 0;
   std::vector<std::pair<const Row*, Figures>> results;
   for (const Row& row : rows) {

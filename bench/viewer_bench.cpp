@@ -8,12 +8,12 @@
 #include <fstream>
 #include <string>
 
-#include "model/colorset.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 #include "help/viewers.h"
+#include "model/colorset.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
-#include "model/colorset.h"
 #include "fuzz_check.h"
+#include "model/colorset.h"
 
 using namespace tintmill;
 

@@ -29,17 +29,30 @@ unsigned char Upper(unsigned char c) {
   switch (c) {
     case 0x81: return 0x9A;  // ü
     case 0x82: return 0x90;  // é
-    case 0x83: case 0x85: case 0xA0: case 0xA6: return 'A';  // â à á ª
+    case 0x83:
+    case 0x85:
+    case 0xA0:
+    case 0xA6: return 'A';   // â à á ª
     case 0x84: return 0x8E;  // ä
     case 0x86: return 0x8F;  // å
     case 0x87: return 0x80;  // ç
-    case 0x88: case 0x89: case 0x8A: return 'E';  // ê ë è
-    case 0x8B: case 0x8C: case 0x8D: case 0xA1: return 'I';  // ï î ì í
+    case 0x88:
+    case 0x89:
+    case 0x8A: return 'E';  // ê ë è
+    case 0x8B:
+    case 0x8C:
+    case 0x8D:
+    case 0xA1: return 'I';   // ï î ì í
     case 0x91: return 0x92;  // æ
-    case 0x93: case 0x95: case 0xA2: case 0xA7: return 'O';  // ô ò ó º
+    case 0x93:
+    case 0x95:
+    case 0xA2:
+    case 0xA7: return 'O';   // ô ò ó º
     case 0x94: return 0x99;  // ö
-    case 0x96: case 0x97: case 0xA3: return 'U';  // û ù ú
-    case 0x98: return 'Y';  // ÿ
+    case 0x96:
+    case 0x97:
+    case 0xA3: return 'U';   // û ù ú
+    case 0x98: return 'Y';   // ÿ
     case 0xA4: return 0xA5;  // ñ
     default: return c;
   }
@@ -97,23 +110,23 @@ struct Oracle {
   std::string dir, name, e;
 
   // The scan sees a line's first 255 bytes, all of it when E is longer.
-  std::string_view View(std::string_view text) const {
-    return e.size() > 255 ? text : text.substr(0, 255);
-  }
+  std::string_view View(std::string_view text) const { return e.size() > 255 ? text : text.substr(0, 255); }
   bool Includes(std::string_view text) const {
     std::string_view v = View(text);
     return EqualNoCase(FirstWord(v), "INCLUDE") && EqualNoCase(LastWord(v), name);
   }
   bool Right(std::string_view text) const {
     std::string_view v = View(text);
-    return v.size() == e.size() && EqualNoCase(v.substr(0, 8), "INCLUDE ") &&
-           v.substr(8, dir.size()) == dir && v.substr(8 + dir.size()) == name;
+    return v.size() == e.size() && EqualNoCase(v.substr(0, 8), "INCLUDE ") && v.substr(8, dir.size()) == dir &&
+           v.substr(8 + dir.size()) == name;
   }
   bool NeedsRewrite(const std::vector<Line>& lines) const {
     bool right = false, wrong = false;
     for (const Line& l : lines) {
-      if (Right(l.text)) right = true;
-      else if (Includes(l.text)) wrong = true;
+      if (Right(l.text))
+        right = true;
+      else if (Includes(l.text))
+        wrong = true;
     }
     return wrong || !right;
   }

@@ -12,10 +12,10 @@
 
 #include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
-#include "model/colorset.h"
 #include "files/random_choice.h"
 #include "files/stored_configs.h"
 #include "fuzz_check.h"
+#include "model/colorset.h"
 
 using namespace tintmill;
 
@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetDefaultColors(back);
   ApplyColorText(file, back);
   for (int i = 1; i <= kElementCount; ++i) {
-    if (IsBorderTypeElement(i)) FUZZ_CHECK(back[i].Foreground == chosen[i].Foreground);
-    else FUZZ_CHECK(back[i] == chosen[i]);
+    if (IsBorderTypeElement(i))
+      FUZZ_CHECK(back[i].Foreground == chosen[i].Foreground);
+    else
+      FUZZ_CHECK(back[i] == chosen[i]);
   }
 
   StoredConfigs compacted{};

@@ -48,8 +48,8 @@ std::optional<int> LayerOf(std::string_view folder) {
 
 // The headers of curses and its companions, by their first path part.
 bool IsCurses(const std::string& header) {
-  static const std::array<std::string_view, 9> kNames{"curses.h", "ncurses.h", "term.h",  "termcap.h", "unctrl.h",
-                                                       "panel.h",  "form.h",    "ncursesw", "ncurses"};
+  static const std::array<std::string_view, 9> kNames{"curses.h", "ncurses.h", "term.h",   "termcap.h", "unctrl.h",
+                                                      "panel.h",  "form.h",    "ncursesw", "ncurses"};
   std::string first = header.substr(0, header.find('/'));
   return std::find(kNames.begin(), kNames.end(), first) != kNames.end();
 }
@@ -81,8 +81,7 @@ void CheckFile(const fs::path& src, const fs::path& relative, std::vector<std::s
     const size_t slash = header.find('/');
     if (slash == std::string::npos) {
       // A file of the program named without its folder, beside this one.
-      if (m[1] == "\"")
-        violations.push_back(where + ": includes " + header + " without its folder");
+      if (m[1] == "\"") violations.push_back(where + ": includes " + header + " without its folder");
       continue;
     }
     const std::string folder = header.substr(0, slash);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "screen/kit.h"
 #include "sections/area_layout.h"
 #include "sections/area_section.h"
 #include "state/state.h"
-#include "screen/kit.h"
 
 namespace bench {
 
@@ -19,8 +19,7 @@ const tintmill::SectionElement& AreaEditor(std::string_view label) {
   throw std::invalid_argument("no such element: " + std::string(label));
 }
 
-EditSession::EditSession(const tintmill::SectionElement& editor, const char* term)
-    : pty_(term), editor_(editor) {
+EditSession::EditSession(const tintmill::SectionElement& editor, const char* term) : pty_(term), editor_(editor) {
   using namespace tintmill;
   screen::UseBackend(&backend_);
   ResetProgramState();

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "model/colorset.h"
 #include "files/stored_configs.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 #include "help/help_menu.h"
+#include "model/colorset.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "screen/lineedit.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {
@@ -69,14 +69,11 @@ void RunDialog(const char* header, EnterAction enter) {
           return;
         }
         break;
-      case keys::kEsc:
-        screen::EraseTopWindow();
-        return;
+      case keys::kEsc: screen::EraseTopWindow(); return;
       case keys::kF1:  // or ;
         HelpMenu();
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

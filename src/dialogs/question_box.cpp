@@ -6,12 +6,12 @@
 
 #include "model/colorset.h"
 #include "model/words.h"
+#include "screen/dos_keys.h"
+#include "screen/kit.h"
 #include "state/beeps.h"
 #include "state/clock.h"
 #include "state/popup_style.h"
 #include "state/state.h"
-#include "screen/dos_keys.h"
-#include "screen/kit.h"
 
 namespace tintmill {
 namespace {
@@ -51,7 +51,10 @@ bool AskYesNo(std::string_view question, std::string_view header) {
     // character, so Left and Right move the answer.
     switch (UpperChar(static_cast<char>(ReadKeyWithClock()))) {
       case 'Y': yes = confirmed = true; break;
-      case 'N': yes = false; confirmed = true; break;
+      case 'N':
+        yes = false;
+        confirmed = true;
+        break;
       case screen::keys::kLeft: yes = true; break;
       case screen::keys::kRight: yes = false; break;
       case screen::keys::kSpace: yes = !yes; break;
@@ -62,6 +65,5 @@ bool AskYesNo(std::string_view question, std::string_view header) {
   screen::EraseTopWindow();
   return yes;
 }
-
 
 }  // namespace tintmill

@@ -15,10 +15,12 @@ const std::array<BorderChars, kBorderTypeCount> BorderTypes{{
     {{kDoubleTL, kDoubleTR, kDoubleBL, kDoubleBR, kDoubleH, kDoubleV}, kDoubleTeeDown, kDoubleTeeUp},
     // ╓ ╖ ╙ ╜ ─ ║ ╥ ╨
     {{kDoubleVSingleHTL, kDoubleVSingleHTR, kDoubleVSingleHBL, kDoubleVSingleHBR, kLineH, kDoubleV},
-     kDoubleVSingleHTeeDown, kDoubleVSingleHTeeUp},
+     kDoubleVSingleHTeeDown,
+     kDoubleVSingleHTeeUp},
     // ╒ ╕ ╘ ╛ ═ │ ╤ ╧
     {{kSingleVDoubleHTL, kSingleVDoubleHTR, kSingleVDoubleHBL, kSingleVDoubleHBR, kDoubleH, kLineV},
-     kSingleVDoubleHTeeDown, kSingleVDoubleHTeeUp},
+     kSingleVDoubleHTeeDown,
+     kSingleVDoubleHTeeUp},
 }};
 
 }  // namespace tintmill

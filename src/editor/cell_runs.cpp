@@ -8,7 +8,8 @@ namespace tintmill {
 
 void ColorRuns(std::span<const CellRun> runs, uint8_t attr) {
   for (const CellRun& run : runs)
-    for (int row = run.top; row <= run.bottom; ++row) screen::SetAttrs({row, run.first}, run.last - run.first + 1, attr);
+    for (int row = run.top; row <= run.bottom; ++row)
+      screen::SetAttrs({row, run.first}, run.last - run.first + 1, attr);
 }
 
 void FillRuns(std::span<const CellRun> runs, uint8_t ch, uint8_t attr) {

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "state/popup_style.h"
-#include "model/colorset.h"
 #include "editor/border_types.h"
 #include "editor/undo.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "help/help_menu.h"
+#include "model/colorset.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 
@@ -79,29 +79,14 @@ void KeyStep(void (*whileWaiting)()) {
   e.LastKey = ReadKeyWithClock();
   switch (e.LastKey) {
     case 'B':
-    case 'b':
-      e.Blink = !e.Blink;
-      break;
-    case keys::kUp:
-      e.Fore = e.Fore + 1 > 15 ? 0 : static_cast<uint8_t>(e.Fore + 1);
-      break;
-    case keys::kDown:
-      e.Fore = e.Fore == 0 ? 15 : static_cast<uint8_t>(e.Fore - 1);
-      break;
-    case keys::kRight:
-      e.Back = e.Back + 1 > 7 ? 0 : static_cast<uint8_t>(e.Back + 1);
-      break;
-    case keys::kLeft:
-      e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1);
-      break;
-    case keys::kF1:
-      HelpMenu();
-      break;
-    case keys::kBackspace:
-      UndoLastChange();
-      return;
-    default:
-      break;
+    case 'b': e.Blink = !e.Blink; break;
+    case keys::kUp: e.Fore = e.Fore + 1 > 15 ? 0 : static_cast<uint8_t>(e.Fore + 1); break;
+    case keys::kDown: e.Fore = e.Fore == 0 ? 15 : static_cast<uint8_t>(e.Fore - 1); break;
+    case keys::kRight: e.Back = e.Back + 1 > 7 ? 0 : static_cast<uint8_t>(e.Back + 1); break;
+    case keys::kLeft: e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1); break;
+    case keys::kF1: HelpMenu(); break;
+    case keys::kBackspace: UndoLastChange(); return;
+    default: break;
   }
   if (e.Fore != before.Fore || e.Back != before.Back || e.Blink != before.Blink) NoteColorChange(before);
 }
@@ -120,8 +105,8 @@ void SelectFrameChars(int element) {
 void SetMockFrame(int type) {
   if (!IsKnownBorderType(type)) return;
   const BorderChars& b = BorderTypes[static_cast<size_t>(type)];
-  Program().MockFrame = MockFrameChars{b.frame.v, b.frame.h, b.frame.tl, b.frame.tr,
-                                       b.frame.bl, b.frame.br, b.ttee, b.btee};
+  Program().MockFrame =
+      MockFrameChars{b.frame.v, b.frame.h, b.frame.tl, b.frame.tr, b.frame.bl, b.frame.br, b.ttee, b.btee};
 }
 
 void ShowGlobalNotice() {

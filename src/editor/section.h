@@ -31,9 +31,9 @@ struct SectionElement {
 
 struct Section {
   SectionId id;
-  std::string_view name;  // the section's name in the design: "AREA", "EDITOR", ...
-  int borderType;         // the BTYPE element that Enter moves on
-  void (*repaint)();      // after Enter: paints the parts that show that border type
+  std::string_view name;      // the section's name in the design: "AREA", "EDITOR", ...
+  int borderType;             // the BTYPE element that Enter moves on
+  void (*repaint)();          // after Enter: paints the parts that show that border type
   void (*idle)() = nullptr;   // runs on every poll while a key is awaited; it must wait itself
   void (*paint)() = nullptr;  // the mock-up, painted once on entry; none when the caller paints it
   std::span<const SectionElement> elements;

@@ -46,9 +46,7 @@ void NoteColorChange(const EditState& before) {
   H().changes.push_back(Change{H().current, false, before.Fore, before.Back, before.Blink});
 }
 
-void NoteBorderChange(int btype, uint8_t oldType) {
-  H().changes.push_back(Change{btype, true, oldType, 0, false});
-}
+void NoteBorderChange(int btype, uint8_t oldType) { H().changes.push_back(Change{btype, true, oldType, 0, false}); }
 
 void UndoLastChange() {
   History& h = H();

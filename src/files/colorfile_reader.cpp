@@ -22,8 +22,10 @@ std::string StatementPart(std::string_view line) {
   out.reserve(line.size());
   bool quoted = false;
   for (char ch : line) {
-    if (ch == '"') quoted = !quoted;
-    else if (ch == ';' && !quoted) break;
+    if (ch == '"')
+      quoted = !quoted;
+    else if (ch == ';' && !quoted)
+      break;
     out += ch == '\t' ? ' ' : ch;
   }
   return out;
@@ -137,9 +139,12 @@ void ColorFileReader::Statement(const std::vector<std::string_view>& words, std:
     return;
   }
   if (inIf_ && !branchOn_) return;
-  if (key == "IGNORE") ignoring_ = true;
-  else if (key == "INCLUDE") Include(rest);
-  else if (key == "COLOR") Color(words);
+  if (key == "IGNORE")
+    ignoring_ = true;
+  else if (key == "INCLUDE")
+    Include(rest);
+  else if (key == "COLOR")
+    Color(words);
 }
 
 void ColorFileReader::Color(const std::vector<std::string_view>& words) {
@@ -168,8 +173,10 @@ void ColorFileReader::Color(const std::vector<std::string_view>& words) {
   std::vector<std::string_view> colors;
   bool blink = false;
   for (size_t i = first; i < words.size(); ++i) {
-    if (UpperCase(words[i]) == "BLINKING") blink = true;
-    else colors.push_back(words[i]);
+    if (UpperCase(words[i]) == "BLINKING")
+      blink = true;
+    else
+      colors.push_back(words[i]);
   }
   int ink = colors.empty() ? 0 : ColorWordValue(colors[0]);
   if (colors.size() > 2) paper_ = ColorWordValue(colors[2]);
@@ -190,8 +197,8 @@ void ColorFileReader::Include(std::string_view rest) {
   std::string path = ExpandPath(rest);
   if (path[0] != '/') path = *includeDir_ + path;
   if (depth_ >= kMaxIncludeDepth) {
-    notes_.push_back("INCLUDE " + path + " skipped: includes nest more than " +
-                     std::to_string(kMaxIncludeDepth) + " deep");
+    notes_.push_back("INCLUDE " + path + " skipped: includes nest more than " + std::to_string(kMaxIncludeDepth) +
+                     " deep");
     return;
   }
   std::string bytes;

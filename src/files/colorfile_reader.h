@@ -40,10 +40,10 @@ class ColorFileReader {
   ColorSet& set_;
   std::optional<std::string> includeDir_;
   int depth_ = 0;
-  int paper_ = 0;           // of the last COLOR line that had one
-  bool ignoring_ = false;   // between two IGNORE lines
-  bool inIf_ = false;       // between IF and ENDIF
-  bool branchOn_ = true;    // the lines of the current branch are read
+  int paper_ = 0;             // of the last COLOR line that had one
+  bool ignoring_ = false;     // between two IGNORE lines
+  bool inIf_ = false;         // between IF and ENDIF
+  bool branchOn_ = true;      // the lines of the current branch are read
   bool branchTaken_ = false;  // a branch of this IF has been read
   std::bitset<kElementCount + 1> applied_;
   std::vector<std::string> notes_;

@@ -5,25 +5,21 @@
 #include <cerrno>
 
 #include "files/golded_include.h"
-#include "state/state.h"
+#include "os/files.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
-#include "os/files.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kHeadLine =
-    ";---------------------------GOLDED COLOR CONFIGURATION----------------------";
-constexpr std::string_view kCreditLine =
-    ";                   TINTMILL Ver.1.00 (c) Sigrid Holmvik 1994 ";
-constexpr std::string_view kRuleLine =
-    ";---------------------------------------------------------------------------";
-constexpr std::string_view kTailLine =
-    ";---------------------------THATS IT----------------------------------------";
+constexpr std::string_view kHeadLine = ";---------------------------GOLDED COLOR CONFIGURATION----------------------";
+constexpr std::string_view kCreditLine = ";                   TINTMILL Ver.1.00 (c) Sigrid Holmvik 1994 ";
+constexpr std::string_view kRuleLine = ";---------------------------------------------------------------------------";
+constexpr std::string_view kTailLine = ";---------------------------THATS IT----------------------------------------";
 
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -113,8 +109,7 @@ void WriteColorFile(const std::string& path) {
   if (os::IsNotRegular(target)) os::FatalNotRegular(target, true);
   GoldedUpdate update(ColorInclude{dir, target.substr(dir.size())});
   const State& p = Program();
-  if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description)))
-    AbortNotWritten(target, err);
+  if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description))) AbortNotWritten(target, err);
   update.Finish();
 }
 

@@ -18,8 +18,8 @@ void FindDataDirOnly(const std::string& executableDir);
 
 // Where GoldED's configuration lives.
 struct GoldedLocation {
-  std::string dir;      // as found (absolute), without a trailing '/' added
-  std::string cfgName;  // the configuration file's name when a file was named, else empty
+  std::string dir;          // as found (absolute), without a trailing '/' added
+  std::string cfgName;      // the configuration file's name when a file was named, else empty
   bool explicitly = false;  // given on the command line or in GOLDED
 };
 // The command line's first parameter (not CHOOSE), else GOLDED, else GED and

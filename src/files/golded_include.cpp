@@ -9,10 +9,10 @@
 #include <cerrno>
 
 #include "files/colorfile_writer.h"
-#include "model/words.h"
 #include "files/golded_dir.h"
-#include "state/state.h"
+#include "model/words.h"
 #include "os/files.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {
@@ -81,8 +81,10 @@ bool IsRightInclude(std::string_view raw, const ColorInclude& include) {
 }
 
 void IncludeScan::Add(const os::TextLine& line) {
-  if (IsRightInclude(line.text, include_)) right_ = true;
-  else if (IsColorFileInclude(line.text, include_)) wrong_ = true;
+  if (IsRightInclude(line.text, include_))
+    right_ = true;
+  else if (IsColorFileInclude(line.text, include_))
+    wrong_ = true;
   if (!line.end.empty() && line.end.back() == '\n') fileEnd_ = line.end;
   lastEnd_ = line.end;
   any_ = true;
@@ -97,14 +99,15 @@ std::string IncludeScan::RewrittenLine(const os::TextLine& line) const {
 void IncludeScan::AppendRewrittenLine(const os::TextLine& line, std::string& out) const {
   if (IsColorFileInclude(line.text, include_)) return;
   out += line.text;
-  if (line.end.empty()) out += fileEnd_;
-  else if (line.end == "\r") out += "\r\n";
-  else out += line.end;
+  if (line.end.empty())
+    out += fileEnd_;
+  else if (line.end == "\r")
+    out += "\r\n";
+  else
+    out += line.end;
 }
 
-std::string IncludeScan::LastLine() const {
-  return include_.Line() + (any_ ? WholeEnd(lastEnd_, fileEnd_) : fileEnd_);
-}
+std::string IncludeScan::LastLine() const { return include_.Line() + (any_ ? WholeEnd(lastEnd_, fileEnd_) : fileEnd_); }
 
 bool NeedsRewrite(const std::vector<os::TextLine>& lines, const ColorInclude& include) {
   IncludeScan scan(include);

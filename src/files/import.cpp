@@ -63,8 +63,8 @@ std::string_view TrimBlanks(std::string_view text) {
 
 // One FILE of the command line and what became of it.
 struct FileOutcome {
-  int code = 0;          // 0 when it is to be stored (or was)
-  std::string message;   // for standard error when code is not 0
+  int code = 0;         // 0 when it is to be stored (or was)
+  std::string message;  // for standard error when code is not 0
   StoredConfig record;
   int elements = 0;
   int slot = 0;
@@ -82,7 +82,7 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   } else if (reading.error) {
     out.code = os::DosErrorOf(reading.error);
     out.message = path + (reading.error == ENOENT ? std::string(" not found")
-                                                   : " could not be read: " + os::ReasonOf(reading.error));
+                                                  : " could not be read: " + os::ReasonOf(reading.error));
   } else if (reading.elementsSet == 0) {
     out.code = screen::kExitDataError;
     out.message = path + " holds no COLOR line of the editor's elements";
@@ -97,10 +97,14 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
 }  // namespace
 
 bool CheckImportRequest(const ImportRequest& request, std::string& error) {
-  if (request.files.empty()) error = "--import needs a FILE";
-  else if (request.name && request.files.size() > 1) error = "--name is allowed with one FILE only";
-  else if (request.name && request.name->empty()) error = "--name needs a NAME that is not empty";
-  else return true;
+  if (request.files.empty())
+    error = "--import needs a FILE";
+  else if (request.name && request.files.size() > 1)
+    error = "--name is allowed with one FILE only";
+  else if (request.name && request.name->empty())
+    error = "--name needs a NAME that is not empty";
+  else
+    return true;
   return false;
 }
 

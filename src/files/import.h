@@ -13,7 +13,7 @@ namespace tintmill {
 
 struct ImportRequest {
   std::vector<std::string> files;
-  int slot = 0;  // 1..20 for the first FILE, or 0 for the first free slot
+  int slot = 0;                     // 1..20 for the first FILE, or 0 for the first free slot
   std::optional<std::string> name;  // only with one FILE
 };
 

@@ -1,21 +1,21 @@
 // CHOOSE. It runs before anything else is read and never starts the
 // full-screen session: its report goes to the console.
-#include "files/file_names.h"
 #include "files/random_choice.h"
+#include "files/file_names.h"
 
 #include <cerrno>
 
 #include "files/colorfile_writer.h"
+#include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/words.h"
-#include "files/golded_dir.h"
-#include "state/state.h"
-#include "screen/console.h"
 #include "os/files.h"
-#include "os/random.h"
 #include "os/process.h"
+#include "os/random.h"
+#include "screen/console.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {

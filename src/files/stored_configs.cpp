@@ -1,11 +1,11 @@
 // The record file of the stored configurations and the unpacking of a slot.
-#include "files/file_names.h"
 #include "files/stored_configs.h"
+#include "files/file_names.h"
 
 #include <cerrno>
 
-#include "state/state.h"
 #include "os/files.h"
+#include "state/state.h"
 
 namespace tintmill {
 

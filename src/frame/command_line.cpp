@@ -46,8 +46,7 @@ const OptionSpec* OptionOfWord(std::string_view word) {
 }
 
 bool ModeHas(const ModeSpec& mode, std::string_view option) {
-  return std::any_of(mode.options.begin(), mode.options.end(),
-                     [&](const OptionSpec& o) { return o.name == option; });
+  return std::any_of(mode.options.begin(), mode.options.end(), [&](const OptionSpec& o) { return o.name == option; });
 }
 
 // "--pictures", or "--pictures, --check or --import": the modes that take the option.
@@ -134,9 +133,9 @@ bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std:
         return true;
       }
       if (mode) {
-        error = mode == asMode ? "option " + Quoted(name) + " given twice"
-                               : std::string(mode->word) + " and " + std::string(asMode->word) +
-                                     " cannot be used together";
+        error = mode == asMode
+                    ? "option " + Quoted(name) + " given twice"
+                    : std::string(mode->word) + " and " + std::string(asMode->word) + " cannot be used together";
         return false;
       }
       if (takesArg && value.empty()) {
@@ -152,8 +151,8 @@ bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std:
       return false;
     }
     if (asOption->arg == ArgKind::Slot && !ReadSlot(value, line.slot)) {
-      error = std::string(name) + " takes one number from 1 to " + std::to_string(kSlotCount) + ", not " +
-              Quoted(value);
+      error =
+          std::string(name) + " takes one number from 1 to " + std::to_string(kSlotCount) + ", not " + Quoted(value);
       return false;
     }
     line.options.push_back({name, value});

@@ -5,17 +5,17 @@
 
 #include "state/low_memory.h"
 
+#include "dialogs/question_box.h"
+#include "frame/main_menu_rows.h"
 #include "model/colorset.h"
 #include "model/words.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "frame/main_menu_rows.h"
-#include "dialogs/question_box.h"
-#include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {

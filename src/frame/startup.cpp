@@ -9,17 +9,17 @@
 #include "files/golded_dir.h"
 #include "files/random_choice.h"
 #include "files/stored_configs.h"
-#include "model/words.h"
-#include "state/beeps.h"
 #include "frame/main_menu.h"
-#include "state/state.h"
-#include "sections/start_screens.h"
-#include "screen/console.h"
-#include "screen/cp437.h"
+#include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/console.h"
+#include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "sections/start_screens.h"
+#include "state/beeps.h"
+#include "state/state.h"
 
 namespace tintmill {
 

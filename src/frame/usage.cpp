@@ -72,8 +72,7 @@ int WriteInfo(const std::string& text) {
   ok = std::fflush(stdout) == 0 && ok;
   if (ok && !std::ferror(stdout)) return 0;
   int err = errno;
-  std::fprintf(stderr, "tintmill: write error on standard output: %s\n",
-               err ? std::strerror(err) : "unknown error");
+  std::fprintf(stderr, "tintmill: write error on standard output: %s\n", err ? std::strerror(err) : "unknown error");
   return 1;
 }
 

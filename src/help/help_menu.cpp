@@ -4,18 +4,18 @@
 // Up is H and F1, F2, F3 are ; < =.
 #include "help/help_menu.h"
 
-#include "model/colorset.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
+#include "files/file_names.h"
 #include "help/help_menu_rows.h"
 #include "help/viewers.h"
-#include "screen/cp437.h"
+#include "model/colorset.h"
 #include "os/files.h"
+#include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "files/file_names.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -12,16 +12,16 @@
 #include <new>
 #include <vector>
 
-#include "state/popup_style.h"
-#include "model/colorset.h"
-#include "state/state.h"
-#include "state/beeps.h"
-#include "state/clock.h"
 #include "help/documentation.h"
-#include "screen/cp437.h"
+#include "model/colorset.h"
 #include "os/files.h"
+#include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
+#include "state/beeps.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {
@@ -33,8 +33,7 @@ constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
-  if (!screen::OpenWindow(ElementWindow({4, 2, 23, 77}, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE)))
-    AbortLowMemory();
+  if (!screen::OpenWindow(ElementWindow({4, 2, 23, 77}, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE))) AbortLowMemory();
   screen::WriteText({23, 8}, "ESC", captionAttr);
   screen::WriteText({23, 66}, "PgUp/PgDn", captionAttr);
 }
@@ -78,8 +77,8 @@ void ShowNotFound(const std::string& path) {
   std::string text = "File " + screen::Cp437(path) + " not found :-((";
   int width = kRight - kLeft + 1;
   int pad = std::max(0, width - static_cast<int>(text.size()));
-  std::string line = std::string(static_cast<size_t>(pad / 2), ' ') + text +
-                     std::string(static_cast<size_t>(pad - pad / 2), ' ');
+  std::string line =
+      std::string(static_cast<size_t>(pad / 2), ' ') + text + std::string(static_cast<size_t>(pad - pad / 2), ' ');
   // A long path stays inside the window, so closing it leaves nothing behind.
   line.resize(std::min(line.size(), static_cast<size_t>(width)));
   screen::WriteText({12, kLeft}, line, attr);
@@ -93,12 +92,14 @@ void ShowNotFound(const std::string& path) {
 
 int LastTop(int rows) { return std::max(1, rows - kPage); }
 
-void LayOutLine(screen::TextBuffer& buffer, int row, std::string_view line, uint8_t plainAttr,
-                uint8_t highlightAttr) {
+void LayOutLine(screen::TextBuffer& buffer, int row, std::string_view line, uint8_t plainAttr, uint8_t highlightAttr) {
   if (line.empty()) return;
-  if (line[0] == '@') buffer.Write({row, 2}, line.substr(1), highlightAttr);
-  else if (line[0] == ';') buffer.Write({row, 2}, line, highlightAttr);
-  else buffer.Write({row, 2}, line, plainAttr);
+  if (line[0] == '@')
+    buffer.Write({row, 2}, line.substr(1), highlightAttr);
+  else if (line[0] == ';')
+    buffer.Write({row, 2}, line, highlightAttr);
+  else
+    buffer.Write({row, 2}, line, plainAttr);
 }
 
 void ShowDocumentation(std::string_view header) {
@@ -161,8 +162,10 @@ void ShowTextFile(const std::string& path) {
         continue;
       }
       screen::TextBuffer row(1, plain);
-      if (line < text.Lines()) LayOutLine(row, 1, text.Line(line).substr(0, kLineMax), plain, highlight);
-      else if (!text.note.empty()) row.Write({1, 2}, text.note, highlight);
+      if (line < text.Lines())
+        LayOutLine(row, 1, text.Line(line).substr(0, kLineMax), plain, highlight);
+      else if (!text.note.empty())
+        row.Write({1, 2}, text.note, highlight);
       row.CopyTo({1, 1}, {r, kLeft, r, kRight});
     }
   });

@@ -39,8 +39,7 @@ void IndexViewedText(ViewedText& text, bool moreBytes);
 
 // Lays one line out at buffer row `row` from column 2: a leading @ is dropped
 // and the rest is highlighted; a leading ; is highlighted with the line.
-void LayOutLine(screen::TextBuffer& buffer, int row, std::string_view line, uint8_t plainAttr,
-                uint8_t highlightAttr);
+void LayOutLine(screen::TextBuffer& buffer, int row, std::string_view line, uint8_t plainAttr, uint8_t highlightAttr);
 // The largest top row of a buffer of `rows` rows: its last row at the bottom
 // of the 18 shown, or 1 when it fits.
 int LastTop(int rows);

@@ -109,7 +109,7 @@ std::string Absolute(const std::string& path) {
 int MakeDir(const std::string& path, mode_t mode) {
   if (::mkdir(path.c_str(), mode) == 0) return 0;
   int err = errno;
-  struct stat st{};
+  struct stat st {};
   if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
   return err == EEXIST ? ENOTDIR : err;
 }
@@ -172,8 +172,7 @@ int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
   int fd = OpenForReading(path, err);
   if (fd < 0) return err;
   struct stat st;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0)
-    bytes.reserve(std::min(limit, static_cast<size_t>(st.st_size)));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(std::min(limit, static_cast<size_t>(st.st_size)));
   char buf[65536];
   while (bytes.size() < limit) {
     ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
@@ -434,12 +433,21 @@ std::string WrittenDirOf(const std::string& path) {
 int DosErrorOf(int err, bool writing) {
   switch (err) {
     case kShortFile: return screen::kExitDiskRead;
-    case kNotRegular: case kInUse: return screen::kExitAccessDenied;
+    case kNotRegular:
+    case kInUse: return screen::kExitAccessDenied;
     case ENOENT: return screen::kExitFileNotFound;
-    case ENOTDIR: case ELOOP: case ENAMETOOLONG: return screen::kExitPathNotFound;
-    case EMFILE: case ENFILE: return screen::kExitTooManyFiles;
-    case EACCES: case EPERM: case EISDIR: case EROFS: return screen::kExitAccessDenied;
-    case ENOSPC: case EDQUOT: case EFBIG: return screen::kExitDiskWrite;
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG: return screen::kExitPathNotFound;
+    case EMFILE:
+    case ENFILE: return screen::kExitTooManyFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return screen::kExitAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return screen::kExitDiskWrite;
     default: return writing ? screen::kExitDiskWrite : screen::kExitDiskRead;
   }
 }

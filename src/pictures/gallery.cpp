@@ -6,8 +6,8 @@
 
 #include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
-#include "files/golded_dir.h"
 #include "files/file_names.h"
+#include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/contrast.h"
 #include "os/files.h"
@@ -88,8 +88,7 @@ bool HaveStoredConfigs() { return os::KindOf(StoredConfigsPath()) != os::PathKin
 void WritePictures(const GallerySet& set, const std::string& outDir) {
   State& p = Program();
   p.Colors = set.colors;
-  SetDescription(set.id.starts_with("slot-") ? SlotDescription(set.name, std::stoi(set.id.substr(5)))
-                                             : set.name);
+  SetDescription(set.id.starts_with("slot-") ? SlotDescription(set.name, std::stoi(set.id.substr(5))) : set.name);
   for (std::string_view name : kGalleryPictures) {
     PaintPicture(PictureNamed(name));
     std::string png, error;

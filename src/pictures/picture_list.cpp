@@ -2,15 +2,15 @@
 // as the section of the same screen paints its backdrop.
 #include <array>
 
-#include "sections/area_section.h"
-#include "sections/reader_section.h"
-#include "state/state.h"
 #include "pictures/pictures.h"
+#include "sections/area_section.h"
 #include "sections/browser_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
+#include "sections/reader_section.h"
 #include "sections/start_screens.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "files/colorfile_reader.h"
-#include "model/colorset.h"
 #include "files/file_names.h"
-#include "files/stored_configs.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
 #include "files/golded_dir.h"
-#include "state/state.h"
+#include "files/stored_configs.h"
+#include "model/colorset.h"
 #include "os/files.h"
+#include "pictures/picture.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
-#include "pictures/picture.h"
+#include "state/clock.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 
 namespace tintmill {
 namespace {
@@ -90,11 +90,15 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
 
   // GoldED's directory is looked for only when it is given: the pictures
   // are the program's own mock-ups.
-  if (request.goldedDir.empty()) FindDataDirOnly(executableDir);
-  else FindDirectories({request.goldedDir}, executableDir);
+  if (request.goldedDir.empty())
+    FindDataDirOnly(executableDir);
+  else
+    FindDirectories({request.goldedDir}, executableDir);
   SetDefaultColors();
-  if (request.slot) UseSlot(request.slot);
-  else UseColorFile();
+  if (request.slot)
+    UseSlot(request.slot);
+  else
+    UseColorFile();
   for (const Picture& picture : PictureList()) WritePicture(picture, outDir);
   std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), outDir.c_str());
   screen::EndProgram(screen::kExitOk);

@@ -91,9 +91,16 @@ std::string Cp437(std::string_view utf8) {
     }
     char32_t ch = 0;
     size_t len = 0;
-    if (c >= 0xF0 && c < 0xF8) { ch = c & 0x07; len = 4; }
-    else if (c >= 0xE0) { ch = c & 0x0F; len = 3; }
-    else if (c >= 0xC0) { ch = c & 0x1F; len = 2; }
+    if (c >= 0xF0 && c < 0xF8) {
+      ch = c & 0x07;
+      len = 4;
+    } else if (c >= 0xE0) {
+      ch = c & 0x0F;
+      len = 3;
+    } else if (c >= 0xC0) {
+      ch = c & 0x1F;
+      len = 2;
+    }
     bool valid = len > 0 && i + len <= utf8.size();
     for (size_t k = 1; valid && k < len; ++k) {
       auto next = static_cast<unsigned char>(utf8[i + k]);

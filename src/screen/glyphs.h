@@ -8,14 +8,14 @@
 namespace screen::glyphs {
 
 // Single lines.
-constexpr uint8_t kLineH = 0xC4;        // ─
-constexpr uint8_t kLineV = 0xB3;        // │
-constexpr uint8_t kCornerTL = 0xDA;     // ┌
-constexpr uint8_t kCornerTR = 0xBF;     // ┐
-constexpr uint8_t kCornerBL = 0xC0;     // └
-constexpr uint8_t kCornerBR = 0xD9;     // ┘
-constexpr uint8_t kTeeDown = 0xC2;      // ┬
-constexpr uint8_t kTeeUp = 0xC1;        // ┴
+constexpr uint8_t kLineH = 0xC4;     // ─
+constexpr uint8_t kLineV = 0xB3;     // │
+constexpr uint8_t kCornerTL = 0xDA;  // ┌
+constexpr uint8_t kCornerTR = 0xBF;  // ┐
+constexpr uint8_t kCornerBL = 0xC0;  // └
+constexpr uint8_t kCornerBR = 0xD9;  // ┘
+constexpr uint8_t kTeeDown = 0xC2;   // ┬
+constexpr uint8_t kTeeUp = 0xC1;     // ┴
 
 // Double lines.
 constexpr uint8_t kDoubleH = 0xCD;        // ═

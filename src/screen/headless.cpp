@@ -40,8 +40,7 @@ Key ParseToken(const std::string& t) {
     return Key{static_cast<uint8_t>(t[2] - 'a' + 1), 0};
   if (t.size() == 3 && t[0] == 'A' && t[1] == '-' && std::islower(static_cast<unsigned char>(t[2])))
     return Key{0, kAltLetter[t[2] - 'a']};
-  if (t.size() == 4 && t.rfind("0x", 0) == 0)
-    return Key{static_cast<uint8_t>(std::stoi(t.substr(2), nullptr, 16)), 0};
+  if (t.size() == 4 && t.rfind("0x", 0) == 0) return Key{static_cast<uint8_t>(std::stoi(t.substr(2), nullptr, 16)), 0};
   if (t.size() > 2 && t.rfind("0:", 0) == 0) return Key{0, static_cast<uint8_t>(std::stoi(t.substr(2)))};
   throw std::invalid_argument("unknown key token <" + t + ">");
 }
@@ -70,9 +69,12 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
     // One UTF-8 character.
     size_t len = 1;
     auto c = static_cast<unsigned char>(script[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
+    if (c >= 0xF0)
+      len = 4;
+    else if (c >= 0xE0)
+      len = 3;
+    else if (c >= 0xC0)
+      len = 2;
     std::string ch = Cp437(script.substr(i, len));
     i += len;
     steps.push_back(ScriptStep{Key{static_cast<uint8_t>(ch[0]), 0}, 0});
@@ -98,8 +100,8 @@ std::string FormatKeyScript(const std::vector<ScriptStep>& steps) {
       for (int l = 0; l < 26; ++l)
         if (kAltLetter[l] == step.key.scan) alt = std::string("A-") + static_cast<char>('a' + l);
       out += alt.empty() ? "<0:" + std::to_string(step.key.scan) + ">" : "<" + alt + ">";
-    } else if (step.key.ch >= 1 && step.key.ch <= 26 && step.key.ch != keys::kBackspace &&
-               step.key.ch != keys::kTab && step.key.ch != keys::kEnter) {
+    } else if (step.key.ch >= 1 && step.key.ch <= 26 && step.key.ch != keys::kBackspace && step.key.ch != keys::kTab &&
+               step.key.ch != keys::kEnter) {
       out += std::string("<C-") + static_cast<char>('a' + step.key.ch - 1) + ">";
     } else if (step.key.ch < 32 || step.key.ch == 127) {
       char hex[8];
@@ -154,8 +156,8 @@ void HeadlessBackend::Advance(int64_t ms) {
   now_ += ms;
   if (now_ - startMs_ > budgetMs_) {
     std::string what = "headless scenario ran past its budget of " + std::to_string(budgetMs_) +
-                       " ms of test time\nscreen:\n" + DumpText(VideoMemory()) +
-                       "script left: " + RemainingScript() + "\n";
+                       " ms of test time\nscreen:\n" + DumpText(VideoMemory()) + "script left: " + RemainingScript() +
+                       "\n";
     throw HeadlessTimeout(what);
   }
 }

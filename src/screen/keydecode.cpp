@@ -117,7 +117,7 @@ Decoded NamedKey(Named key, Mods mods, int fkey = 0) {
 Decoded AsciiKey(uint8_t b) {
   switch (b) {
     case 0x00: return KeyOf(keys::kExtended, keys::kCtrlAt);  // Ctrl+@ (Ctrl+Space), as DOS gives it
-    case 0x0D: return KeyOf(keys::kEnter);  // LF (0x0A) is Ctrl+J, the key 10
+    case 0x0D: return KeyOf(keys::kEnter);                    // LF (0x0A) is Ctrl+J, the key 10
     case 0x7F:
     case 0x08: return KeyOf(keys::kBackspace);
     default: return KeyOf(b);
@@ -135,7 +135,8 @@ Decoded CharWithMods(long code, Mods mods) {
   }
   if (mods.ctrl) {
     if (code >= 'a' && code <= 'z') return KeyOf(static_cast<uint8_t>(code - 'a' + 1));
-    if (code >= '@' && code <= '_') return code == '@' ? KeyOf(keys::kExtended, keys::kCtrlAt) : KeyOf(static_cast<uint8_t>(code - '@'));
+    if (code >= '@' && code <= '_')
+      return code == '@' ? KeyOf(keys::kExtended, keys::kCtrlAt) : KeyOf(static_cast<uint8_t>(code - '@'));
     switch (code) {
       case 13: return KeyOf(keys::kCtrlJ);  // Ctrl+Enter
       case 127:
@@ -162,9 +163,7 @@ struct Sequence {
   bool overlong = false;
   uint8_t final = 0;
 
-  long Param(size_t i, long missing) const {
-    return i < params.size() && params[i] != 0 ? params[i] : missing;
-  }
+  long Param(size_t i, long missing) const { return i < params.size() && params[i] != 0 ? params[i] : missing; }
 };
 
 bool IsFinal(int b) { return b >= 0x40 && b <= 0x7E; }
@@ -184,8 +183,10 @@ bool ReadSequence(ByteSource& src, int first, int escDelayMs, Sequence& seq) {
       if (b >= '<' && b <= '?') {
         seq.privateMarker = true;
       } else if (b == ';' || b == ':') {
-        if (seq.params.size() < kMaxParams) seq.params.push_back(digits.empty() ? 0 : std::stol(digits));
-        else seq.overlong = true;
+        if (seq.params.size() < kMaxParams)
+          seq.params.push_back(digits.empty() ? 0 : std::stol(digits));
+        else
+          seq.overlong = true;
         digits.clear();
       } else if (digits.size() < 9) {
         digits += static_cast<char>(b);
@@ -225,10 +226,16 @@ Decoded TildeKey(long n, Mods mods) {
     case 8: return NamedKey(Named::End, mods);
     case 5: return NamedKey(Named::PgUp, mods);
     case 6: return NamedKey(Named::PgDn, mods);
-    case 11: case 12: case 13: case 14: case 15:
-      return NamedKey(Named::F1, mods, static_cast<int>(n - 10));
-    case 17: case 18: case 19: case 20: case 21:
-      return NamedKey(Named::F1, mods, static_cast<int>(n - 11));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return NamedKey(Named::F1, mods, static_cast<int>(n - 10));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return NamedKey(Named::F1, mods, static_cast<int>(n - 11));
     case 23:
     case 24: return NamedKey(Named::F1, mods, static_cast<int>(n - 12));
     default: break;
@@ -295,8 +302,7 @@ Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
       if (seq.final == '$' || seq.final == '@') mods.shift = true;
       return TildeKey(n, mods);
     }
-    case 'u':
-      return CharWithMods(seq.Param(0, 0), ModsOf(static_cast<int>(seq.Param(1, 1))));
+    case 'u': return CharWithMods(seq.Param(0, 0), ModsOf(static_cast<int>(seq.Param(1, 1))));
     case 'Z': return KeyOf(keys::kExtended, keys::kShiftTab);
     case 'a': return NamedKey(Named::Up, {});  // rxvt's Shift+cursor keys
     case 'b': return NamedKey(Named::Down, {});
@@ -379,9 +385,9 @@ Decoded DecodeUtf8(ByteSource& src, uint8_t lead, int escDelayMs) {
 }  // namespace
 
 uint8_t AltScanOf(uint8_t ascii) {
-  static constexpr std::string_view kTop = "qwertyuiop";  // 16..25
+  static constexpr std::string_view kTop = "qwertyuiop";    // 16..25
   static constexpr std::string_view kMiddle = "asdfghjkl";  // 30..38
-  static constexpr std::string_view kBottom = "zxcvbnm";  // 44..50
+  static constexpr std::string_view kBottom = "zxcvbnm";    // 44..50
   uint8_t c = ascii >= 'A' && ascii <= 'Z' ? static_cast<uint8_t>(ascii - 'A' + 'a') : ascii;
   if (auto i = kTop.find(static_cast<char>(c)); i != std::string_view::npos) return static_cast<uint8_t>(16 + i);
   if (auto i = kMiddle.find(static_cast<char>(c)); i != std::string_view::npos) return static_cast<uint8_t>(30 + i);
@@ -400,7 +406,7 @@ uint8_t AltScanOf(uint8_t ascii) {
     case ',': return 51;
     case '.': return 52;
     case '/': return 53;
-    case 13: return 28;   // Alt+Enter
+    case 13: return 28;  // Alt+Enter
     case 8:
     case 127: return 14;  // Alt+Backspace
     case 9: return 165;   // Alt+Tab

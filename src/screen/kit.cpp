@@ -1,7 +1,7 @@
 // The screen kit's painting, frame and window operations, keys, sound and
 // time. All state lives here, in one place that UseBackend() resets.
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/exit_codes.h"
 
 #include "screen/exit_codes.h"
 
@@ -67,7 +67,8 @@ void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader)
       FillCells({row, r.left + inset}, r.Width() - 2 * inset, ' ', layout.windowAttr);
   }
   if (layout.framed)
-    DrawFrame(r, layout.frameAttr, layout.headerAttr, withHeader ? std::string_view(layout.header) : std::string_view());
+    DrawFrame(r, layout.frameAttr, layout.headerAttr,
+              withHeader ? std::string_view(layout.header) : std::string_view());
 }
 
 void PumpKeys(int timeoutMs) {
@@ -267,18 +268,14 @@ void FlushKeyboard() {
   CheckSignals();
 }
 
-void PushKeysFront(std::span<const Key> keys) {
-  S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end());
-}
+void PushKeysFront(std::span<const Key> keys) { S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end()); }
 
 // The text a tone belongs to is on the screen before it rings.
 void PlayTones(std::span<const Tone> tones) {
   Flush();
   S().backend->PlayTones(tones);
 }
-void PlayTones(std::initializer_list<Tone> tones) {
-  PlayTones(std::span<const Tone>(tones.begin(), tones.size()));
-}
+void PlayTones(std::initializer_list<Tone> tones) { PlayTones(std::span<const Tone>(tones.begin(), tones.size())); }
 
 void Delay(int ms, bool keyEnds) {
   Flush();
@@ -299,8 +296,8 @@ void Flush() {
 TimeOfDay GetTime() {
   int64_t ms = S().backend->NowMs();
   int64_t s = ms / 1000;
-  return TimeOfDay{static_cast<int>(s / 3600 % 24), static_cast<int>(s / 60 % 60),
-                   static_cast<int>(s % 60), static_cast<int>(ms % 1000 / 10)};
+  return TimeOfDay{static_cast<int>(s / 3600 % 24), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60),
+                   static_cast<int>(ms % 1000 / 10)};
 }
 
 int FreeMemoryKiB() { return S().backend->FreeMemoryKiB(); }

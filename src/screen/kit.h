@@ -59,7 +59,7 @@ constexpr FrameChars kSingleFrame{glyphs::kCornerTL, glyphs::kCornerTR, glyphs::
                                   glyphs::kCornerBR, glyphs::kLineH,    glyphs::kLineV};
 // The kit's initial set: single vertical, double horizontal lines.
 constexpr FrameChars kInitialFrame{glyphs::kSingleVDoubleHTL, glyphs::kSingleVDoubleHTR, glyphs::kSingleVDoubleHBL,
-                                   glyphs::kSingleVDoubleHBR, glyphs::kDoubleH, glyphs::kLineV};
+                                   glyphs::kSingleVDoubleHBR, glyphs::kDoubleH,          glyphs::kLineV};
 
 void SetFrameChars(const FrameChars& chars);
 FrameChars CurrentFrameChars();

@@ -52,12 +52,18 @@ bool EditLine(const LineEditLayout& layout, std::string& text) {
     uint8_t ch = WaitAndRead(layout);
     if (ch == keys::kExtended) {
       switch (ReadKey()) {
-        case keys::kLeft: if (pos > 0) --pos; break;
-        case keys::kRight: if (pos < edit.size()) ++pos; break;
+        case keys::kLeft:
+          if (pos > 0) --pos;
+          break;
+        case keys::kRight:
+          if (pos < edit.size()) ++pos;
+          break;
         case keys::kHome: pos = 0; break;
         case keys::kEnd: pos = edit.size(); break;
         case keys::kIns: insert = !insert; break;
-        case keys::kDel: if (pos < edit.size()) edit.erase(pos, 1); break;
+        case keys::kDel:
+          if (pos < edit.size()) edit.erase(pos, 1);
+          break;
         default: break;
       }
       continue;

@@ -3,8 +3,8 @@
 #include "sections/area_layout.h"
 
 #include "model/colorset.h"
-#include "state/state.h"
 #include "sections/area_section.h"
+#include "state/state.h"
 
 namespace tintmill::area_layout {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "editor/cell_runs.h"
-#include "model/colorset.h"
 #include "editor/element_editor.h"
 #include "editor/section.h"
+#include "model/colorset.h"
 
 namespace tintmill::area_layout {
 
@@ -16,7 +16,7 @@ extern const std::span<const CellRun> kRow7Line;        // the line under the la
 extern const std::span<const CellRun> kSelectorRuns;    // row 5 under the selection bar
 extern const std::span<const CellRun> kMarkRuns;        // the marks AREA HIGHLIGHT colours
 extern const std::span<const PlacedText> kTitleTexts;
-extern const std::span<const int> kInnerLineColumns;   // where the inner vertical lines stand
+extern const std::span<const int> kInnerLineColumns;  // where the inner vertical lines stand
 extern const std::string_view kStatusText;
 extern const std::span<const SectionElement> kElements;
 

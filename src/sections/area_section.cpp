@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "model/colorset.h"
-#include "sections/area_layout.h"
 #include "editor/element_editor.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "screen/cp437.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "sections/area_layout.h"
+#include "state/state.h"
 
 namespace tintmill {
 

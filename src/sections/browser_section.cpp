@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "model/colorset.h"
-#include "state/state.h"
 #include "editor/element_editor.h"
+#include "model/colorset.h"
+#include "screen/kit.h"
 #include "sections/lookup_layout.h"
 #include "sections/reader_section.h"
-#include "screen/kit.h"
+#include "state/state.h"
 
 namespace tintmill {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "model/colorset.h"
-#include "state/state.h"
 #include "editor/element_editor.h"
-#include "sections/help_window_text.h"
+#include "model/colorset.h"
 #include "screen/glyphs.h"
-#include "sections/reader_section.h"
 #include "screen/kit.h"
+#include "sections/help_window_text.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 
 namespace tintmill {
 
@@ -55,11 +55,12 @@ void PaintHelpText() {
   uint8_t attr = EntryAttr(HELP_WINDOW);
   int row = kTop + 1;
   screen::WriteText({row++, kTextCol}, kHeading, attr);
-  screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ", attr);
+  screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ",
+                    attr);
   screen::WriteText({row++, kTextCol}, std::string(kWidth, ' '), attr);
   for (const KeyLine& line : kKeyLines)
-    screen::WriteText({row++, kTextCol}, Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth),
-                      attr);
+    screen::WriteText({row++, kTextCol},
+                      Padded(" " + Padded(line.key, kKeyWidth) + std::string(line.description), kWidth), attr);
 }
 
 const Section kHelpSection{.id = SectionId::Help,

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "model/colorset.h"
 #include "editor/element_editor.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "screen/glyphs.h"
-#include "sections/reader_section.h"
 #include "screen/kit.h"
+#include "sections/reader_section.h"
+#include "state/state.h"
 
 namespace tintmill {
 
@@ -18,7 +18,7 @@ constexpr int kLeft = 15, kTop = 12, kRight = 65, kBottom = 14;
 constexpr int kTrackRow = 13, kTrackCol = 16, kTrackCells = 49;
 constexpr uint8_t kTrack = screen::glyphs::kLightShade;
 constexpr uint8_t kBar = screen::glyphs::kFullBlock;
-constexpr int kLastStep = 490;    // the bar is full; one step later it starts again
+constexpr int kLastStep = 490;  // the bar is full; one step later it starts again
 constexpr int kStepMs = 5;
 
 // Each element stores every key and repaints its part from the stored set.

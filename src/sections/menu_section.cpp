@@ -1,12 +1,12 @@
 // Painting the "Mark What?" menu and running the menu section over its table.
 #include "sections/menu_section.h"
 
-#include "model/colorset.h"
 #include "editor/element_editor.h"
 #include "editor/section.h"
+#include "model/colorset.h"
+#include "sections/menu_layout.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
-#include "sections/menu_layout.h"
 
 namespace tintmill {
 

@@ -3,19 +3,19 @@
 // are ours; only their widths are fixed.
 #include "sections/reader_layout.h"
 
-#include "model/colorset.h"
-#include "state/state.h"
 #include "editor/element_editor.h"
-#include "sections/area_layout.h"
+#include "model/colorset.h"
 #include "screen/kit.h"
+#include "sections/area_layout.h"
+#include "state/state.h"
 
 namespace tintmill::reader_layout {
 
 namespace {
 
-constexpr std::string_view kFromAddress = "2:2401/127";   // 10 characters
-constexpr std::string_view kAreaAddress = "2:240/127.3";  // 11
-constexpr std::string_view kOriginAddress = "2:201/40";   // 8
+constexpr std::string_view kFromAddress = "2:2401/127";       // 10 characters
+constexpr std::string_view kAreaAddress = "2:240/127.3";      // 11
+constexpr std::string_view kOriginAddress = "2:201/40";       // 8
 constexpr std::string_view kSeenBy = "201/40 240/12 2401/1";  // 20
 static_assert(kFromAddress.size() == 10 && kAreaAddress.size() == 11 && kOriginAddress.size() == 8 &&
               kSeenBy.size() == 20);
@@ -68,7 +68,7 @@ constexpr PlacedText kTearLines[] = {
 };
 
 constexpr CellRun kBorderRuns[] = {OneCell(2, 1), Cells(2, 39, 71), Cells(7, 1, 80), OneCell(2, 80)};
-constexpr CellRun kWindowRuns[] = {Cells(3, 1, 7), Cells(3, 9, 80), Cells(4, 1, 80),
+constexpr CellRun kWindowRuns[] = {Cells(3, 1, 7), Cells(3, 9, 80),  Cells(4, 1, 80),
                                    Cells(5, 1, 8), Cells(5, 23, 80), Cells(6, 1, 80)};
 constexpr CellRun kTitleRuns[] = {Cells(2, 2, 38), Cells(2, 72, 79)};
 constexpr CellRun kHighlightRuns[] = {OneCell(3, 8), Cells(5, 9, 22)};

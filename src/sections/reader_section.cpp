@@ -1,14 +1,14 @@
 // Painting the reader mock-up and running the editor section over its table.
 #include "sections/reader_section.h"
 
-#include "model/colorset.h"
-#include "sections/area_section.h"
 #include "editor/element_editor.h"
 #include "editor/section.h"
-#include "sections/reader_layout.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "sections/area_section.h"
+#include "sections/reader_layout.h"
+#include "state/state.h"
 
 namespace tintmill {
 

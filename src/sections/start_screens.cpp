@@ -3,20 +3,19 @@
 
 #include <string>
 
-#include "model/colorset.h"
-#include "state/state.h"
-#include "sections/area_section.h"
 #include "editor/cell_runs.h"
 #include "editor/element_editor.h"
-#include "state/clock.h"
-#include "sections/start_layout.h"
+#include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
+#include "sections/area_section.h"
+#include "sections/start_layout.h"
+#include "state/clock.h"
+#include "state/state.h"
 
 namespace tintmill {
 
 namespace {
-
 
 void PaintLogo(const start_layout::ScreenTexts& screenTexts) {
   WriteTexts(start_layout::kBlockLayer, EntryAttr(BRAG_BLOCK));

@@ -3,12 +3,12 @@
 // whole logo from the stored colours.
 #include "sections/startscreen_section.h"
 
+#include "editor/element_editor.h"
 #include "model/colorset.h"
 #include "sections/area_layout.h"
-#include "editor/element_editor.h"
-#include "state/state.h"
 #include "sections/start_layout.h"
 #include "sections/start_screens.h"
+#include "state/state.h"
 
 namespace tintmill {
 

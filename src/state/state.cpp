@@ -20,9 +20,7 @@ uint8_t EntryAttrNoBlink(int element) {
 
 void SetDefaultColors() { SetDefaultColors(Program().Colors); }
 
-void SetDescription(std::string_view text) {
-  Program().Description = std::string(text.substr(0, kDescriptionMax));
-}
+void SetDescription(std::string_view text) { Program().Description = std::string(text.substr(0, kDescriptionMax)); }
 
 std::string GoldedCfgPath() { return Program().GoldedDir + Program().GoldedCfgName; }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/colorset.h"
-#include "state/state.h"
 #include "model/edit_state.h"
+#include "state/state.h"
 
 namespace tintmill {
 
@@ -21,8 +21,8 @@ struct State {
   std::vector<std::string> Params;  // the command-line parameters after the program name
   std::string SavedDir;             // the directory the program was started from
   int StartVideoMode = 7;
-  std::string ProgramDir;  // the program's own directory, with a trailing '/'
-  std::string GoldedDir;   // GoldED's directory, with a trailing '/'
+  std::string ProgramDir;     // the program's own directory, with a trailing '/'
+  std::string GoldedDir;      // GoldED's directory, with a trailing '/'
   std::string GoldedCfgName;  // GoldED's configuration file's name as it is on disk
   std::array<uint8_t, 4> BannerAttrs{11, 12, 13, 14};
   bool EndRequested = false;

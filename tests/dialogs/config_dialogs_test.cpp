@@ -7,8 +7,8 @@
 
 #include "dialogs/config_dialogs.h"
 #include "files/stored_configs.h"
-#include "state/state.h"
 #include "screen/headless.h"
+#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {
@@ -58,11 +58,12 @@ TEST_F(ConfigDialogsTest, TheLoadWindowAndItsList) {
   EXPECT_EQ(Row(3, 31, 48), "LOAD CONFIGURATION");
   EXPECT_EQ(Cell(3, 31).attr, 0x0E);  // MENU TITLE
   EXPECT_EQ(Row(3, 49, 65), "────────────────┐");
-  EXPECT_EQ(Row(24, 15, 65), "└" + std::string() + [] {
-    std::string s;
-    for (int i = 0; i < 49; ++i) s += "─";
-    return s;
-  }() + "┘");
+  EXPECT_EQ(
+      Row(24, 15, 65), "└" + std::string() + [] {
+        std::string s;
+        for (int i = 0; i < 49; ++i) s += "─";
+        return s;
+      }() + "┘");
   EXPECT_EQ(Cell(3, 15).attr, 0x0C);
   EXPECT_EQ(Cell(13, 65).attr, 0x0C);
   // The list: numbers from column 17, names from column 20.
@@ -92,10 +93,10 @@ TEST_F(ConfigDialogsTest, TheBarMovesAndWraps) {
   } cases[] = {
       {"", 1, 4},
       {"<Down><Down>", 1, 6},
-      {"<Up>", 1, 23},          // up from slot 1 to slot 20
-      {"<Down>", 20, 4},        // down from slot 20 to slot 1
-      {"PP", 1, 6},             // P acts as Down
-      {"H", 1, 23},             // H acts as Up
+      {"<Up>", 1, 23},              // up from slot 1 to slot 20
+      {"<Down>", 20, 4},            // down from slot 20 to slot 1
+      {"PP", 1, 6},                 // P acts as Down
+      {"H", 1, 23},                 // H acts as Up
       {"<Down>x<F2><Left>", 5, 9},  // other keys do nothing
   };
   for (const auto& c : cases) {

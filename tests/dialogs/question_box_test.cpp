@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/state.h"
 #include "screen/console.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"
 
@@ -40,7 +40,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
     int headerLen = static_cast<int>(std::string(c.header).size());
     int headerCol = c.left + (width - headerLen) / 2;
     EXPECT_EQ(Text(v, 11, c.left, c.right), "┌" + Repeat("─", headerCol - c.left - 1) + c.header +
-                                                 Repeat("─", c.right - headerCol - headerLen) + "┐");
+                                                Repeat("─", c.right - headerCol - headerLen) + "┐");
     EXPECT_EQ(Text(v, 15, c.left, c.right), "└" + Repeat("─", width - 2) + "┘");
     EXPECT_TRUE(AttrsAre(v, 11, headerCol, headerLen, kTitle)) << c.question;
     EXPECT_TRUE(AttrsAre(v, 13, c.left, 1, kBorder)) << c.question;
@@ -78,18 +78,28 @@ TEST_F(QuestionBoxTest, EveryKey) {
     const char* keys;
     bool yes;
   } cases[] = {
-      {"<Enter>", true},        {"y", true},
-      {"Y", true},              {"n", false},
-      {"N", false},             {"<Right><Enter>", false},
-      {"<Right><Left><Enter>", true}, {"M<Enter>", false},
-      {"m<Enter>", false},      {"mk<Enter>", true},
-      {"MK<Enter>", true},      {"<Space><Enter>", false},
-      {"<Space><Space><Enter>", true}, {"<Right><Space><Enter>", true},
-      {"<Right>y", true},       {"<Esc><Esc><Enter>", true},
-      {"<Esc>n", false},        {"x<F1>q<Enter>", true},
+      {"<Enter>", true},
+      {"y", true},
+      {"Y", true},
+      {"n", false},
+      {"N", false},
+      {"<Right><Enter>", false},
+      {"<Right><Left><Enter>", true},
+      {"M<Enter>", false},
+      {"m<Enter>", false},
+      {"mk<Enter>", true},
+      {"MK<Enter>", true},
+      {"<Space><Enter>", false},
+      {"<Space><Space><Enter>", true},
+      {"<Right><Space><Enter>", true},
+      {"<Right>y", true},
+      {"<Esc><Esc><Enter>", true},
+      {"<Esc>n", false},
+      {"x<F1>q<Enter>", true},
       {"<Right><Right><Enter>", false},
       // ÿ upper-cases to Y; ñ to Ñ, which is no answer.
-      {"<Right>ÿ", true},       {"ñ<Enter>", true},
+      {"<Right>ÿ", true},
+      {"ñ<Enter>", true},
   };
   for (const Case& c : cases) {
     // No pauses: the box does not flush, so keys typed ahead answer it.

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "support/editor.h"
-#include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
+#include "state/state.h"
+#include "support/editor.h"
 
 namespace tintmill {
 namespace {
@@ -107,10 +107,9 @@ TEST_F(ElementEditorTest, BorderTypesGiveTheirFrameCharacters) {
   for (const Case& c : cases) {
     SetMockFrame(c.type);
     const MockFrameChars& m = Program().MockFrame;
-    std::string got = screen::Utf8(std::string{static_cast<char>(m.v), static_cast<char>(m.h),
-                                               static_cast<char>(m.tl), static_cast<char>(m.tr),
-                                               static_cast<char>(m.bl), static_cast<char>(m.br),
-                                               static_cast<char>(m.ttee), static_cast<char>(m.btee)});
+    std::string got = screen::Utf8(std::string{
+        static_cast<char>(m.v), static_cast<char>(m.h), static_cast<char>(m.tl), static_cast<char>(m.tr),
+        static_cast<char>(m.bl), static_cast<char>(m.br), static_cast<char>(m.ttee), static_cast<char>(m.btee)});
     EXPECT_EQ(got, c.chars) << "type " << c.type;
     Program().Colors[INFO_BTYPE].Foreground = static_cast<uint8_t>(c.type);
     SelectFrameChars(INFO_BTYPE);

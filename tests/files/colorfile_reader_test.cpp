@@ -52,23 +52,36 @@ TEST(ColorFileReader, Lines) {
       {"a ; inside double quotes is no comment", {"COLOR AREA WINDOW WHITE \"ON;\" BLUE"}, 1, {15, 1, 0}},
       {"the second word need not be ON", {"COLOR AREA WINDOW WHITE UPON BLUE"}, 1, {15, 1, 0}},
       {"without ON: the ink, the paper carried over (black)", {"COLOR AREA WINDOW WHITE BLUE"}, 1, {15, 0, 0}},
-      {"without ON after a line with a paper", {"COLOR AREA BORDER RED ON CYAN", "COLOR AREA WINDOW WHITE BLUE"}, 1,
-       {15, 3, 0}, {2}},
-      {"missing paper after a line with one", {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA WINDOW YELLOW"}, 1,
-       {14, 2, 0}, {2}},
+      {"without ON after a line with a paper",
+       {"COLOR AREA BORDER RED ON CYAN", "COLOR AREA WINDOW WHITE BLUE"},
+       1,
+       {15, 3, 0},
+       {2}},
+      {"missing paper after a line with one",
+       {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA WINDOW YELLOW"},
+       1,
+       {14, 2, 0},
+       {2}},
       {"ON without a paper", {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA WINDOW YELLOW ON"}, 1, {14, 2, 0}, {2}},
       {"the paper of the latest line that had one",
        {"COLOR AREA BORDER RED ON GREEN", "COLOR AREA TITLE RED", "COLOR AREA HIGHLIGHT RED ON BROWN",
         "COLOR AREA SELECTOR WHITE", "COLOR AREA WINDOW YELLOW"},
-       1, {14, 6, 0}, {2, 3, 4, 5}},
+       1,
+       {14, 6, 0},
+       {2, 3, 4, 5}},
       {"an element the editor lacks still passes its paper on",
-       {"COLOR STYLE BOLD RED ON MAGENTA", "COLOR AREA WINDOW WHITE"}, 1, {15, 5, 0}},
+       {"COLOR STYLE BOLD RED ON MAGENTA", "COLOR AREA WINDOW WHITE"},
+       1,
+       {15, 5, 0}},
       {"missing paper before any line with one", {"COLOR AREA WINDOW YELLOW"}, 1, {14, 0, 0}},
       {"missing ink", {"COLOR AREA WINDOW"}, 1, {0, 0, 0}},
       {"unknown ink is black", {"COLOR AREA WINDOW PURPLE ON BLUE"}, 1, {0, 1, 0}},
       {"unknown paper is black", {"COLOR AREA WINDOW WHITE ON PINK"}, 1, {15, 0, 0}},
-      {"an unknown paper carries over as black", {"COLOR AREA BORDER RED ON PINK", "COLOR AREA WINDOW WHITE"}, 1,
-       {15, 0, 0}, {2}},
+      {"an unknown paper carries over as black",
+       {"COLOR AREA BORDER RED ON PINK", "COLOR AREA WINDOW WHITE"},
+       1,
+       {15, 0, 0},
+       {2}},
       {"bright paper", {"COLOR AREA WINDOW BLACK ON LIGHTRED"}, 1, {0, 12, 0}},
       {"white paper", {"COLOR AREA WINDOW YELLOW ON WHITE"}, 1, {14, 15, 0}},
       {"NORMAL ink", {"COLOR AREA WINDOW Normal ON BLACK"}, 1, {7, 0, 0}},
@@ -88,7 +101,9 @@ TEST(ColorFileReader, Lines) {
       {"blinking in lower case", {"color area window white on blue blinking"}, 1, {15, 1, 1}},
       {"BLINKING in the comment", {"COLOR AREA WINDOW WHITE ON BLUE ; BLINKING"}, 1, {15, 1, 0}},
       {"a line without BLINKING clears blink",
-       {"COLOR AREA WINDOW WHITE ON BLUE BLINKING", "COLOR AREA WINDOW RED ON BLACK"}, 1, {4, 0, 0}},
+       {"COLOR AREA WINDOW WHITE ON BLUE BLINKING", "COLOR AREA WINDOW RED ON BLACK"},
+       1,
+       {4, 0, 0}},
       {"shadow", {"COLOR SHADOW LRED ON GREEN"}, 51, {12, 2, 0}},
       {"shadow blinking last", {"COLOR SHADOW LRED ON GREEN BLINKING"}, 51, {12, 2, 1}},
       {"shadow has no part word", {"COLOR SHADOW WINDOW DGRAY ON BLUE"}, 51, {0, 0, 0}},
@@ -136,13 +151,13 @@ TEST(ColorFileReader, ColourWords) {
     int value;
   };
   const Word words[] = {
-      {"BLACK", 0},       {"BLUE", 1},          {"GREEN", 2},     {"CYAN", 3},         {"RED", 4},
-      {"MAGENTA", 5},     {"BROWN", 6},         {"LGRAY", 7},     {"LGREY", 7},        {"LIGHTGRAY", 7},
-      {"LIGHTGREY", 7},   {"DGRAY", 8},         {"DGREY", 8},     {"DARKGRAY", 8},     {"DARKGREY", 8},
-      {"LBLUE", 9},       {"LIGHTBLUE", 9},     {"LGREEN", 10},   {"LIGHTGREEN", 10},  {"LCYAN", 11},
-      {"LIGHTCYAN", 11},  {"LRED", 12},         {"LIGHTRED", 12}, {"LMAGENTA", 13},    {"LIGHTMAGENTA", 13},
-      {"YELLOW", 14},     {"WHITE", 15},        {"NORMAL", 0x07}, {"HIGHLIGHT", 0x0F}, {"REVERSE", 0x70},
-      {"UNDERLINE", 0x01}, {"GRAY", 0},         {"LIGHT", 0},     {"ORANGE", 0},       {"15", 0},
+      {"BLACK", 0},        {"BLUE", 1},      {"GREEN", 2},     {"CYAN", 3},         {"RED", 4},
+      {"MAGENTA", 5},      {"BROWN", 6},     {"LGRAY", 7},     {"LGREY", 7},        {"LIGHTGRAY", 7},
+      {"LIGHTGREY", 7},    {"DGRAY", 8},     {"DGREY", 8},     {"DARKGRAY", 8},     {"DARKGREY", 8},
+      {"LBLUE", 9},        {"LIGHTBLUE", 9}, {"LGREEN", 10},   {"LIGHTGREEN", 10},  {"LCYAN", 11},
+      {"LIGHTCYAN", 11},   {"LRED", 12},     {"LIGHTRED", 12}, {"LMAGENTA", 13},    {"LIGHTMAGENTA", 13},
+      {"YELLOW", 14},      {"WHITE", 15},    {"NORMAL", 0x07}, {"HIGHLIGHT", 0x0F}, {"REVERSE", 0x70},
+      {"UNDERLINE", 0x01}, {"GRAY", 0},      {"LIGHT", 0},     {"ORANGE", 0},       {"15", 0},
   };
   for (const Word& w : words) {
     std::string lower = w.word;
@@ -190,7 +205,8 @@ TEST(ColorFileReader, ConditionsAndIgnore) {
       {"IF and a comment", {"IF DOS ; for the DOS build", blue, "ENDIF"}, {7, 0, 0}},
       {"IF blocks do not nest", {"IF DOS", "IF LINUX", blue, "ENDIF", red}, {15, 4, 0}},
       {"a false branch passes no paper on",
-       {"IF DOS", "COLOR AREA BORDER RED ON GREEN", "ENDIF", "COLOR AREA WINDOW YELLOW"}, {14, 0, 0}},
+       {"IF DOS", "COLOR AREA BORDER RED ON GREEN", "ENDIF", "COLOR AREA WINDOW YELLOW"},
+       {14, 0, 0}},
       {"IGNORE skips to the next IGNORE", {"IGNORE", blue, "IGNORE", red}, {15, 4, 0}},
       {"IGNORE skips to the end", {red, "ignore", blue}, {15, 4, 0}},
       {"no IF inside IGNORE", {"IGNORE", "IF LINUX", "IGNORE", blue}, {15, 1, 0}},
@@ -248,8 +264,10 @@ class ScopedEnv {
     ::setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -268,7 +286,7 @@ TEST(ColorFileReader, NestedIncludes) {
   dir.Write("top.cfg",
             "COLOR AREA WINDOW WHITE ON BLUE\r\n"
             "include sub/a.cfg\r\n"
-            "COLOR AREA TITLE YELLOW\r\n"          // the paper carried over from b.cfg
+            "COLOR AREA TITLE YELLOW\r\n"  // the paper carried over from b.cfg
             "INCLUDE %TINTMILL_TEST_SETS%/c.cfg ; a comment\r\n"
             "INCLUDE ~/h.cfg\r\n"
             "INCLUDE \"with blank.cfg\"\r\n"
@@ -301,8 +319,8 @@ TEST(ColorFileReader, IncludesNestAtMostEightDeep) {
   ScratchDir dir;
   // d0 includes d1, ..., d8 includes d9: d1 to d8 are read, d9 is not.
   for (int k = 0; k <= 9; ++k)
-    dir.Write("d" + std::to_string(k), "COLOR AREA BTYPE " + std::to_string(k) + "\nINCLUDE d" +
-                                           std::to_string(k + 1) + "\n");
+    dir.Write("d" + std::to_string(k),
+              "COLOR AREA BTYPE " + std::to_string(k) + "\nINCLUDE d" + std::to_string(k + 1) + "\n");
   ColorSet set = Defaults();
   ColorFileReading r = ReadColorFileAt(dir.Path() + "d0", set);
   EXPECT_EQ(set[AREA_BTYPE].Foreground, 8);
@@ -326,7 +344,7 @@ TEST(ColorFileReader, OnlyRegularFilesAreRead) {
   ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
   EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
   EXPECT_EQ(r.notes, (std::vector<std::string>{"INCLUDE " + dir.Path() + "fifo skipped: not a regular file",
-                                                "INCLUDE " + dir.Path() + "subdir skipped: not a regular file"}));
+                                               "INCLUDE " + dir.Path() + "subdir skipped: not a regular file"}));
   for (const char* name : {"fifo", "subdir"}) {
     r = ReadColorFileAt(dir.Path() + name, set);
     EXPECT_TRUE(r.notRegular) << name;
@@ -405,8 +423,8 @@ TEST_F(ReadColorFileTest, MissingFileShowsTheErrorBoxAndLeavesTheKey) {
   EXPECT_EQ(screen::RowText(box, 12, 11, 69), std::string(59, ' '));
   EXPECT_EQ(screen::RowText(box, 13, 12, 62), "If not, well then you have a lot of work to do :-) ");
   EXPECT_EQ(screen::RowText(box, 15, 10, 70), "╘" + rule23 + "Press any key" + rule23 + "╛");
-  EXPECT_EQ(box.at({8, 10}).attr, 0x0C);   // MENU BORDER
-  EXPECT_EQ(box.at({8, 38}).attr, 0x0E);   // the header in MENU TITLE, columns 38 to 42
+  EXPECT_EQ(box.at({8, 10}).attr, 0x0C);  // MENU BORDER
+  EXPECT_EQ(box.at({8, 38}).attr, 0x0E);  // the header in MENU TITLE, columns 38 to 42
   EXPECT_EQ(box.at({8, 42}).attr, 0x0E);
   EXPECT_EQ(box.at({8, 43}).attr, 0x0C);
   EXPECT_EQ(box.at({9, 12}).attr, 0x07);   // MENU WINDOW

@@ -119,11 +119,10 @@ TEST(ColorFileWriter, DefaultSetIsExactlyTheFiftyEightLines) {
 
 TEST(ColorFileWriter, TheThreeExampleLines) {
   ColorSet set = Defaults();
-  EXPECT_EQ(ColorLine(set, AREA_WINDOW), "COLOR AREA WINDOW" + std::string(13, ' ') + "LGREY" +
-                                             std::string(5, ' ') + "ON BLACK");
+  EXPECT_EQ(ColorLine(set, AREA_WINDOW),
+            "COLOR AREA WINDOW" + std::string(13, ' ') + "LGREY" + std::string(5, ' ') + "ON BLACK");
   EXPECT_EQ(ColorLine(set, AREA_BTYPE), "COLOR AREA BTYPE" + std::string(14, ' ') + "0");
-  EXPECT_EQ(ColorLine(set, SHADOW), "COLOR SHADOW" + std::string(18, ' ') + "DGREY" + std::string(5, ' ') +
-                                        "ON BLACK");
+  EXPECT_EQ(ColorLine(set, SHADOW), "COLOR SHADOW" + std::string(18, ' ') + "DGREY" + std::string(5, ' ') + "ON BLACK");
   EXPECT_EQ(ColorLine(set, AREA_WINDOW).size(), 48u);
   EXPECT_EQ(ColorLine(set, AREA_BTYPE).size(), 31u);
 }
@@ -151,11 +150,11 @@ TEST(ColorFileWriter, DescriptionLineIsCentred) {
     std::string description;
     size_t blanks;
   } cases[] = {
-      {"NONE", 32},                 // L = 17
-      {"", 34},                     // L = 13
-      {std::string(65, 'x'), 1},    // L = 78
-      {std::string(66, 'x'), 1},    // L = 79
-      {std::string(67, 'x'), 0},    // L = 80
+      {"NONE", 32},               // L = 17
+      {"", 34},                   // L = 13
+      {std::string(65, 'x'), 1},  // L = 78
+      {std::string(66, 'x'), 1},  // L = 79
+      {std::string(67, 'x'), 0},  // L = 80
       {std::string(80, 'x'), 0},
       {"Blue Monday (TINTMILL Configuration #3)", 14},  // L = 52
   };

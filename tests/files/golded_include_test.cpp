@@ -10,9 +10,9 @@
 
 #include "files/colorfile_writer.h"
 #include "files/golded_include.h"
-#include "state/state.h"
-#include "screen/console.h"
 #include "os/files.h"
+#include "screen/console.h"
+#include "state/state.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 
@@ -66,8 +66,7 @@ TEST(GoldedInclude, WhichFilesAreRewrittenAndHow) {
        "A\r\n" + longLine + "\r\n" + E + "\r\n"},
       {"LF stays LF", "A\nB\n", "A\nB\n" + E + "\n"},
       {"CR LF stays CR LF", "A\r\nB\r\n", "A\r\nB\r\n" + E + "\r\n"},
-      {"each line keeps its own end; E takes the last one's", "A\r\nB\nC\r\nD\n",
-       "A\r\nB\nC\r\nD\n" + E + "\n"},
+      {"each line keeps its own end; E takes the last one's", "A\r\nB\nC\r\nD\n", "A\r\nB\nC\r\nD\n" + E + "\n"},
       {"a last line without an end gets the file's", "A\nB", "A\nB\n" + E + "\n"},
       {"a single line without an end", "A", "A\r\n" + E + "\r\n"},
       {"an empty file", "", E + "\r\n"},
@@ -116,7 +115,12 @@ class GoldedUpdateTest : public HeadlessTest {
   }
   std::string ColorFile() const { return prog.Path() + "TINTMILL.CFG"; }
   std::string RightLine() const { return "INCLUDE " + prog.Path() + "TINTMILL.CFG"; }
-  int Run() { return ExitCodeOf([&] { WriteColorFile(ColorFile()); screen::EndProgram(-1); }); }
+  int Run() {
+    return ExitCodeOf([&] {
+      WriteColorFile(ColorFile());
+      screen::EndProgram(-1);
+    });
+  }
   std::string Console() { return screen::RenderConsole(false); }
   bool LeftTempFiles(const ScratchDir& dir) {
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
@@ -227,7 +231,8 @@ TEST_F(GoldedUpdateTest, AFailedBackupLeavesTheConfigurationAsItWas) {
   prog.Write("TINTMILL.CFG", "old\r\n");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run(), 5);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), golded.Path() + "GoldEd.Bak is not a regular file\nProgram aborted\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            golded.Path() + "GoldEd.Bak is not a regular file\nProgram aborted\n");
   EXPECT_EQ(prog.Read("TINTMILL.CFG"), "old\r\n") << "refused before anything was written";
   EXPECT_EQ(golded.Read("golded.cfg"), "A\n");
   EXPECT_FALSE(LeftTempFiles(golded));

@@ -63,11 +63,20 @@ TEST(ImportNames, FromNameDescriptionOrFileName) {
       {"NAME", "a.cfg", "; DESCRIPTION: Harbour\r\n", "Night", "Night"},
       {"NAME in code page 437", "a.cfg", "", "Grün Blå", "Gr\x81n Bl\x86"},
       {"NAME cut to 45", "a.cfg", "", std::string(50, 'x'), std::string(45, 'x')},
-      {"description", "dir/a.cfg", "COLOR AREA WINDOW WHITE\r\n;   DESCRIPTION: Harbour Lights\r\n", {},
+      {"description",
+       "dir/a.cfg",
+       "COLOR AREA WINDOW WHITE\r\n;   DESCRIPTION: Harbour Lights\r\n",
+       {},
        "Harbour Lights"},
       {"description of a loaded slot",
-       "a.cfg", "; DESCRIPTION: Harbour Lights (TINTMILL Configuration #12)\r\n", {}, "Harbour Lights"},
-      {"a suffix that is not the slot's", "a.cfg", "; DESCRIPTION: Night (TINTMILL Configuration #x)\n", {},
+       "a.cfg",
+       "; DESCRIPTION: Harbour Lights (TINTMILL Configuration #12)\r\n",
+       {},
+       "Harbour Lights"},
+      {"a suffix that is not the slot's",
+       "a.cfg",
+       "; DESCRIPTION: Night (TINTMILL Configuration #x)\n",
+       {},
        "Night (TINTMILL Configuration #x)"},
       {"description in code page 437 stays", "a.cfg", "; DESCRIPTION: Gr\x81n\r\n", {}, "Gr\x81n"},
       {"description in UTF-8", "a.cfg", "; DESCRIPTION: Grün\n", {}, "Gr\x81n"},
@@ -85,25 +94,48 @@ using Expected = std::map<int, ColorEntry>;
 
 // harbour.cfg and the harbour_menus.inc it includes.
 const Expected kHarbour = {
-    {AREA_WINDOW, {7, 0, 0}},       {AREA_BORDER, {9, 0, 0}},      {AREA_TITLE, {14, 0, 0}},
-    {AREA_SELECTOR, {15, 1, 0}},    {AREA_HIGHLIGHT, {11, 0, 0}},  {AREA_BTYPE, {2, 0, 0}},
-    {STATUS_WINDOW, {0, 3, 0}},     {BACKGROUND_WINDOW, {8, 0, 0}},
+    {AREA_WINDOW, {7, 0, 0}},
+    {AREA_BORDER, {9, 0, 0}},
+    {AREA_TITLE, {14, 0, 0}},
+    {AREA_SELECTOR, {15, 1, 0}},
+    {AREA_HIGHLIGHT, {11, 0, 0}},
+    {AREA_BTYPE, {2, 0, 0}},
+    {STATUS_WINDOW, {0, 3, 0}},
+    {BACKGROUND_WINDOW, {8, 0, 0}},
     {BRAG_WINDOW, {15, 0, 0}},  // no paper: the black of the line before
-    {BRAG_BORDER, {10, 2, 0}},      {BRAG_TITLE, {14, 2, 0}},      {BRAG_HIGHLIGHT, {12, 2, 1}},
-    {BRAG_BLOCK, {0, 7, 0}},        {BRAG_BTYPE, {1, 0, 0}},
-    {HEADER_WINDOW, {7, 1, 0}},     {HEADER_BORDER, {11, 1, 0}},   {HEADER_TITLE, {14, 1, 0}},
-    {HEADER_INPUT, {0, 3, 0}},      {HEADER_EDIT, {15, 3, 0}},     {HEADER_HIGHLIGHT, {15, 3, 0}},
+    {BRAG_BORDER, {10, 2, 0}},
+    {BRAG_TITLE, {14, 2, 0}},
+    {BRAG_HIGHLIGHT, {12, 2, 1}},
+    {BRAG_BLOCK, {0, 7, 0}},
+    {BRAG_BTYPE, {1, 0, 0}},
+    {HEADER_WINDOW, {7, 1, 0}},
+    {HEADER_BORDER, {11, 1, 0}},
+    {HEADER_TITLE, {14, 1, 0}},
+    {HEADER_INPUT, {0, 3, 0}},
+    {HEADER_EDIT, {15, 3, 0}},
+    {HEADER_HIGHLIGHT, {15, 3, 0}},
     {HEADER_BTYPE, {3, 0, 0}},
     {READER_WINDOW, {7, 0, 0}},  // the IF LINUX branch
-    {READER_QUOTE, {10, 0, 0}},     {READER_CURSOR, {0, 10, 0}},   {READER_KLUDHIDD, {8, 0, 0}},
-    {READER_TEARORIG, {13, 0, 0}},  {READER_BLOCK, {14, 5, 0}},
+    {READER_QUOTE, {10, 0, 0}},
+    {READER_CURSOR, {0, 10, 0}},
+    {READER_KLUDHIDD, {8, 0, 0}},
+    {READER_TEARORIG, {13, 0, 0}},
+    {READER_BLOCK, {14, 5, 0}},
     {READER_BORDER, {15, 1, 1}},  // BLINKING before the ink: the kinder reading
     {READER_BTYPE, {0, 0, 0}},
     {MENU_WINDOW, {15, 6, 0}},  // the brown of STYLE BOLD, an element the editor lacks
-    {MENU_BORDER, {14, 6, 0}},      {MENU_TITLE, {15, 6, 0}},      {MENU_SELECTOR, {0, 7, 0}},
-    {MENU_HIGHLIGHT, {14, 6, 0}},   {MENU_NOSELECT, {8, 6, 0}},    {MENU_BTYPE, {0, 0, 0}},
-    {ASK_WINDOW, {0, 7, 0}},        {ASK_BORDER, {4, 7, 0}},       {ASK_TITLE, {1, 7, 0}},
-    {ASK_SELECTOR, {15, 4, 0}},     {ASK_HIGHLIGHT, {4, 4, 0}},    {ASK_NOSELECT, {8, 7, 0}},
+    {MENU_BORDER, {14, 6, 0}},
+    {MENU_TITLE, {15, 6, 0}},
+    {MENU_SELECTOR, {0, 7, 0}},
+    {MENU_HIGHLIGHT, {14, 6, 0}},
+    {MENU_NOSELECT, {8, 6, 0}},
+    {MENU_BTYPE, {0, 0, 0}},
+    {ASK_WINDOW, {0, 7, 0}},
+    {ASK_BORDER, {4, 7, 0}},
+    {ASK_TITLE, {1, 7, 0}},
+    {ASK_SELECTOR, {15, 4, 0}},
+    {ASK_HIGHLIGHT, {4, 4, 0}},
+    {ASK_NOSELECT, {8, 7, 0}},
     {ASK_BTYPE, {2, 0, 0}},
     {HELP_WINDOW, {0, 3, 0}},  // the line between the IGNOREs is skipped
     {HELP_BORDER, {1, 3, 0}},
@@ -112,23 +144,19 @@ const Expected kHarbour = {
 
 // mono.cfg and the sets/mono_help.inc it includes: the monochrome words.
 const Expected kMono = {
-    {AREA_WINDOW, {7, 0, 0}},       {AREA_BORDER, {7, 0, 0}},      {AREA_TITLE, {15, 0, 0}},
-    {AREA_SELECTOR, {0, 7, 0}},     {AREA_HIGHLIGHT, {15, 0, 0}},  {AREA_BTYPE, {1, 0, 0}},
-    {STATUS_WINDOW, {0, 7, 0}},     {BACKGROUND_WINDOW, {7, 0, 0}},
-    {BRAG_WINDOW, {7, 0, 0}},       {BRAG_BORDER, {15, 0, 0}},     {BRAG_TITLE, {0, 7, 0}},
-    {BRAG_HIGHLIGHT, {15, 0, 1}},   {BRAG_BLOCK, {0, 7, 0}},       {BRAG_BTYPE, {2, 0, 0}},
-    {HEADER_WINDOW, {7, 0, 0}},     {HEADER_TITLE, {15, 0, 0}},    {HEADER_INPUT, {0, 7, 0}},
-    {HEADER_EDIT, {1, 0, 0}},
-    {READER_WINDOW, {7, 0, 0}},     {READER_QUOTE, {15, 0, 0}},    {READER_CURSOR, {0, 7, 0}},
-    {READER_KLUDHIDD, {1, 0, 0}},   {READER_BLOCK, {7, 7, 0}},
-    {MENU_WINDOW, {7, 0, 0}},
+    {AREA_WINDOW, {7, 0, 0}},     {AREA_BORDER, {7, 0, 0}},       {AREA_TITLE, {15, 0, 0}},
+    {AREA_SELECTOR, {0, 7, 0}},   {AREA_HIGHLIGHT, {15, 0, 0}},   {AREA_BTYPE, {1, 0, 0}},
+    {STATUS_WINDOW, {0, 7, 0}},   {BACKGROUND_WINDOW, {7, 0, 0}}, {BRAG_WINDOW, {7, 0, 0}},
+    {BRAG_BORDER, {15, 0, 0}},    {BRAG_TITLE, {0, 7, 0}},        {BRAG_HIGHLIGHT, {15, 0, 1}},
+    {BRAG_BLOCK, {0, 7, 0}},      {BRAG_BTYPE, {2, 0, 0}},        {HEADER_WINDOW, {7, 0, 0}},
+    {HEADER_TITLE, {15, 0, 0}},   {HEADER_INPUT, {0, 7, 0}},      {HEADER_EDIT, {1, 0, 0}},
+    {READER_WINDOW, {7, 0, 0}},   {READER_QUOTE, {15, 0, 0}},     {READER_CURSOR, {0, 7, 0}},
+    {READER_KLUDHIDD, {1, 0, 0}}, {READER_BLOCK, {7, 7, 0}},      {MENU_WINDOW, {7, 0, 0}},
     {MENU_SELECTOR, {15, 0, 0}},  // a REVERSE paper is 0x700: nothing of it in 8 bits
-    {MENU_TITLE, {0, 15, 0}},       {MENU_BTYPE, {3, 0, 0}},
-    {MENU_BORDER, {15, 0, 0}},  // the ELIF LINUX branch
-    {HELP_WINDOW, {7, 0, 0}},       {HELP_BORDER, {7, 0, 0}},      {HELP_SELECTOR, {0, 7, 0}},
-    {HELP_HIGHLIGHT, {15, 7, 0}},   {HELP_BTYPE, {0, 0, 0}},
-    {INFO_WINDOW, {1, 7, 0}},       {INFO_TITLE, {15, 1, 0}},      {INFO_BORDER, {7, 0, 1}},
-    {INFO_BTYPE, {2, 0, 0}},
+    {MENU_TITLE, {0, 15, 0}},     {MENU_BTYPE, {3, 0, 0}},        {MENU_BORDER, {15, 0, 0}},  // the ELIF LINUX branch
+    {HELP_WINDOW, {7, 0, 0}},     {HELP_BORDER, {7, 0, 0}},       {HELP_SELECTOR, {0, 7, 0}},
+    {HELP_HIGHLIGHT, {15, 7, 0}}, {HELP_BTYPE, {0, 0, 0}},        {INFO_WINDOW, {1, 7, 0}},
+    {INFO_TITLE, {15, 1, 0}},     {INFO_BORDER, {7, 0, 1}},       {INFO_BTYPE, {2, 0, 0}},
     {SHADOW, {0, 0, 0}},
 };
 
@@ -195,11 +223,13 @@ TEST_F(ImportTest, FixturesElementByElement) {
   EXPECT_EQ(SlotAttrs(slots[2]), ExpectedAttrs(kMono));
   for (int k = 3; k <= kSlotCount; ++k) EXPECT_TRUE(slots[static_cast<size_t>(k)].IsFree()) << k;
   EXPECT_EQ(Program().Stored[1].bytes, slots[1].bytes);
-  EXPECT_EQ(out, "TINTMILL: " + kFixtures + "harbour.cfg stored in slot 1 as \"Harbour Lights\" (46 elements set)\n"
-                 "TINTMILL: " + kFixtures + "mono.cfg stored in slot 2 as \"mono.cfg\" (38 elements set)\n");
+  EXPECT_EQ(out, "TINTMILL: " + kFixtures +
+                     "harbour.cfg stored in slot 1 as \"Harbour Lights\" (46 elements set)\n"
+                     "TINTMILL: " +
+                     kFixtures + "mono.cfg stored in slot 2 as \"mono.cfg\" (38 elements set)\n");
   // The include that is gone is reported; the one in the false IF branch is not.
-  EXPECT_EQ(err, "TINTMILL: " + kFixtures + "mono.cfg: INCLUDE " + kFixtures + "mono_extra.cfg skipped: " +
-                     os::ReasonOf(ENOENT) + "\n");
+  EXPECT_EQ(err, "TINTMILL: " + kFixtures + "mono.cfg: INCLUDE " + kFixtures +
+                     "mono_extra.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
   EXPECT_EQ(*os::ModeOf(dir.Path() + "Tintmill.Res"), 0600u);
 }
 
@@ -227,17 +257,33 @@ TEST_F(ImportTest, WhereEachSetGoes) {
     std::map<int, std::string> after;  // the named slots afterwards
   };
   const Case cases[] = {
-      {"first free slots, in order", {{1, "one"}, {3, "three"}}, {{a, b, c}, 0, {}}, 0,
+      {"first free slots, in order",
+       {{1, "one"}, {3, "three"}},
+       {{a, b, c}, 0, {}},
+       0,
        {{1, "one"}, {2, "a.cfg"}, {3, "three"}, {4, "b.cfg"}, {5, "c.cfg"}}},
-      {"slot N overwritten, the next free after it", {{3, "three"}, {4, "four"}}, {{a, b}, 3, {}}, 0,
+      {"slot N overwritten, the next free after it",
+       {{3, "three"}, {4, "four"}},
+       {{a, b}, 3, {}},
+       0,
        {{3, "a.cfg"}, {4, "four"}, {5, "b.cfg"}}},
       {"free slots before N are not used", {}, {{a, b}, 7, {}}, 0, {{7, "a.cfg"}, {8, "b.cfg"}}},
       {"NAME", {}, {{a}, 2, "Night"}, 0, {{2, "Night"}}},
-      {"no free slot after the one before", {{20, "last"}}, {{a, b, c}, 18, {}}, 73,
+      {"no free slot after the one before",
+       {{20, "last"}},
+       {{a, b, c}, 18, {}},
+       73,
        {{18, "a.cfg"}, {19, "b.cfg"}, {20, "last"}}},
       {"no free slot at all", twenty, {{a}, 0, {}}, 73, twenty},
-      {"slot N even when all are taken", twenty, {{a}, 5, {}}, 0,
-       [&] { auto m = twenty; m[5] = "a.cfg"; return m; }()},
+      {"slot N even when all are taken",
+       twenty,
+       {{a}, 5, {}},
+       0,
+       [&] {
+         auto m = twenty;
+         m[5] = "a.cfg";
+         return m;
+       }()},
   };
   for (const Case& cs : cases) {
     dir.Write("Tintmill.Res", RecordFile(cs.before));
@@ -287,8 +333,10 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
   EXPECT_EQ(slots[1].Attr(MENU_WINDOW), 0x1E);
   EXPECT_EQ(slots[2].Name(), "good.cfg");
   EXPECT_TRUE(slots[3].IsFree());
-  EXPECT_EQ(out, "TINTMILL: " + good + " stored in slot 1 as \"good.cfg\" (1 element set)\n"
-                 "TINTMILL: " + good + " stored in slot 2 as \"good.cfg\" (1 element set)\n");
+  EXPECT_EQ(out, "TINTMILL: " + good +
+                     " stored in slot 1 as \"good.cfg\" (1 element set)\n"
+                     "TINTMILL: " +
+                     good + " stored in slot 2 as \"good.cfg\" (1 element set)\n");
 }
 
 // ---- the built program ----------------------------------------------------
@@ -296,7 +344,8 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
 // Runs the program in dir with TINTMILL_HOME=home, no terminal anywhere.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& dir,
                       const std::string& home) {
-  return testing::RunProgram(args, {.program = program, .dir = dir, .home = home, .homeAsHome = false, .stdoutPath = ""});
+  return testing::RunProgram(args,
+                             {.program = program, .dir = dir, .home = home, .homeAsHome = false, .stdoutPath = ""});
 }
 
 TEST(ImportProgram, RunsWithoutTerminalOrGoldedConfiguration) {

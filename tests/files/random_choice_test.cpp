@@ -12,10 +12,10 @@
 #include "files/random_choice.h"
 #include "files/stored_configs.h"
 #include "frame/startup.h"
-#include "state/state.h"
-#include "screen/console.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/console.h"
+#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

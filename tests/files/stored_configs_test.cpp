@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "model/colorset.h"
 #include "files/stored_configs.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "os/files.h"
+#include "state/state.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 
@@ -80,7 +80,8 @@ TEST_F(StoredConfigsTest, AFileThatCannotBeOpenedIsNotReplaced) {
   std::filesystem::create_directory(prog.Path() + "Tintmill.Res");
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(ExitCodeOf([] { ReadStoredConfigs(); }), 5);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("TINTMILL: open " + prog.Path() + "Tintmill.Res: not a regular file"),
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("TINTMILL: open " + prog.Path() +
+                                                          "Tintmill.Res: not a regular file"),
             std::string::npos);
   EXPECT_TRUE(std::filesystem::is_directory(prog.Path() + "Tintmill.Res"));
 }
@@ -122,13 +123,11 @@ TEST(ApplySlot, UnpacksEachByte) {
     uint8_t packed;
     ColorEntry entry;
   } cases[] = {
-      {AREA_WINDOW, 0x9F, {15, 1, 1}},   // WHITE ON BLUE, blinking
-      {AREA_BORDER, 0x07, {7, 0, 0}},    // LGREY ON BLACK
-      {AREA_BTYPE, 2, {2, 0, 0}},        // border type 2
-      {MENU_BTYPE, 15, {15, 0, 0}},
-      {SHADOW, 0x08, {8, 0, 0}},
-      {INFO_TITLE, 0x7F, {15, 7, 0}},
-      {INFO_BORDER, 0xFF, {15, 7, 1}},
+      {AREA_WINDOW, 0x9F, {15, 1, 1}},  // WHITE ON BLUE, blinking
+      {AREA_BORDER, 0x07, {7, 0, 0}},   // LGREY ON BLACK
+      {AREA_BTYPE, 2, {2, 0, 0}},       // border type 2
+      {MENU_BTYPE, 15, {15, 0, 0}},    {SHADOW, 0x08, {8, 0, 0}},
+      {INFO_TITLE, 0x7F, {15, 7, 0}},  {INFO_BORDER, 0xFF, {15, 7, 1}},
   };
   StoredConfig slot;
   for (const auto& c : cases) slot.Attr(c.element) = c.packed;

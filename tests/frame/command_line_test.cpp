@@ -96,14 +96,14 @@ TEST(CommandLine, MalformedLinesAreUsageErrors) {
     EXPECT_FALSE(ParseCommandLine(c.args, line, error)) << ::testing::PrintToString(c.args);
     EXPECT_EQ(error, c.message) << ::testing::PrintToString(c.args);
   }
-  EXPECT_EQ(UsageErrorText("unrecognized option '-V'"),
-            "tintmill: unrecognized option '-V'\nTry 'tintmill --help'.\n");
+  EXPECT_EQ(UsageErrorText("unrecognized option '-V'"), "tintmill: unrecognized option '-V'\nTry 'tintmill --help'.\n");
 }
 
 // ---- the built program ----
 
 // Runs the program with its files in home (also its HOME), no terminal.
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& home, const std::string& stdoutPath = "") {
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& home,
+                      const std::string& stdoutPath = "") {
   return testing::RunProgram(args, {.dir = home, .home = home, .homeAsHome = true, .stdoutPath = stdoutPath});
 }
 
@@ -130,7 +130,9 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
       {{"--gallery", "g"}, 0, "TINTMILL: 1 colour sets pictured in " + home.Path() + "g/index.html\n", ""},
       {{"--check"}, 1, "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1\n", ""},
       {{"--check", "--slot", "4"}, 111, "", "slot 4 of " + home.Path() + "Tintmill.Res is empty"},
-      {{"--pictures", "pics"}, 0, "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
+      {{"--pictures", "pics"},
+       0,
+       "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
        "Tintmill.Cfg not found; the pictures show the built-in colours"},
       {{"--pictures", "pics", "--slot", "5"}, 2, "", "Tintmill.Res: No such file or directory"},
       // Failures are told on standard error, the DOS texts too.
@@ -143,10 +145,14 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
     std::string where = ::testing::PrintToString(c.args);
     ProgramRun o = RunProgram(c.args, home.Path());
     EXPECT_EQ(o.code, c.code) << where << "\n" << o.out << o.err;
-    if (c.out.empty()) EXPECT_EQ(o.out, "") << where;
-    else EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << where << "\n" << o.out;
-    if (c.err.empty()) EXPECT_EQ(o.err, "") << where;
-    else EXPECT_NE(o.err.find(c.err), std::string::npos) << where << "\n" << o.err;
+    if (c.out.empty())
+      EXPECT_EQ(o.out, "") << where;
+    else
+      EXPECT_EQ(o.out.substr(0, c.out.size()), c.out) << where << "\n" << o.out;
+    if (c.err.empty())
+      EXPECT_EQ(o.err, "") << where;
+    else
+      EXPECT_NE(o.err.find(c.err), std::string::npos) << where << "\n" << o.err;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/startup.h"
-#include "state/state.h"
 #include "screen/console.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"
 
@@ -27,11 +27,11 @@ struct ItemRow {
   int markCol;
 };
 constexpr ItemRow kItems[] = {
-    {7, 30, "Help/Secondary Menu", "F1", 27},     {8, 27, "Change Startscreen Colors", "S", 34},
-    {9, 27, "Change Area Colors", "A", 34},       {10, 27, "Change Editor Colors", "E", 34},
-    {11, 27, "Change Menu Colors", "M", 34},      {12, 27, "Change Help Colors", "H", 34},
-    {13, 27, "Change Info Colors", "I", 34},      {14, 27, "Change Browser Colors", "B", 34},
-    {15, 27, "Load Configurations", "L", 27},     {16, 27, "Exit TINTMILL, Save Colors", "C", 47},
+    {7, 30, "Help/Secondary Menu", "F1", 27},      {8, 27, "Change Startscreen Colors", "S", 34},
+    {9, 27, "Change Area Colors", "A", 34},        {10, 27, "Change Editor Colors", "E", 34},
+    {11, 27, "Change Menu Colors", "M", 34},       {12, 27, "Change Help Colors", "H", 34},
+    {13, 27, "Change Info Colors", "I", 34},       {14, 27, "Change Browser Colors", "B", 34},
+    {15, 27, "Load Configurations", "L", 27},      {16, 27, "Exit TINTMILL, Save Colors", "C", 47},
     {17, 27, "Exit TINTMILL, Dont Save", "D", 42},
 };
 
@@ -105,19 +105,35 @@ TEST_F(MainMenuTest, KeysChooseItems) {
     int start;
     int item;
   } cases[] = {
-      {"<F1>", 5, 1},     {"<Esc>", 1, 11},  {"<Enter>", 6, 6},  {"s", 1, 2},   {"S", 1, 2},
-      {"a", 1, 3},        {"E", 1, 4},       {"m", 1, 5},        {"h", 1, 6},   {"I", 1, 7},
-      {"b", 1, 8},        {"l", 1, 9},       {"c", 1, 10},       {"D", 1, 11},  {"d", 3, 11},
-      {"<Up><Enter>", 1, 11}, {"<Down><Enter>", 11, 1},
+      {"<F1>", 5, 1},
+      {"<Esc>", 1, 11},
+      {"<Enter>", 6, 6},
+      {"s", 1, 2},
+      {"S", 1, 2},
+      {"a", 1, 3},
+      {"E", 1, 4},
+      {"m", 1, 5},
+      {"h", 1, 6},
+      {"I", 1, 7},
+      {"b", 1, 8},
+      {"l", 1, 9},
+      {"c", 1, 10},
+      {"D", 1, 11},
+      {"d", 3, 11},
+      {"<Up><Enter>", 1, 11},
+      {"<Down><Enter>", 11, 1},
       // Plain characters equal to scan codes are no arrows here.
-      {"P;<Enter>", 4, 4}, {"xq<F2><Enter>", 2, 2},
+      {"P;<Enter>", 4, 4},
+      {"xq<F2><Enter>", 2, 2},
       // Code page 437 letters upper-case to the hot keys: â to A, ê to E, ì to I.
-      {"â", 1, 3}, {"ê", 1, 4}, {"ì", 1, 7}, {"öÄ<Enter>", 5, 5},
+      {"â", 1, 3},
+      {"ê", 1, 4},
+      {"ì", 1, 7},
+      {"öÄ<Enter>", 5, 5},
   };
   for (const Case& c : cases) {
     std::string script;
-    for (const auto& step : screen::ParseKeyScript(c.keys))
-      script += "<wait 100ms>" + screen::FormatKeyScript({step});
+    for (const auto& step : screen::ParseKeyScript(c.keys)) script += "<wait 100ms>" + screen::FormatKeyScript({step});
     Run(script);
     Program().MenuChoice = c.start;
     EXPECT_EQ(ChooseMenuItem(), c.item) << c.keys;

@@ -14,18 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "model/colorset.h"
 #include "files/stored_configs.h"
 #include "frame/startup.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "os/process.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
+#include "state/state.h"
 #include "support/golden.h"
 
 namespace tintmill {
 namespace {
-
 
 // Raised when the program has waited long enough after the last key.
 struct Settled {};
@@ -135,7 +134,10 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"start_screen", {}},
       {"start_screen_after_5s", {}, 5000},
-      {"error_no_colour_file", {}, 100, [](Dirs& d) {
+      {"error_no_colour_file",
+       {},
+       100,
+       [](Dirs& d) {
          d.WriteProg("Tintmill.Res", StoredSets());
          d.WriteGolded("golded.cfg", kGoldedCfg);
        }},
@@ -162,7 +164,10 @@ const std::vector<Case>& Cases() {
       {"viewer_documentation_pgdn", {"<Space>", "<F1>", "<F1>", "<PgDn>"}},
       {"viewer_golded_cfg", {"<Space>", "<F1>", "<F2>"}},
       {"viewer_colour_file", {"<Space>", "<F1>", "<F3>"}},
-      {"viewer_missing_file", {"<Space>", "<Space>", "<F1>", "<F3>"}, 100, [](Dirs& d) {
+      {"viewer_missing_file",
+       {"<Space>", "<Space>", "<F1>", "<F3>"},
+       100,
+       [](Dirs& d) {
          d.WriteProg("Tintmill.Res", StoredSets());
          d.WriteGolded("golded.cfg", kGoldedCfg);
        }},

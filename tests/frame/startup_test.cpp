@@ -10,10 +10,10 @@
 #include "files/data_dir.h"
 #include "files/golded_dir.h"
 #include "frame/startup.h"
-#include "state/state.h"
-#include "screen/console.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/console.h"
+#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {
@@ -36,8 +36,10 @@ class Environment {
   }
   ~Environment() {
     for (auto& [name, value] : saved_) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1);
-      else ::unsetenv(name.c_str());
+      if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+      else
+        ::unsetenv(name.c_str());
     }
     os::ChangeDir(cwd_);
   }
@@ -83,7 +85,10 @@ TEST_F(StartupTest, FindsGoldedsDirectory) {
       {"a place without configuration is passed over", {}, {{"HOME", r + "home3"}}, r + "home3/.golded", ""},
       {"nothing", {}, {{"HOME", r + "nowhere"}}, "", ""},
       {"an explicit directory without configuration stops the search",
-       {r + "nothing-here"}, {{"HOME", r + "home"}}, r + "nothing-here", ""},
+       {r + "nothing-here"},
+       {{"HOME", r + "home"}},
+       r + "nothing-here",
+       ""},
   };
   for (const auto& c : cases) {
     for (const char* name : {"GOLDED", "GED", "HOME"}) ::unsetenv(name);
@@ -106,8 +111,12 @@ TEST(DirectoryPart, Rule) {
   struct Case {
     const char* path;
     const char* part;
-  } cases[] = {{"/home/fido/golded", "/home/fido"}, {"/home/fido/golded/", "/home/fido/golded"},
-               {"/golded", "/"}, {"golded", ""}, {"C:GOLDED", ""}, {"a/b", "a"}};
+  } cases[] = {{"/home/fido/golded", "/home/fido"},
+               {"/home/fido/golded/", "/home/fido/golded"},
+               {"/golded", "/"},
+               {"golded", ""},
+               {"C:GOLDED", ""},
+               {"a/b", "a"}};
   for (const auto& c : cases) EXPECT_EQ(DirectoryPart(c.path), c.part) << c.path;
 }
 
@@ -128,7 +137,7 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
     std::string given;
     std::string named;  // the directory the message names
   } cases[] = {
-      {"/no/such/dir", "/no/such/dir"},        // its parent cannot be made current
+      {"/no/such/dir", "/no/such/dir"},         // its parent cannot be made current
       {gd.Path() + "sub", gd.Path() + "sub/"},  // the parent exists: completed with '/'
       {gd.Path(), gd.Path()},
   };
@@ -161,8 +170,7 @@ TEST_F(StartupTest, WithoutParameterTheDataDirectoryIsNamed) {
   int code = ExitCodeOf([&] { RunTintmill({}, prog.Path()); });
   std::string out = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 1);
-  EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos) << out;
 }
 
 TEST_F(StartupTest, TheDataDirectoryRule) {
@@ -181,18 +189,25 @@ TEST_F(StartupTest, TheDataDirectoryRule) {
   } cases[] = {
       {"TINTMILL_HOME", r + "installed/", {{"TINTMILL_HOME", r + "mine"}, {"HOME", r + "h"}}, r + "mine/"},
       {"TINTMILL_HOME before a portable install", r + "portable-cfg/", {{"TINTMILL_HOME", r + "mine/"}}, r + "mine/"},
-      {"a relative TINTMILL_HOME is taken from the start directory", r + "installed/",
-       {{"TINTMILL_HOME", "rel/data"}}, r + "rel/data/"},
-      {"an empty TINTMILL_HOME is unset", r + "installed/", {{"TINTMILL_HOME", ""}, {"HOME", r + "h"}},
+      {"a relative TINTMILL_HOME is taken from the start directory",
+       r + "installed/",
+       {{"TINTMILL_HOME", "rel/data"}},
+       r + "rel/data/"},
+      {"an empty TINTMILL_HOME is unset",
+       r + "installed/",
+       {{"TINTMILL_HOME", ""}, {"HOME", r + "h"}},
        r + "h/.config/tintmill/"},
       {"portable by its colour file", r + "portable-cfg/", {{"HOME", r + "h"}}, r + "portable-cfg/"},
       {"portable by its stored sets", r + "portable-res/", {{"HOME", r + "h"}}, r + "portable-res/"},
-      {"XDG_CONFIG_HOME", r + "installed/", {{"XDG_CONFIG_HOME", r + "xdg"}, {"HOME", r + "h"}},
-       r + "xdg/tintmill/"},
-      {"a relative XDG_CONFIG_HOME is not used", r + "installed/", {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", r + "h"}},
+      {"XDG_CONFIG_HOME", r + "installed/", {{"XDG_CONFIG_HOME", r + "xdg"}, {"HOME", r + "h"}}, r + "xdg/tintmill/"},
+      {"a relative XDG_CONFIG_HOME is not used",
+       r + "installed/",
+       {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", r + "h"}},
        r + "h/.config/tintmill/"},
       {"~/.config", r + "installed/", {{"HOME", r + "h/"}}, r + "h/.config/tintmill/"},
-      {"without HOME the password database's home", r + "installed/", {},
+      {"without HOME the password database's home",
+       r + "installed/",
+       {},
        pwHome.empty() ? "" : pwHome + (pwHome.back() == '/' ? "" : "/") + ".config/tintmill/"},
   };
   for (const auto& c : cases) {
@@ -259,7 +274,7 @@ TEST_F(StartupTest, FatalIoReport) {
   struct Case {
     int err;
     int dos;
-  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {ELOOP, 3}, {EMFILE, 4}, {EACCES, 5}, {EISDIR, 5},
+  } cases[] = {{ENOENT, 2}, {ENOTDIR, 3}, {ELOOP, 3},    {EMFILE, 4},   {EACCES, 5}, {EISDIR, 5},
                {EROFS, 5},  {EIO, 100},   {ENOSPC, 101}, {EDQUOT, 101}, {EFBIG, 101}};
   for (const auto& c : cases) EXPECT_EQ(os::DosErrorOf(c.err), c.dos) << c.err;
   // A write that fails for a reason DOS has no number for is a disk write error, not a read error.

@@ -15,19 +15,21 @@ int Length(int n) { return static_cast<int>(DocLine(n).size()); }
 int Indent(const std::string& text) { return static_cast<int>(text.find_first_not_of(' ')); }
 
 TEST(Documentation, EmptyLinesAndLineNinetySix) {
-  const std::set<int> empty{1,  5,  12, 16, 21, 25, 30, 32, 34, 36, 38,  47,  49,  51,  58,  61,
+  const std::set<int> empty{1,  5,  12, 16, 21, 25, 30, 32, 34,  36,  38,  47,  49,  51,  58,  61,
                             63, 67, 69, 72, 80, 85, 87, 92, 101, 104, 109, 117, 132, 137, 140, 142};
   ASSERT_EQ(DocLineCount, 143);
   for (int n = 1; n <= DocLineCount; ++n) {
-    if (empty.count(n)) EXPECT_EQ(DocLine(n), "") << n;
-    else EXPECT_NE(DocLine(n), "") << n;
+    if (empty.count(n))
+      EXPECT_EQ(DocLine(n), "") << n;
+    else
+      EXPECT_NE(DocLine(n), "") << n;
   }
   EXPECT_EQ(DocLine(96), " ");
 }
 
 TEST(Documentation, LengthsAndMarks) {
-  const std::set<int> marked{2,  3,  4,  6,  7,  17, 18, 22, 23, 39, 40, 52, 53, 59, 60, 73, 74, 81, 82, 83,
-                             84, 86, 88, 89, 93, 94, 95, 105, 106, 118, 119, 133, 134, 138, 139, 141};
+  const std::set<int> marked{2,  3,  4,  6,  7,  17, 18, 22, 23, 39,  40,  52,  53,  59,  60,  73,  74,  81,
+                             82, 83, 84, 86, 88, 89, 93, 94, 95, 105, 106, 118, 119, 133, 134, 138, 139, 141};
   int longest = 0;
   for (int n = 1; n <= DocLineCount; ++n) {
     longest = std::max(longest, Length(n));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/state.h"
 #include "screen/cp437.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"
 
@@ -40,7 +40,7 @@ TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
     const char* label;
     const char* rest;
   } rows[] = {
-      {8, "F1", "     TINTMILL Documentation"},    {9, "F2", "     View GoldEd.Cfg"},
+      {8, "F1", "     TINTMILL Documentation"},     {9, "F2", "     View GoldEd.Cfg"},
       {10, "F3", "     View Current TINTMILL.CFG"}, {14, "↑↓", "     Change Front Color"},
       {15, "→←", "     Change Background Color"},   {16, "Space", "  Select Area To Change"},
       {17, "B", "      Toggle Blink On/Off"},       {18, "◄┘", "     Change Border Type"},
@@ -81,9 +81,17 @@ TEST_F(HelpMenuTest, BarMovesAndWraps) {
     const char* keys;
     int barRow;
   } cases[] = {
-      {"<Down>", 9},       {"<Down><Down>", 10}, {"<Down><Down><Down>", 8}, {"<Up>", 10},
-      {"<Up><Up>", 9},     {"P", 9},             {"H", 10},                {"HP", 8},
-      {"p", 8},            {"h", 8},             {"<Left><Right>x", 8},
+      {"<Down>", 9},
+      {"<Down><Down>", 10},
+      {"<Down><Down><Down>", 8},
+      {"<Up>", 10},
+      {"<Up><Up>", 9},
+      {"P", 9},
+      {"H", 10},
+      {"HP", 8},
+      {"p", 8},
+      {"h", 8},
+      {"<Left><Right>x", 8},
   };
   for (const Case& c : cases) {
     // No pauses: the help menu does not flush between keys.
@@ -104,9 +112,9 @@ TEST_F(HelpMenuTest, KeysOpenTheViewers) {
     const char* keys;
     const char* header;  // "" for the documentation; else the file under dir
   } cases[] = {
-      {"<F1>", "HELP"},  {";", "HELP"},  {"<Enter>", "HELP"},
-      {"<F2>", "golded"}, {"<lt>", "golded"}, {"<Down><Enter>", "golded"},
-      {"<F3>", "color"}, {"=", "color"}, {"<Up><Enter>", "color"},
+      {"<F1>", "HELP"},        {";", "HELP"},        {"<Enter>", "HELP"},
+      {"<F2>", "golded"},      {"<lt>", "golded"},   {"<Down><Enter>", "golded"},
+      {"<F3>", "color"},       {"=", "color"},       {"<Up><Enter>", "color"},
       {"<Down><F3>", "color"}, {"<Up><F1>", "HELP"},
   };
   for (const Case& c : cases) {

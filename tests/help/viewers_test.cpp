@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "state/popup_style.h"
-#include "state/state.h"
 #include "help/documentation.h"
 #include "screen/cp437.h"
+#include "state/popup_style.h"
+#include "state/state.h"
 #include "support/fixture.h"
 #include "support/snapshots.h"
 
@@ -58,7 +58,8 @@ TEST(LayOutLine, LineClasses) {
     std::string shown = c.shown;
     EXPECT_EQ(buffer.At({1, 1}), (screen::Cell{' ', 0x47})) << c.line;
     for (size_t i = 0; i < shown.size(); ++i)
-      EXPECT_EQ(buffer.At({1, static_cast<int>(i) + 2}), (screen::Cell{static_cast<uint8_t>(shown[i]), c.attr})) << c.line;
+      EXPECT_EQ(buffer.At({1, static_cast<int>(i) + 2}), (screen::Cell{static_cast<uint8_t>(shown[i]), c.attr}))
+          << c.line;
     EXPECT_EQ(buffer.At({1, static_cast<int>(shown.size()) + 2}), (screen::Cell{' ', 0x47})) << c.line;
   }
   screen::TextBuffer buffer(1, 0x47);

@@ -14,28 +14,28 @@ TEST(ColorSet, DefaultsMatchTheTable) {
     const char* fore;
     const char* back;
   } cases[] = {
-      {"AREA WINDOW", "LGREY", "BLACK"},      {"AREA BORDER", "LBLUE", "BLACK"},
-      {"AREA TITLE", "YELLOW", "BLACK"},      {"AREA SELECTOR", "WHITE", "BLUE"},
-      {"AREA HIGHLIGHT", "WHITE", "BLACK"},   {"STATUS WINDOW", "WHITE", "BLUE"},
+      {"AREA WINDOW", "LGREY", "BLACK"},       {"AREA BORDER", "LBLUE", "BLACK"},
+      {"AREA TITLE", "YELLOW", "BLACK"},       {"AREA SELECTOR", "WHITE", "BLUE"},
+      {"AREA HIGHLIGHT", "WHITE", "BLACK"},    {"STATUS WINDOW", "WHITE", "BLUE"},
       {"BACKGROUND WINDOW", "WHITE", "BLACK"}, {"BRAG WINDOW", "WHITE", "BLACK"},
-      {"BRAG BORDER", "YELLOW", "BLACK"},     {"BRAG TITLE", "YELLOW", "BLACK"},
-      {"BRAG HIGHLIGHT", "LRED", "BLACK"},    {"BRAG BLOCK", "LBLUE", "BLACK"},
-      {"HEADER EDIT", "WHITE", "BLACK"},      {"HEADER WINDOW", "LGREY", "BLACK"},
-      {"HEADER BORDER", "LBLUE", "BLACK"},    {"HEADER TITLE", "YELLOW", "BLACK"},
-      {"HEADER INPUT", "WHITE", "BLACK"},     {"HEADER HIGHLIGHT", "WHITE", "BLACK"},
-      {"READER WINDOW", "WHITE", "BLACK"},    {"READER BORDER", "WHITE", "BLACK"},
-      {"READER QUOTE", "YELLOW", "BLACK"},    {"READER CURSOR", "WHITE", "BLACK"},
-      {"READER KLUDHIDD", "DGREY", "BLACK"},  {"READER TEARORIG", "WHITE", "BLACK"},
-      {"READER BLOCK", "WHITE", "BLACK"},     {"ASK WINDOW", "LGREY", "BLACK"},
-      {"ASK BORDER", "LRED", "BLACK"},        {"ASK TITLE", "YELLOW", "BLACK"},
-      {"ASK SELECTOR", "WHITE", "BLUE"},      {"ASK HIGHLIGHT", "WHITE", "BLACK"},
-      {"ASK NOSELECT", "WHITE", "BLACK"},     {"MENU WINDOW", "LGREY", "BLACK"},
-      {"MENU BORDER", "LRED", "BLACK"},       {"MENU TITLE", "YELLOW", "BLACK"},
-      {"MENU SELECTOR", "WHITE", "BLUE"},     {"MENU HIGHLIGHT", "WHITE", "BLACK"},
-      {"MENU NOSELECT", "WHITE", "BLACK"},    {"HELP WINDOW", "LGREY", "BLACK"},
-      {"HELP BORDER", "YELLOW", "BLACK"},     {"HELP SELECTOR", "WHITE", "BLACK"},
-      {"HELP HIGHLIGHT", "WHITE", "BLACK"},   {"INFO WINDOW", "WHITE", "BLACK"},
-      {"INFO BORDER", "LRED", "BLACK"},       {"SHADOW", "DGREY", "BLACK"},
+      {"BRAG BORDER", "YELLOW", "BLACK"},      {"BRAG TITLE", "YELLOW", "BLACK"},
+      {"BRAG HIGHLIGHT", "LRED", "BLACK"},     {"BRAG BLOCK", "LBLUE", "BLACK"},
+      {"HEADER EDIT", "WHITE", "BLACK"},       {"HEADER WINDOW", "LGREY", "BLACK"},
+      {"HEADER BORDER", "LBLUE", "BLACK"},     {"HEADER TITLE", "YELLOW", "BLACK"},
+      {"HEADER INPUT", "WHITE", "BLACK"},      {"HEADER HIGHLIGHT", "WHITE", "BLACK"},
+      {"READER WINDOW", "WHITE", "BLACK"},     {"READER BORDER", "WHITE", "BLACK"},
+      {"READER QUOTE", "YELLOW", "BLACK"},     {"READER CURSOR", "WHITE", "BLACK"},
+      {"READER KLUDHIDD", "DGREY", "BLACK"},   {"READER TEARORIG", "WHITE", "BLACK"},
+      {"READER BLOCK", "WHITE", "BLACK"},      {"ASK WINDOW", "LGREY", "BLACK"},
+      {"ASK BORDER", "LRED", "BLACK"},         {"ASK TITLE", "YELLOW", "BLACK"},
+      {"ASK SELECTOR", "WHITE", "BLUE"},       {"ASK HIGHLIGHT", "WHITE", "BLACK"},
+      {"ASK NOSELECT", "WHITE", "BLACK"},      {"MENU WINDOW", "LGREY", "BLACK"},
+      {"MENU BORDER", "LRED", "BLACK"},        {"MENU TITLE", "YELLOW", "BLACK"},
+      {"MENU SELECTOR", "WHITE", "BLUE"},      {"MENU HIGHLIGHT", "WHITE", "BLACK"},
+      {"MENU NOSELECT", "WHITE", "BLACK"},     {"HELP WINDOW", "LGREY", "BLACK"},
+      {"HELP BORDER", "YELLOW", "BLACK"},      {"HELP SELECTOR", "WHITE", "BLACK"},
+      {"HELP HIGHLIGHT", "WHITE", "BLACK"},    {"INFO WINDOW", "WHITE", "BLACK"},
+      {"INFO BORDER", "LRED", "BLACK"},        {"SHADOW", "DGREY", "BLACK"},
       {"INFO TITLE", "YELLOW", "BLACK"},
   };
   for (const auto& c : cases) {
@@ -47,8 +47,8 @@ TEST(ColorSet, DefaultsMatchTheTable) {
     EXPECT_EQ(e.Blink, 0) << c.keyword;
   }
   EXPECT_EQ(std::size(cases), 45u);
-  for (const char* btype : {"AREA BTYPE", "BRAG BTYPE", "HEADER BTYPE", "READER BTYPE", "ASK BTYPE",
-                            "HELP BTYPE", "INFO BTYPE", "MENU BTYPE"}) {
+  for (const char* btype : {"AREA BTYPE", "BRAG BTYPE", "HEADER BTYPE", "READER BTYPE", "ASK BTYPE", "HELP BTYPE",
+                            "INFO BTYPE", "MENU BTYPE"}) {
     auto i = ElementIndex(btype);
     ASSERT_TRUE(i) << btype;
     EXPECT_TRUE(IsBorderTypeElement(*i)) << btype;
@@ -65,7 +65,7 @@ TEST(ColorSet, AttributeRule) {
     ColorEntry entry;
     uint8_t attr;
   } cases[] = {
-      {{15, 7, 0}, 0x7F}, {{15, 7, 1}, 0xFF},    // WHITE ON LGREY, with and without blink
+      {{15, 7, 0}, 0x7F},  {{15, 7, 1}, 0xFF},   // WHITE ON LGREY, with and without blink
       {{15, 14, 0}, 0xEF}, {{15, 14, 1}, 0x6F},  // a background of 8..15 adds into bit 7
       {{7, 0, 0}, 0x07},   {{9, 1, 1}, 0x99},
   };

@@ -35,11 +35,11 @@ TEST(ContrastRatio, KnownPairs) {
 TEST(LowContrastElements, ListsTheColourElementsBelowThreeToOne) {
   ColorSet set;
   SetDefaultColors(set);
-  set[AREA_BORDER] = {9, 1, 0};      // 2.61: listed
-  set[READER_QUOTE] = {4, 4, 1};     // equal, blinking: listed at 1
-  set[ASK_WINDOW] = {15, 1, 0};      // 13.3: not listed
-  set[AREA_BTYPE] = {0, 0, 0};       // a border type: never listed
-  set[SHADOW] = {8, 0, 0};           // dark grey on black: listed
+  set[AREA_BORDER] = {9, 1, 0};   // 2.61: listed
+  set[READER_QUOTE] = {4, 4, 1};  // equal, blinking: listed at 1
+  set[ASK_WINDOW] = {15, 1, 0};   // 13.3: not listed
+  set[AREA_BTYPE] = {0, 0, 0};    // a border type: never listed
+  set[SHADOW] = {8, 0, 0};        // dark grey on black: listed
   std::vector<int> listed;
   for (const auto& low : LowContrastElements(set)) listed.push_back(low.element);
   // Of the defaults, DGREY ON BLACK (READER KLUDHIDD, SHADOW) falls below, at 2.8.

@@ -17,9 +17,20 @@ TEST(UpperCase, AsciiAndTheListedCodePageLetters) {
     const char* to;
   } cases[] = {
       {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-      {"ü", "Ü"}, {"é", "É"}, {"âàáª", "AAAA"}, {"ä", "Ä"}, {"å", "Å"}, {"ç", "Ç"},
-      {"êëè", "EEE"}, {"ïîìí", "IIII"}, {"æ", "Æ"}, {"ôòóº", "OOOO"}, {"ö", "Ö"},
-      {"ûùú", "UUU"}, {"ÿ", "Y"}, {"ñ", "Ñ"},
+      {"ü", "Ü"},
+      {"é", "É"},
+      {"âàáª", "AAAA"},
+      {"ä", "Ä"},
+      {"å", "Å"},
+      {"ç", "Ç"},
+      {"êëè", "EEE"},
+      {"ïîìí", "IIII"},
+      {"æ", "Æ"},
+      {"ôòóº", "OOOO"},
+      {"ö", "Ö"},
+      {"ûùú", "UUU"},
+      {"ÿ", "Y"},
+      {"ñ", "Ñ"},
   };
   for (const Case& c : cases) EXPECT_EQ(UpperCase(Cp437(c.from)), Cp437(c.to)) << c.from;
 }

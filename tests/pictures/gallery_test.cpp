@@ -39,8 +39,8 @@ TEST(GalleryPage, OneCardPerSetWithItsPicturesAndWarnings) {
 
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
   EXPECT_EQ(Count(page, "<section"), 2);
-  for (const char* file : {"tintmill-cfg-arealist.png", "tintmill-cfg-reader.png", "slot-03-arealist.png",
-                           "slot-03-reader.png"}) {
+  for (const char* file :
+       {"tintmill-cfg-arealist.png", "tintmill-cfg-reader.png", "slot-03-arealist.png", "slot-03-reader.png"}) {
     EXPECT_EQ(Count(page, std::string("src=\"") + file + "\""), 1) << file;
   }
   EXPECT_EQ(Count(page, "width=\"720\" height=\"400\""), 4);

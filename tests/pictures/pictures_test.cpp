@@ -6,16 +6,15 @@
 
 #include "files/stored_configs.h"
 #include "frame/command_line.h"
-#include "screen/exit_codes.h"
-#include "state/state.h"
-#include "support/picture_readers.h"
-#include "pictures/pictures.h"
-#include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "os/files.h"
 #include "os/process.h"
 #include "pictures/picture.h"
+#include "pictures/pictures.h"
+#include "screen/cp437.h"
+#include "screen/exit_codes.h"
+#include "state/state.h"
 #include "support/fixture.h"
+#include "support/picture_readers.h"
 
 namespace tintmill {
 namespace {
@@ -70,46 +69,40 @@ struct KnownCell {
   uint8_t attr;
 };
 constexpr KnownCell kKnownCells[] = {
-    {"startscreen", 1, 2, "H", 0x0F},
-    {"startscreen", 2, 1, "▒", 0x13},    // the background, BACKGROUND WINDOW
-    {"startscreen", 3, 49, "┌", 0x5E},   // the brag box, BRAG BORDER in border type 0
-    {"startscreen", 10, 5, "▒", 0x4F},   // the logo's shadow over the background
-    {"startscreen", 25, 3, "G", 0x20},
-    {"arealist", 1, 2, "H", 0x0F},     // the description instead of a COLOR line
-    {"arealist", 2, 1, "┌", 0x1C},     // the frame's corner, AREA BORDER
-    {"arealist", 2, 3, "A", 0x1F},     // "Area", AREA TITLE
-    {"arealist", 3, 6, "►", 0x1A},     // a new-mail mark, AREA HIGHLIGHT
-    {"arealist", 5, 9, "I", 0x8E},     // the selection bar, AREA SELECTOR, blinking
-    {"arealist", 10, 20, " ", 0x10},   // an empty row: cleared to AREA WINDOW's background
-    {"arealist", 25, 2, "G", 0x20},    // the status line
-    {"arealist", 25, 72, "1", 0x20},   // the clock, 12:34:56
-    {"reader", 1, 2, "H", 0x0F},
-    {"reader", 3, 8, "►", 0x5B},       // HEADER HIGHLIGHT
-    {"reader", 8, 80, "↑", 0x36},      // the scroll bar, READER BORDER
-    {"reader", 25, 79, "6", 0x20},
-    {"markwhat", 8, 1, "╔", 0x1D},       // ASK BORDER in border type 1
-    {"markwhat", 9, 4, "Y", 0x30},       // the first item, ASK SELECTOR
-    {"markwhat", 10, 4, "H", 0x2C},      // a hot letter, ASK HIGHLIGHT
-    {"markwhat", 10, 5, "e", 0x20},      // ASK WINDOW
-    {"markwhat", 10, 28, "f", 0x4F},     // the shadow over "from you:"
-    {"help", 4, 8, "╓", 0x4A},           // HELP BORDER in border type 2
-    {"help", 21, 10, "E", 0x4A},         // the ESC mark
-    {"help", 5, 10, "A", 0x1E},          // "Area Keys", HELP WINDOW
-    {"help", 22, 11, "2", 0x4F},         // the shadow over the tear line
-    {"lookup", 10, 1, "╒", 0x4B},        // MENU BORDER in border type 3
-    {"lookup", 15, 3, "2", 0x5F},        // the selected node, MENU SELECTOR
-    {"lookup", 20, 25, nullptr, 0x39},   // MENU HIGHLIGHT on the tenth row
-    {"lookup", 25, 17, "N", 0x20},       // "Nodelist Lookup Information" on the status line
-    {"deleting", 12, 15, "╔", 0x3C},     // INFO BORDER in border type 1
-    {"deleting", 12, 36, "D", 0x0A},     // "DELETING", INFO TITLE
-    {"deleting", 12, 48, "(", 0x3C},     // "(Not really :-)" in the frame's colour
-    {"deleting", 13, 16, "█", 0x1F},     // the bar: 24 of 49 cells
-    {"deleting", 13, 39, "█", 0x1F},
-    {"deleting", 13, 40, "░", 0x1F},     // the empty track after it
-    {"deleting", 15, 16, "o", 0x4F},     // the shadow
-    {"deleting", 25, 17, "D", 0x20},     // "Deleting - Msg 18 of 38"
-    {"deleting", 25, 32, "1", 0x20},
-    {"deleting", 25, 33, "8", 0x20},
+    {"startscreen", 1, 2, "H", 0x0F},  {"startscreen", 2, 1, "▒", 0x13},  // the background, BACKGROUND WINDOW
+    {"startscreen", 3, 49, "┌", 0x5E},                                    // the brag box, BRAG BORDER in border type 0
+    {"startscreen", 10, 5, "▒", 0x4F},                                    // the logo's shadow over the background
+    {"startscreen", 25, 3, "G", 0x20}, {"arealist", 1, 2, "H", 0x0F},     // the description instead of a COLOR line
+    {"arealist", 2, 1, "┌", 0x1C},                                        // the frame's corner, AREA BORDER
+    {"arealist", 2, 3, "A", 0x1F},                                        // "Area", AREA TITLE
+    {"arealist", 3, 6, "►", 0x1A},                                        // a new-mail mark, AREA HIGHLIGHT
+    {"arealist", 5, 9, "I", 0x8E},                                        // the selection bar, AREA SELECTOR, blinking
+    {"arealist", 10, 20, " ", 0x10},  // an empty row: cleared to AREA WINDOW's background
+    {"arealist", 25, 2, "G", 0x20},   // the status line
+    {"arealist", 25, 72, "1", 0x20},  // the clock, 12:34:56
+    {"reader", 1, 2, "H", 0x0F},       {"reader", 3, 8, "►", 0x5B},    // HEADER HIGHLIGHT
+    {"reader", 8, 80, "↑", 0x36},                                      // the scroll bar, READER BORDER
+    {"reader", 25, 79, "6", 0x20},     {"markwhat", 8, 1, "╔", 0x1D},  // ASK BORDER in border type 1
+    {"markwhat", 9, 4, "Y", 0x30},                                     // the first item, ASK SELECTOR
+    {"markwhat", 10, 4, "H", 0x2C},                                    // a hot letter, ASK HIGHLIGHT
+    {"markwhat", 10, 5, "e", 0x20},                                    // ASK WINDOW
+    {"markwhat", 10, 28, "f", 0x4F},                                   // the shadow over "from you:"
+    {"help", 4, 8, "╓", 0x4A},                                         // HELP BORDER in border type 2
+    {"help", 21, 10, "E", 0x4A},                                       // the ESC mark
+    {"help", 5, 10, "A", 0x1E},                                        // "Area Keys", HELP WINDOW
+    {"help", 22, 11, "2", 0x4F},                                       // the shadow over the tear line
+    {"lookup", 10, 1, "╒", 0x4B},                                      // MENU BORDER in border type 3
+    {"lookup", 15, 3, "2", 0x5F},                                      // the selected node, MENU SELECTOR
+    {"lookup", 20, 25, nullptr, 0x39},                                 // MENU HIGHLIGHT on the tenth row
+    {"lookup", 25, 17, "N", 0x20},    // "Nodelist Lookup Information" on the status line
+    {"deleting", 12, 15, "╔", 0x3C},  // INFO BORDER in border type 1
+    {"deleting", 12, 36, "D", 0x0A},  // "DELETING", INFO TITLE
+    {"deleting", 12, 48, "(", 0x3C},  // "(Not really :-)" in the frame's colour
+    {"deleting", 13, 16, "█", 0x1F},  // the bar: 24 of 49 cells
+    {"deleting", 13, 39, "█", 0x1F},   {"deleting", 13, 40, "░", 0x1F},  // the empty track after it
+    {"deleting", 15, 16, "o", 0x4F},                                     // the shadow
+    {"deleting", 25, 17, "D", 0x20},                                     // "Deleting - Msg 18 of 38"
+    {"deleting", 25, 32, "1", 0x20},   {"deleting", 25, 33, "8", 0x20},
 };
 
 class PicturesTest : public HeadlessTest {
@@ -219,7 +212,9 @@ TEST_F(PicturesTest, TheSameInputGivesTheSameFiles) {
 
 TEST_F(PicturesTest, AStoredSetIsPaintedUnderItsName) {
   StoredConfigs slots{};
-  slots[3].SetName("Ocean\x1b" "Blue");
+  slots[3].SetName(
+      "Ocean\x1b"
+      "Blue");
   for (int i = 1; i <= kElementCount; ++i) slots[3].Attr(i) = IsBorderTypeElement(i) ? 0 : 0x07;
   slots[3].Attr(AREA_BORDER) = 0x4E;
   root_.Write("prog/Tintmill.Res", PackStoredConfigs(slots));
@@ -234,7 +229,9 @@ TEST_F(PicturesTest, AStoredSetIsPaintedUnderItsName) {
   // The escape byte of the name stands on the screen; ANSI art and SAUCE show a blank.
   EXPECT_EQ(screen::RowText(art.video, 1, 2, 39), "Ocean Blue (TINTMILL Configuration #3)");
   EXPECT_EQ(art.sauce.substr(7, 35), "Ocean Blue (TINTMILL Configuration ");
-  EXPECT_EQ(Program().Description, "Ocean\x1b" "Blue (TINTMILL Configuration #3)");
+  EXPECT_EQ(Program().Description,
+            "Ocean\x1b"
+            "Blue (TINTMILL Configuration #3)");
 }
 
 TEST_F(PicturesTest, WithoutAColourFileTheBuiltInColoursArePainted) {
@@ -258,9 +255,13 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
     int code;
     std::string message;
   } cases[] = {
-      {"a directory under a file", {Dir("afile/sub"), Dir("golded")}, 3,
+      {"a directory under a file",
+       {Dir("afile/sub"), Dir("golded")},
+       3,
        "TINTMILL: write pictures to " + Dir("afile/sub") + ": Not a directory"},
-      {"a file where the directory should be", {Dir("afile"), Dir("golded")}, 3,
+      {"a file where the directory should be",
+       {Dir("afile"), Dir("golded")},
+       3,
        "TINTMILL: write pictures to " + Dir("afile") + ": Not a directory"},
       {"no directory", {}, screen::kExitUsage, "tintmill: option '--pictures' needs an argument (OUTDIR)\nTry"},
       {"too many words", {Out(), Dir("golded"), "more"}, screen::kExitUsage, "too many operands: 'more'"},
@@ -302,11 +303,12 @@ TEST_F(PicturesTest, AMissingDirectoryIsMadeAndGoldedIsNotNeeded) {
   ::unsetenv("GOLDED");
   ASSERT_EQ(code, 0) << out;
   EXPECT_NE(out.find(Dir("new/deeper/")), std::string::npos) << out;
-  EXPECT_EQ(*os::ModeOf(Dir("new/deeper")) & 0777, 0755 & ~[] {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }());
+  EXPECT_EQ(
+      *os::ModeOf(Dir("new/deeper")) & 0777, 0755 & ~[] {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+      }());
   for (const Picture& picture : PictureList()) {
     EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".png")) << picture.name;
     EXPECT_TRUE(root_.Exists("new/deeper/" + std::string(picture.name) + ".ans")) << picture.name;

@@ -75,12 +75,8 @@ TEST(CellEncoder, SendsOnlyTheChangedCellsWithWhatDiffers) {
       {"a gap in another colour is stepped over",
        {{305, {'a', 0x1E}}, {307, {'b', 0x1E}}},
        "\x1b[3;5H\x1b[93ma\x1b[Cb"},
-      {"far on the same row: the column move",
-       {{302, {'a', 0x17}}, {370, {'b', 0x17}}},
-       "\x1b[3;2Ha\x1b[70Gb"},
-      {"another row: the absolute move",
-       {{302, {'a', 0x17}}, {902, {'b', 0x17}}},
-       "\x1b[3;2Ha\x1b[9;2Hb"},
+      {"far on the same row: the column move", {{302, {'a', 0x17}}, {370, {'b', 0x17}}}, "\x1b[3;2Ha\x1b[70Gb"},
+      {"another row: the absolute move", {{302, {'a', 0x17}}, {902, {'b', 0x17}}}, "\x1b[3;2Ha\x1b[9;2Hb"},
       {"after the last column the cursor's place is not trusted",
        {{380, {'a', 0x17}}, {401, {'b', 0x17}}},
        "\x1b[3;80Ha\x1b[4;1Hb"},
@@ -117,7 +113,9 @@ TEST(CellEncoder, AWholeScreenIsEveryCellOnce) {
   v.at({1, 1}) = Cell{0xDB, 0x1E};  // █, three bytes
   std::string out;
   encoder.Encode(nullptr, v, out);
-  const std::string moves = "\x1b[1;1H" "\x1b[m\x1b[93m\x1b[44m";
+  const std::string moves =
+      "\x1b[1;1H"
+      "\x1b[m\x1b[93m\x1b[44m";
   // A move at the start of each row, the colours once, 1999 blanks and the block.
   size_t rowMoves = 0;
   for (int r = 2; r <= kRows; ++r) rowMoves += ("\x1b[" + std::to_string(r) + ";1H").size();

@@ -84,9 +84,12 @@ TEST(Cp437, SourceLiteralsConvert) {
 }
 
 TEST(Cp437, BytesThatAreNotUtf8KeepTheTextAfterThem) {
-  EXPECT_EQ(Cp437("j\xF6rg/x"), "j?rg/x");      // Latin-1 ö
-  EXPECT_EQ(Cp437("a\xC3"), "a?");             // cut short at the end
-  EXPECT_EQ(Cp437("\xE2\x94x"), "?" "?" "x");  // a lead byte without its continuation
+  EXPECT_EQ(Cp437("j\xF6rg/x"), "j?rg/x");  // Latin-1 ö
+  EXPECT_EQ(Cp437("a\xC3"), "a?");          // cut short at the end
+  EXPECT_EQ(Cp437("\xE2\x94x"),
+            "?"
+            "?"
+            "x");  // a lead byte without its continuation
   EXPECT_EQ(Cp437("\xFF\xFEok"), "??ok");
 }
 

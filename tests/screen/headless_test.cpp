@@ -9,8 +9,8 @@ namespace {
 TEST(KeyScript, ParsesTheNotation) {
   auto steps = ParseKeyScript("<F1><Down>x<Esc><wait 1500ms>é<lt><C-a><A-x><0x7F><0:98>");
   std::vector<ScriptStep> expected = {
-      {{0, 59}, 0}, {{0, 80}, 0}, {{'x', 0}, 0}, {{27, 0}, 0}, {{}, 1500}, {{0x82, 0}, 0},
-      {{'<', 0}, 0}, {{1, 0}, 0}, {{0, 45}, 0},  {{0x7F, 0}, 0}, {{0, 98}, 0},
+      {{0, 59}, 0},  {{0, 80}, 0}, {{'x', 0}, 0}, {{27, 0}, 0},   {{}, 1500},   {{0x82, 0}, 0},
+      {{'<', 0}, 0}, {{1, 0}, 0},  {{0, 45}, 0},  {{0x7F, 0}, 0}, {{0, 98}, 0},
   };
   EXPECT_EQ(steps, expected);
 }

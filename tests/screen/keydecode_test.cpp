@@ -56,7 +56,8 @@ TEST(KeyDecode, XtermCursorAndEditingKeys) {
       {"SS3 arrows (application mode)", "\x1bOA\x1bOB\x1bOC\x1bOD", {X(72), X(80), X(77), X(75)}},
       {"CSI Home/End", "\x1b[H\x1b[F", {X(71), X(79)}},
       {"SS3 Home/End", "\x1bOH\x1bOF", {X(71), X(79)}},
-      {"CSI n ~ editing keys", "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
+      {"CSI n ~ editing keys",
+       "\x1b[1~\x1b[2~\x1b[3~\x1b[4~\x1b[5~\x1b[6~",
        {X(71), X(82), X(83), X(79), X(73), X(81)}},
       {"Shift+Tab", "\x1b[Z", {X(15)}},
   });
@@ -65,8 +66,7 @@ TEST(KeyDecode, XtermCursorAndEditingKeys) {
 TEST(KeyDecode, FunctionKeys) {
   RunTable({
       {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {X(59), X(60), X(61), X(62)}},
-      {"xterm F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
-       {X(63), X(64), X(65), X(66), X(67), X(68)}},
+      {"xterm F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {X(63), X(64), X(65), X(66), X(67), X(68)}},
       {"F11 F12", "\x1b[23~\x1b[24~", {X(133), X(134)}},
       {"rxvt/old xterm F1-F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {X(59), X(60), X(61), X(62), X(63)}},
       {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {X(59), X(60), X(61), X(62), X(63)}},
@@ -107,10 +107,18 @@ TEST(KeyDecode, RxvtScreenAndTmux) {
 TEST(KeyDecode, AltKeys) {
   RunTable({
       {"Alt+Q .. Alt+P", "\x1bq\x1bp", {X(16), X(25)}},
-      {"Alt+A .. Alt+L", "\x1b" "a\x1bl", {X(30), X(38)}},
+      {"Alt+A .. Alt+L",
+       "\x1b"
+       "a\x1bl",
+       {X(30), X(38)}},
       {"Alt+Z .. Alt+M", "\x1bz\x1bm", {X(44), X(50)}},
       {"Alt with Shift is the same key", "\x1bQ\x1bM", {X(16), X(50)}},
-      {"Alt+1 .. Alt+0", "\x1b" "1\x1b" "9\x1b" "0", {X(120), X(128), X(129)}},
+      {"Alt+1 .. Alt+0",
+       "\x1b"
+       "1\x1b"
+       "9\x1b"
+       "0",
+       {X(120), X(128), X(129)}},
       {"Alt+- Alt+=", "\x1b-\x1b=", {X(130), X(131)}},
       {"Alt+Enter, Alt+Backspace", "\x1b\r\x1b\x7f", {X(28), X(14)}},
       {"Esc Esc is two Escs", "\x1b\x1b", {C(27), C(27)}},
@@ -131,7 +139,8 @@ TEST(KeyDecode, SwallowedSequences) {
       {"intermediate byte", "\x1b[1 qx", {C('x')}},
       {"unknown SS3 final", "\x1bOzx", {C('x')}},
       {"Linux-style ESC [ [ with an unknown letter", "\x1b[[Zx", {C('x')}},
-      {"a long run of parameters", "\x1b[" + std::string(200, '1') + ";2;3;4;5;6;7;8;9;1;2;3;4;5;6;7;8;9;1Ax",
+      {"a long run of parameters",
+       "\x1b[" + std::string(200, '1') + ";2;3;4;5;6;7;8;9;1;2;3;4;5;6;7;8;9;1Ax",
        {C('x')}},
   });
 }
@@ -150,12 +159,30 @@ TEST(KeyDecode, Utf8Letters) {
       {"e acute is 0x82", "\xc3\xa9", {C(0x82)}},
       {"German letters", "\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f", {C(0x84), C(0x94), C(0x81), C(0xE1)}},
       {"box drawing from a three-byte sequence", "\xe2\x94\x80", {C(0xC4)}},
-      {"a character CP437 lacks is dropped", "\xe2\x82\xac" "a", {C('a')}},
-      {"a four-byte character is dropped", "\xf0\x9f\x98\x80" "a", {C('a')}},
-      {"a picture of a control byte does not become a Ctrl key", "\xe2\x98\xba" "a", {C('a')}},
-      {"a stray continuation byte is dropped", "\x80" "a", {C('a')}},
-      {"an overlong encoding is dropped", "\xc0\xaf" "a", {C('a')}},
-      {"a cut-off character keeps the byte after it", "\xc3" "a", {C('a')}},
+      {"a character CP437 lacks is dropped",
+       "\xe2\x82\xac"
+       "a",
+       {C('a')}},
+      {"a four-byte character is dropped",
+       "\xf0\x9f\x98\x80"
+       "a",
+       {C('a')}},
+      {"a picture of a control byte does not become a Ctrl key",
+       "\xe2\x98\xba"
+       "a",
+       {C('a')}},
+      {"a stray continuation byte is dropped",
+       "\x80"
+       "a",
+       {C('a')}},
+      {"an overlong encoding is dropped",
+       "\xc0\xaf"
+       "a",
+       {C('a')}},
+      {"a cut-off character keeps the byte after it",
+       "\xc3"
+       "a",
+       {C('a')}},
   });
 }
 

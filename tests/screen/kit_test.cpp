@@ -37,7 +37,11 @@ TEST_F(KitTest, FlexWriteSwitchesAttributes) {
   const uint8_t expected[] = {11, 12, 13, 14, 12, 13, 14, 12};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Cell(2, 3 + i).attr, expected[i]) << "letter " << i + 1;
   // Repeating the switch in force returns to the attribute before it.
-  FlexWrite({4, 1}, "a\x02" "b\x02" "c", attrs);
+  FlexWrite({4, 1},
+            "a\x02"
+            "b\x02"
+            "c",
+            attrs);
   EXPECT_EQ(Row(4, 1, 3), "abc");
   EXPECT_EQ(Cell(4, 1).attr, 11);
   EXPECT_EQ(Cell(4, 2).attr, 13);

@@ -32,7 +32,9 @@ TEST_F(LineEditTest, Keys) {
       {"the length limit", "", "abcdef<Enter>", 4, true, "abcd"},
       {"a start text longer than the limit is cut", "abcdef", "<Enter>", 4, true, "abcd"},
       {"Esc gives the text back", "keep", "<Bksp><Bksp>xx<Esc>", 44, false, "keep"},
-      {"^P takes a control character", "", "a<C-p><C-a>b<Enter>", 44, true, "a\x01" "b"},
+      {"^P takes a control character", "", "a<C-p><C-a>b<Enter>", 44, true,
+       "a\x01"
+       "b"},
       {"other control keys are ignored", "", "a<C-a>b<Enter>", 44, true, "ab"},
       {"erasing everything", "name", "<Bksp><Bksp><Bksp><Bksp><Enter>", 44, true, ""},
   };

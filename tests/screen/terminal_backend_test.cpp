@@ -20,10 +20,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <ostream>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,15 +176,24 @@ Sgr SgrBefore(const std::string& out, size_t end) {
         q = semi + 1;
       }
       for (int v : params) {
-        if (v == 0) s = Sgr{};
-        else if (v == 1) s.bold = true;
-        else if (v == 22) s.bold = false;
-        else if (v >= 30 && v <= 37) s.fg = v - 30;
-        else if (v >= 90 && v <= 97) s.fg = v - 90 + 8;
-        else if (v == 39) s.fg = -1;
-        else if (v >= 40 && v <= 47) s.bg = v - 40;
-        else if (v >= 100 && v <= 107) s.bg = v - 100 + 8;
-        else if (v == 49) s.bg = -1;
+        if (v == 0)
+          s = Sgr{};
+        else if (v == 1)
+          s.bold = true;
+        else if (v == 22)
+          s.bold = false;
+        else if (v >= 30 && v <= 37)
+          s.fg = v - 30;
+        else if (v >= 90 && v <= 97)
+          s.fg = v - 90 + 8;
+        else if (v == 39)
+          s.fg = -1;
+        else if (v >= 40 && v <= 47)
+          s.bg = v - 40;
+        else if (v >= 100 && v <= 107)
+          s.bg = v - 100 + 8;
+        else if (v == 49)
+          s.bg = -1;
       }
     }
     at = p;
@@ -197,7 +206,8 @@ Video TestScreen() {
   for (int r = 1; r <= kRows; ++r)
     for (int c = 1; c <= kCols; ++c) v.at({r, c}) = Cell{static_cast<uint8_t>('a' + (r * 7 + c) % 26), 0x17};
   const std::string hello = "HELLO";
-  for (size_t i = 0; i < hello.size(); ++i) v.at({1, static_cast<int>(i) + 1}) = Cell{static_cast<uint8_t>(hello[i]), 0x1E};
+  for (size_t i = 0; i < hello.size(); ++i)
+    v.at({1, static_cast<int>(i) + 1}) = Cell{static_cast<uint8_t>(hello[i]), 0x1E};
   v.at({25, 80}) = Cell{0xDB, 0x4F};
   v.cursorShape = CursorShape::Hidden;
   return v;
@@ -255,7 +265,9 @@ class PtyChild {
     while (ReadSome(deadline)) {
     }
   }
-  void Send(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+  void Send(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
   void CloseMaster() {
     close(master_);
     master_ = -1;
@@ -271,7 +283,8 @@ class PtyChild {
  private:
   bool ReadSome(std::chrono::steady_clock::time_point deadline) {
     if (master_ < 0) return false;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) return false;
     pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, static_cast<int>(left)) <= 0) return false;

@@ -7,11 +7,11 @@
 #include <map>
 
 #include "model/colorset.h"
-#include "support/editor.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
+#include "state/clock.h"
+#include "state/state.h"
+#include "support/editor.h"
 #include "support/golden.h"
 
 namespace tintmill {
@@ -91,7 +91,7 @@ TEST_F(AreaSectionTest, MockupIsPaintedInEachElementsStoredColour) {
   screen::FillCells({1, 1}, 80, 'x', 0x4F);
   PaintAreaListMockup();
   const std::pair<int, const char*> regions[] = {
-      {AREA_BORDER, kBorderCells},     {AREA_WINDOW, kWindowCells}, {AREA_TITLE, kTitleCells},
+      {AREA_BORDER, kBorderCells},     {AREA_WINDOW, kWindowCells},  {AREA_TITLE, kTitleCells},
       {AREA_SELECTOR, kSelectorCells}, {AREA_HIGHLIGHT, kMarkCells}, {STATUS_WINDOW, kStatusCells},
   };
   std::map<std::pair<int, int>, int> owner;
@@ -115,7 +115,7 @@ TEST_F(AreaSectionTest, MockupIsPaintedInEachElementsStoredColour) {
 
 TEST_F(AreaSectionTest, EachElementRecoloursExactlyItsCells) {
   const std::pair<const char*, const char*> elements[] = {
-      {"AREA BORDER", kBorderCells},     {"AREA WINDOW", kWindowCells}, {"AREA TITLE", kTitleCells},
+      {"AREA BORDER", kBorderCells},     {"AREA WINDOW", kWindowCells},  {"AREA TITLE", kTitleCells},
       {"AREA SELECTOR", kSelectorCells}, {"AREA HIGHLIGHT", kMarkCells}, {"STATUS WINDOW", kStatusCells},
   };
   std::string spaces;

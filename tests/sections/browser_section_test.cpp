@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "dialogs/config_dialogs.h"
+#include "dialogs/question_box.h"
 #include "editor/element_editor.h"
 #include "frame/main_menu.h"
-#include "dialogs/question_box.h"
 #include "help/help_menu.h"
 #include "support/sections.h"
 
@@ -158,16 +158,29 @@ TEST_F(BrowserSectionTest, SomethingEditedHereColoursEveryPopupOfTheProgram) {
     void (*open)();
     std::vector<std::pair<int, std::pair<int, int>>> cells;  // element, (row, column)
   } popups[] = {
-      {"main menu", [] { ChooseMenuItem(); },
-       {{MENU_BORDER, {5, 25}}, {MENU_TITLE, {5, 38}}, {MENU_SELECTOR, {7, 40}}, {MENU_WINDOW, {8, 53}},
+      {"main menu",
+       [] { ChooseMenuItem(); },
+       {{MENU_BORDER, {5, 25}},
+        {MENU_TITLE, {5, 38}},
+        {MENU_SELECTOR, {7, 40}},
+        {MENU_WINDOW, {8, 53}},
         {MENU_HIGHLIGHT, {19, 26}}}},
-      {"help menu", HelpMenu,
-       {{MENU_BORDER, {6, 20}}, {MENU_TITLE, {6, 38}}, {MENU_SELECTOR, {8, 40}}, {MENU_WINDOW, {9, 50}},
+      {"help menu",
+       HelpMenu,
+       {{MENU_BORDER, {6, 20}},
+        {MENU_TITLE, {6, 38}},
+        {MENU_SELECTOR, {8, 40}},
+        {MENU_WINDOW, {9, 50}},
         {MENU_HIGHLIGHT, {11, 22}}}},
-      {"question box", [] { AskYesNo("End TINTMILL ?", "END"); },
-       {{MENU_BORDER, {11, 29}}, {MENU_TITLE, {11, 39}}, {MENU_SELECTOR, {14, 34}}, {MENU_WINDOW, {13, 40}},
+      {"question box",
+       [] { AskYesNo("End TINTMILL ?", "END"); },
+       {{MENU_BORDER, {11, 29}},
+        {MENU_TITLE, {11, 39}},
+        {MENU_SELECTOR, {14, 34}},
+        {MENU_WINDOW, {13, 40}},
         {MENU_HIGHLIGHT, {14, 43}}}},
-      {"load dialog", LoadConfigurationDialog,
+      {"load dialog",
+       LoadConfigurationDialog,
        {{MENU_BORDER, {3, 15}}, {MENU_SELECTOR, {4, 30}}, {MENU_WINDOW, {6, 60}}}},
       {"notice", ShowGlobalNotice, {{MENU_BORDER, {19, 20}}, {MENU_TITLE, {19, 36}}, {MENU_WINDOW, {20, 40}}}},
   };

@@ -98,7 +98,8 @@ TEST_F(HelpSectionTest, EachElementIsRepaintedAfterEveryKey) {
     EXPECT_FALSE(RunUntilIdle(EditHelpColors)) << c.keys;
     EXPECT_EQ(Program().Colors[c.edited].Foreground, 0) << c.keys;  // 15 goes round to 0
     EXPECT_EQ(EntryAttr(c.untouched), 0x2A) << c.keys;
-    for (auto [row, col] : ParseCells(c.cells)) EXPECT_EQ(Cell(row, col).attr, 0x10) << c.keys << " " << row << "," << col;
+    for (auto [row, col] : ParseCells(c.cells))
+      EXPECT_EQ(Cell(row, col).attr, 0x10) << c.keys << " " << row << "," << col;
     EXPECT_EQ(Row(1, 2, 33), std::string("COLOR ") + c.label + "BLACK ON BLUE ") << c.keys;
     EXPECT_EQ(Program().CurrentSection, &kHelpSection);
   }

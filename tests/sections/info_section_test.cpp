@@ -84,11 +84,18 @@ TEST_F(InfoSectionTest, BarGrowsOneCellPerTenStepsAndStartsAgainAfter491) {
     const char* count;  // row 25 from column 32
     int counterAfter;
   } cases[] = {
-      {0, 1, 0, "0  of 38", 1},    {0, 9, 0, "0  of 38", 9},    {0, 10, 1, "0  of 38", 10},
-      {0, 13, 1, "1  of 38", 13},  {0, 130, 13, "10 of 38", 130}, {0, 489, 48, "37 of 38", 489},
-      {0, 490, 49, "37 of 38", 490}, {0, 491, 49, "37 of 38", 491},
+      {0, 1, 0, "0  of 38", 1},
+      {0, 9, 0, "0  of 38", 9},
+      {0, 10, 1, "0  of 38", 10},
+      {0, 13, 1, "1  of 38", 13},
+      {0, 130, 13, "10 of 38", 130},
+      {0, 489, 48, "37 of 38", 489},
+      {0, 490, 49, "37 of 38", 490},
+      {0, 491, 49, "37 of 38", 491},
       // Past 490 the track empties and the count starts again; its blank wipes the 7 of 37.
-      {0, 492, 0, "0  of 38", 1},  {0, 502, 1, "0  of 38", 11},  {480, 20, 0, "0  of 38", 9},
+      {0, 492, 0, "0  of 38", 1},
+      {0, 502, 1, "0  of 38", 11},
+      {480, 20, 0, "0  of 38", 9},
   };
   for (const Case& c : cases) {
     StepsThenKey(c.counter, c.steps);

@@ -144,7 +144,10 @@ TEST_F(KeyStepsTest, AnUnknownBorderTypeSelectsNoFrameCharactersUntilEnter) {
     EXPECT_FALSE(RunUntilIdle(s.edit));
     EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "╔") << s.name;
     Backend().Type("<Enter>");
-    EXPECT_FALSE(RunUntilIdle([&] { SectionKeyStep(s.section); SectionKeyStep(s.section); }));
+    EXPECT_FALSE(RunUntilIdle([&] {
+      SectionKeyStep(s.section);
+      SectionKeyStep(s.section);
+    }));
     EXPECT_EQ(Program().Colors[s.btype].Foreground, 0) << s.name;
     EXPECT_EQ(Row(s.cornerRow, s.cornerCol, s.cornerCol), "┌") << s.name;
   }

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "support/editor.h"
+#include "screen/kit.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
-#include "screen/kit.h"
+#include "support/editor.h"
 
 namespace tintmill {
 namespace {
@@ -16,8 +16,7 @@ namespace {
 using testing::CellSet;
 using testing::ParseCells;
 
-constexpr uint8_t kWindow = 0x17, kBorder = 0x1E, kTitle = 0x4F, kSelector = 0x30, kHighlight = 0x1C,
-                  kShadow = 0x08;
+constexpr uint8_t kWindow = 0x17, kBorder = 0x1E, kTitle = 0x4F, kSelector = 0x30, kHighlight = 0x1C, kShadow = 0x08;
 
 // The menu's rows as GoldED shows them: row, text, hot letter column (0: none).
 const struct Item {
@@ -26,7 +25,7 @@ const struct Item {
   int hotCol;
   char hot;
 } kItems[] = {
-    {9, "  Your personal mail     ", 0, 0},   {10, "  Header (From/To/Subj)  ", 4, 'H'},
+    {9, "  Your personal mail     ", 0, 0},    {10, "  Header (From/To/Subj)  ", 4, 'H'},
     {11, "  Text and header        ", 4, 'T'}, {12, "  Reply thread           ", 4, 'R'},
     {13, "  New msgs      >current ", 4, 'N'}, {14, "  Old           <current ", 4, 'O'},
     {15, "  All msgs               ", 4, 'A'}, {16, "  Unmark all msgs        ", 4, 'U'},
@@ -72,14 +71,15 @@ TEST_F(MenuSectionTest, MarkWhatMenuItemsHotLettersSelectorAndShadow) {
     }
   }
   const std::pair<const char*, uint8_t> regions[] = {
-      {kFrameCells, kBorder},       {kTitleCells, kTitle}, {kWindowCells, kWindow},
-      {kHotCells, kHighlight},      {kSelectorCells, kSelector}, {kShadowCells, kShadow},
+      {kFrameCells, kBorder},  {kTitleCells, kTitle},       {kWindowCells, kWindow},
+      {kHotCells, kHighlight}, {kSelectorCells, kSelector}, {kShadowCells, kShadow},
   };
   for (auto [cells, attr] : regions)
     for (auto [r, c] : ParseCells(cells)) EXPECT_EQ(Cell(r, c).attr, attr) << r << "," << c;
   // The shadow changes attributes only; outside the menu and its shadow the reader stays.
   CellSet menu = ParseCells("8-20:1-27");
-  for (auto cell : ParseCells(kShadowCells)) EXPECT_EQ(Cell(cell.first, cell.second).ch, reader.at({cell.first, cell.second}).ch);
+  for (auto cell : ParseCells(kShadowCells))
+    EXPECT_EQ(Cell(cell.first, cell.second).ch, reader.at({cell.first, cell.second}).ch);
   CellSet changed = testing::ChangedCells(reader, Screen());
   for (auto cell : changed)
     EXPECT_TRUE(menu.count(cell) || ParseCells(kShadowCells).count(cell)) << cell.first << "," << cell.second;
@@ -97,13 +97,13 @@ TEST_F(MenuSectionTest, MenuFrameFollowsAskBorderType) {
 
 TEST_F(MenuSectionTest, EachElementRecoloursExactlyItsCells) {
   const std::pair<const char*, const char*> elements[] = {
-      {"ASK BORDER", kFrameCells},    {"ASK TITLE", kTitleCells},       {"ASK WINDOW", kWindowCells},
-      {"ASK HIGHLIGHT", kHotCells},   {"ASK SELECTOR", kSelectorCells}, {"SHADOW", kShadowCells},
+      {"ASK BORDER", kFrameCells},  {"ASK TITLE", kTitleCells},       {"ASK WINDOW", kWindowCells},
+      {"ASK HIGHLIGHT", kHotCells}, {"ASK SELECTOR", kSelectorCells}, {"SHADOW", kShadowCells},
   };
   std::string spaces;
   for (auto [label, cells] : elements) {
-    CellSet changed = testing::CellsRecolouredByKey([&](const std::string& keys) { EXPECT_FALSE(Run(keys)); },
-                                                    spaces, "M", label);
+    CellSet changed =
+        testing::CellsRecolouredByKey([&](const std::string& keys) { EXPECT_FALSE(Run(keys)); }, spaces, "M", label);
     EXPECT_EQ(changed, ParseCells(cells)) << label << "\nchanged: " << testing::Describe(changed);
     spaces += "<Space>";
   }
@@ -166,9 +166,9 @@ TEST_F(MenuSectionTest, EnterCyclesAskBorderTypeAndRedrawsFrameAndTitleInStoredC
 // selects ASK BTYPE's again.
 TEST_F(MenuSectionTest, AfterTheHelpMenuTheFrameIsSingleUntilEnter) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<F1><Esc>H", "┌┘"},                // ASK BORDER
-      {"<Space><F1><Esc>H", "┌┘"},         // ASK TITLE
-      {"<F1><Esc><Enter>H", "╓╜"},         // Enter: type 1 goes to 2
+      {"<F1><Esc>H", "┌┘"},         // ASK BORDER
+      {"<Space><F1><Esc>H", "┌┘"},  // ASK TITLE
+      {"<F1><Esc><Enter>H", "╓╜"},  // Enter: type 1 goes to 2
   };
   for (auto [script, corners] : cases) {
     BeginWithColors(script);

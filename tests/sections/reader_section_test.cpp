@@ -7,10 +7,10 @@
 #include <map>
 
 #include "model/colorset.h"
-#include "support/editor.h"
+#include "screen/kit.h"
 #include "state/clock.h"
 #include "state/state.h"
-#include "screen/kit.h"
+#include "support/editor.h"
 #include "support/golden.h"
 
 namespace tintmill {
@@ -75,8 +75,8 @@ TEST_F(ReaderSectionTest, HeaderLinesFollowTheBorderType) {
 TEST_F(ReaderSectionTest, MockupIsPaintedInEachElementsStoredColourAndLeavesRow1) {
   Begin("");
   const std::pair<int, uint8_t> colours[] = {
-      {HEADER_WINDOW, 0x17}, {HEADER_BORDER, 0x2E}, {HEADER_TITLE, 0xBA},  {HEADER_HIGHLIGHT, 0x4F},
-      {READER_WINDOW, 0x1B}, {READER_BORDER, 0x5C}, {READER_QUOTE, 0x6E},  {READER_KLUDHIDD, 0x78},
+      {HEADER_WINDOW, 0x17},   {HEADER_BORDER, 0x2E}, {HEADER_TITLE, 0xBA}, {HEADER_HIGHLIGHT, 0x4F},
+      {READER_WINDOW, 0x1B},   {READER_BORDER, 0x5C}, {READER_QUOTE, 0x6E}, {READER_KLUDHIDD, 0x78},
       {READER_TEARORIG, 0x2D}, {STATUS_WINDOW, 0x31},
   };
   std::map<int, uint8_t> attrs;

@@ -2,13 +2,13 @@
 // "Change Startscreen Colors", "Change Menu Colors" and "Load Configurations".
 #include <gtest/gtest.h>
 
-#include "model/colorset.h"
 #include "files/stored_configs.h"
-#include "support/editor.h"
 #include "frame/main_menu.h"
-#include "state/state.h"
+#include "model/colorset.h"
 #include "screen/kit.h"
 #include "sections/menu_section.h"
+#include "state/state.h"
+#include "support/editor.h"
 
 namespace tintmill {
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "model/colorset.h"
+#include "screen/kit.h"
 #include "state/clock.h"
 #include "state/state.h"
-#include "screen/kit.h"
 #include "support/start_picture.h"
 
 namespace tintmill {
@@ -64,8 +64,10 @@ TEST_F(StartScreensTest, BorderTypeOutsideTheTableKeepsTheLastFrameCharacters) {
     SCOPED_TRACE("border type " + std::to_string(type));
     Picture p = GoldedPicture(0);
     for (const testing::Box& b : {testing::kBragBox, testing::kNoticeBox}) {
-      p.Put(b.top, b.left, "1" + std::string(static_cast<size_t>(b.right - b.left - 1), '5') + "2", testing::kBorderAttr);
-      p.Put(b.bottom, b.left, "3" + std::string(static_cast<size_t>(b.right - b.left - 1), '5') + "4", testing::kBorderAttr);
+      p.Put(b.top, b.left, "1" + std::string(static_cast<size_t>(b.right - b.left - 1), '5') + "2",
+            testing::kBorderAttr);
+      p.Put(b.bottom, b.left, "3" + std::string(static_cast<size_t>(b.right - b.left - 1), '5') + "4",
+            testing::kBorderAttr);
       for (int r = b.top + 1; r < b.bottom; ++r) {
         p.Put(r, b.left, "6", testing::kBorderAttr);
         p.Put(r, b.right, "6", testing::kBorderAttr);
@@ -154,7 +156,7 @@ TEST_F(StartScreensTest, CountdownStepsOncePerChangeOfTheSeconds) {
     const char* clock;
     int64_t minMs, maxMs;
   } cases[] = {
-      {"x", "9", "12:34:56", 0, 10},             // a key waiting before: one pass
+      {"x", "9", "12:34:56", 0, 10},  // a key waiting before: one pass
       {"<wait 500ms>x", "9", "12:34:56", 500, 510},
       {"<wait 1500ms>x", "8", "12:34:57", 1500, 1510},
       {"<wait 3500ms>x", "6", "12:34:59", 3500, 3510},

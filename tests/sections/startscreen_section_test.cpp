@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "state/state.h"
 #include "screen/kit.h"
 #include "sections/start_screens.h"
+#include "state/state.h"
 #include "support/start_picture.h"
 
 namespace tintmill {
@@ -108,9 +108,7 @@ TEST_F(StartscreenSectionTest, BackgroundTakesTheEditedColourAndLeavesTheShades)
 }
 
 TEST_F(StartscreenSectionTest, LogoEditorsStoreEveryKeyAndKeepTheOtherLayersColours) {
-  const struct {
-    int spaces, element;
-  } editors[] = {{4, BRAG_HIGHLIGHT}, {5, BRAG_TITLE}, {6, BRAG_BLOCK}};
+  const struct { int spaces, element; } editors[] = {{4, BRAG_HIGHLIGHT}, {5, BRAG_TITLE}, {6, BRAG_BLOCK}};
   testing::Picture golded = testing::GoldedPicture(0);
   for (const auto& editor : editors) {
     EXPECT_FALSE(Run(Spaces(editor.spaces) + "HM"));

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/help_section.h"
 #include "state/state.h"
-#include "screen/kit.h"
 #include "support/editor.h"
 #include "support/sections.h"
 
@@ -132,7 +132,10 @@ class StoringUndoTest : public testing::SectionTest {};
 TEST_F(StoringUndoTest, HelpSectionTakesBackColoursAndTheBorderType) {
   struct Case {
     const char* keys;
-  } cases[] = {{"H<Bksp><Esc>"}, {"<Enter><Bksp><Esc>"}, {"H<Space>B<Bksp><Bksp><Esc>"}, {"<Space>H<Space><Enter>M<Bksp><Bksp><Bksp><Esc>"}};
+  } cases[] = {{"H<Bksp><Esc>"},
+               {"<Enter><Bksp><Esc>"},
+               {"H<Space>B<Bksp><Bksp><Esc>"},
+               {"<Space>H<Space><Enter>M<Bksp><Bksp><Bksp><Esc>"}};
   for (const Case& c : cases) {
     Begin("<Esc>");
     SetColor(HELP_BORDER, 0x1F);

@@ -55,8 +55,8 @@ CellSet CellsRecolouredByKey(F run, const std::string& prefix, const std::string
 
 // Gives the element the colours of an attribute byte.
 inline void SetColor(int element, uint8_t attr) {
-  Program().Colors[element] =
-      ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7), static_cast<uint8_t>(attr >> 7)};
+  Program().Colors[element] = ColorEntry{static_cast<uint8_t>(attr & 15), static_cast<uint8_t>((attr >> 4) & 7),
+                                         static_cast<uint8_t>(attr >> 7)};
 }
 
 class EditorTest : public HeadlessTest {

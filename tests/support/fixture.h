@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "state/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
+#include "state/state.h"
 
 namespace tintmill::testing {
 

@@ -5,10 +5,22 @@
 namespace tintmill::testing {
 
 const std::array<Rgb, 16> kVga{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 bool DecodePng(const std::string& bytes, DecodedPng& png) {
@@ -28,8 +40,7 @@ bool DecodePng(const std::string& bytes, DecodedPng& png) {
 std::set<Rgb> CellColors(const DecodedPng& png, int row, int col) {
   std::set<Rgb> colors;
   for (int y = (row - 1) * 16; y < row * 16; ++y)
-    for (int x = (col - 1) * 9; x < col * 9; ++x)
-      colors.insert(png.pixels[static_cast<size_t>(y * png.width + x)]);
+    for (int x = (col - 1) * 9; x < col * 9; ++x) colors.insert(png.pixels[static_cast<size_t>(y * png.width + x)]);
   return colors;
 }
 
@@ -44,11 +55,16 @@ void ApplySgr(const std::string& params, int& fore, int& back, bool& bold, bool&
     size_t semi = params.find(';', start);
     std::string word = params.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
     int code = word.empty() ? 0 : std::stoi(word);
-    if (code == 0) fore = 7, back = 0, bold = false, blink = false;
-    else if (code == 1) bold = true;
-    else if (code == 5) blink = true;
-    else if (code >= 30 && code <= 37) fore = PcColor(code - 30);
-    else if (code >= 40 && code <= 47) back = PcColor(code - 40);
+    if (code == 0)
+      fore = 7, back = 0, bold = false, blink = false;
+    else if (code == 1)
+      bold = true;
+    else if (code == 5)
+      blink = true;
+    else if (code >= 30 && code <= 37)
+      fore = PcColor(code - 30);
+    else if (code >= 40 && code <= 47)
+      back = PcColor(code - 40);
     if (semi == std::string::npos) break;
     start = semi + 1;
   }

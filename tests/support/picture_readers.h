@@ -28,10 +28,10 @@ bool DecodePng(const std::string& bytes, DecodedPng& png);
 std::set<Rgb> CellColors(const DecodedPng& png, int row, int col);
 
 struct ParsedAnsi {
-  screen::Video video;      // the cells the art paints, from a blank screen in attribute 7
-  int cellsWritten = 0;     // characters before the end-of-file byte
-  std::string sauce;        // the 128 bytes after the end-of-file byte, when present
-  size_t dataSize = 0;      // bytes before the end-of-file byte
+  screen::Video video;   // the cells the art paints, from a blank screen in attribute 7
+  int cellsWritten = 0;  // characters before the end-of-file byte
+  std::string sauce;     // the 128 bytes after the end-of-file byte, when present
+  size_t dataSize = 0;   // bytes before the end-of-file byte
 };
 ParsedAnsi ParseAnsi(const std::string& bytes);
 

@@ -37,8 +37,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const ProgramPlace& 
     ::unsetenv("TERM");
     if (!place.dir.empty() && ::chdir(place.dir.c_str()) != 0) ::_exit(126);
     int in = ::open("/dev/null", O_RDONLY);
-    int out = ::open((place.stdoutPath.empty() ? outFile : place.stdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                     0600);
+    int out =
+        ::open((place.stdoutPath.empty() ? outFile : place.stdoutPath).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);

@@ -14,10 +14,10 @@ struct ProgramRun {
 
 struct ProgramPlace {
   std::string program = TINTMILL_BINARY;
-  std::string dir;         // the directory it starts in
-  std::string home;        // TINTMILL_HOME
-  bool homeAsHome = false; // HOME too, with GOLDED and GED unset
-  std::string stdoutPath;  // standard output to this file instead (its text is then not read)
+  std::string dir;          // the directory it starts in
+  std::string home;         // TINTMILL_HOME
+  bool homeAsHome = false;  // HOME too, with GOLDED and GED unset
+  std::string stdoutPath;   // standard output to this file instead (its text is then not read)
 };
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const ProgramPlace& place);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/colorset.h"
-#include "support/editor.h"
 #include "sections/reader_section.h"
 #include "state/state.h"
+#include "support/editor.h"
 
 namespace tintmill::testing {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/colorset.h"
-#include "state/state.h"
 #include "screen/console.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
+#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill::testing {

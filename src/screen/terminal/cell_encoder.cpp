@@ -66,8 +66,7 @@ void CellEncoder::Plain(std::string& out) {
 void CellEncoder::SetLook(const Look& want, std::string& out) {
   if (lookKnown_ && look_ == want) return;
   // A video attribute is turned off only by sgr0, which takes the colours with it.
-  if (!lookKnown_ || (look_.bold && !want.bold) || (look_.blink && !want.blink) ||
-      (look_.reverse && !want.reverse)) {
+  if (!lookKnown_ || (look_.bold && !want.bold) || (look_.blink && !want.blink) || (look_.reverse && !want.reverse)) {
     out += s_.sgr0;
     look_ = Look{};
   }

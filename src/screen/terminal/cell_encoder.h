@@ -45,8 +45,8 @@ struct TermStrings {
   std::function<std::string(int n)> cuf;             // n columns to the right
   std::array<std::string, 16> setaf{}, setab{};
   std::string sgr0, bold, blink, rev;
-  std::string clear;  // clears the screen in the background colour in force (bce), or empty
-  std::array<std::string, 256> glyph{};   // the UTF-8 bytes shown for each CP437 byte
+  std::string clear;                     // clears the screen in the background colour in force (bce), or empty
+  std::array<std::string, 256> glyph{};  // the UTF-8 bytes shown for each CP437 byte
   int colors = 0;
   // Writing the bottom-right cell would scroll the screen (auto margins
   // without the newline glitch on a terminal of exactly 80x25); rmam/smam

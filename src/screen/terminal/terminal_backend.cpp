@@ -4,12 +4,11 @@
 // control strings terminfo gives, because ncurses' own update resets the
 // attributes at the end of every update, sends both colours for every
 // change of either and writes unchanged cells in other colours to save a
-// cursor move, which made a keystroke cost a third more than it need. Keys are read as raw bytes from standard input with poll() and decoded by
-// the key decoder, because ncurses' own keypad decoding knows only the one
-// terminal TERM names and waits a full second after a lone Esc. Signal
-// handlers only set a flag and write a self-pipe that the key wait polls, so
-// every reaction (leaving the session, repainting, stopping) happens in the
-// main flow, where calling curses is safe.
+// cursor move, which made a keystroke cost a third more than it need. Keys are read as raw bytes from standard input
+// with poll() and decoded by the key decoder, because ncurses' own keypad decoding knows only the one terminal TERM
+// names and waits a full second after a lone Esc. Signal handlers only set a flag and write a self-pipe that the key
+// wait polls, so every reaction (leaving the session, repainting, stopping) happens in the main flow, where calling
+// curses is safe.
 #include "screen/terminal/terminal_backend.h"
 
 // curses.h names a struct "screen", like this program's namespace; the tag is
@@ -70,10 +69,8 @@ std::string WindowSizeRequest(int rows, int cols) {
 std::string NoSessionMessage(NoSessionCause cause, std::string_view term) {
   std::string name(term);
   switch (cause) {
-    case NoSessionCause::InputNotTerminal:
-      return "TINTMILL needs a terminal: standard input is not a terminal";
-    case NoSessionCause::OutputNotTerminal:
-      return "TINTMILL needs a terminal: standard output is not a terminal";
+    case NoSessionCause::InputNotTerminal: return "TINTMILL needs a terminal: standard input is not a terminal";
+    case NoSessionCause::OutputNotTerminal: return "TINTMILL needs a terminal: standard output is not a terminal";
     case NoSessionCause::TermUnset:
       return "TINTMILL needs a terminal: TERM is not set, so the terminal's type is not known";
     case NoSessionCause::TermUnknown:
@@ -82,8 +79,7 @@ std::string NoSessionMessage(NoSessionCause cause, std::string_view term) {
     case NoSessionCause::NoTerminfo:
       return "TINTMILL needs a terminal: no terminfo database is found for the terminal type '" + name + "' (TERM)";
     case NoSessionCause::NoCursorAddressing:
-      return "TINTMILL needs a full-screen terminal: the terminal type '" + name +
-             "' (TERM) cannot move the cursor";
+      return "TINTMILL needs a full-screen terminal: the terminal type '" + name + "' (TERM) cannot move the cursor";
   }
   return "TINTMILL needs a terminal";
 }
@@ -180,7 +176,7 @@ constexpr int kFatal[] = {
 volatile sig_atomic_t g_sessionShown = 0;  // the terminal is in the session's modes
 termios g_shellModes{};                    // the terminal's modes before the session
 volatile sig_atomic_t g_haveShellModes = 0;
-char g_leaveBytes[256];                    // the bytes that leave the session's screen
+char g_leaveBytes[256];  // the bytes that leave the session's screen
 volatile sig_atomic_t g_leaveLength = 0;
 
 extern "C" void OnFatal(int sig) {
@@ -200,7 +196,7 @@ extern "C" void OnFatal(int sig) {
     }
   }
   if (const char* temp = NotedTempFile()) unlink(temp);
-  struct sigaction dfl{};
+  struct sigaction dfl {};
   sigemptyset(&dfl.sa_mask);
   dfl.sa_handler = SIG_DFL;
   sigaction(sig, &dfl, nullptr);
@@ -212,11 +208,11 @@ extern "C" void OnFatal(int sig) {
 }
 
 void InstallFatalHandlers() {
-  struct sigaction sa{};
+  struct sigaction sa {};
   sigfillset(&sa.sa_mask);
   sa.sa_handler = OnFatal;
   auto install = [&](int sig) {
-    struct sigaction old{};
+    struct sigaction old {};
     // A signal ignored by whoever started the program stays ignored.
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
     sigaction(sig, &sa, nullptr);
@@ -415,13 +411,17 @@ struct TerminalBackend::Impl {
     if (handlersInstalled) return;
     for (size_t i = 0; i < std::size(kHandled); ++i) {
       int sig = kHandled[i];
-      struct sigaction sa{};
+      struct sigaction sa {};
       sigemptyset(&sa.sa_mask);
       sa.sa_flags = SA_RESTART;
-      if (sig == SIGWINCH) sa.sa_handler = OnResize;
-      else if (sig == SIGTSTP) sa.sa_handler = OnStop;
-      else if (sig == SIGCONT) sa.sa_handler = OnContinue;
-      else sa.sa_handler = OnTerminate;
+      if (sig == SIGWINCH)
+        sa.sa_handler = OnResize;
+      else if (sig == SIGTSTP)
+        sa.sa_handler = OnStop;
+      else if (sig == SIGCONT)
+        sa.sa_handler = OnContinue;
+      else
+        sa.sa_handler = OnTerminate;
       sigaction(sig, &sa, &saved[i]);
     }
     handlersInstalled = true;
@@ -545,8 +545,7 @@ struct TerminalBackend::Impl {
   // Takes the terminal's size now, clears it and sends everything again.
   void Repaint() {
     winsize ws{};
-    if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
+    if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 && (ws.ws_row != LINES || ws.ws_col != COLS))
       resize_term(ws.ws_row, ws.ws_col);
     HandBackToCurses();
     werase(stdscr);
@@ -584,7 +583,8 @@ struct TerminalBackend::Impl {
       g_sessionShown = 0;
     }
     std::fflush(stdout);
-    struct sigaction dfl{}, ours{};
+    struct sigaction dfl {
+    }, ours{};
     sigemptyset(&dfl.sa_mask);
     dfl.sa_handler = SIG_DFL;
     sigaction(SIGTSTP, &dfl, &ours);
@@ -630,8 +630,7 @@ struct TerminalBackend::Impl {
   void GiveSizeBack() {
     if (!sizeAsked || g_sizeBackLength == 0) return;
     int rows = 0, cols = 0;
-    if (TerminalSize(rows, cols) && rows == askedRows && cols == askedCols &&
-        (rows != oldRows || cols != oldCols))
+    if (TerminalSize(rows, cols) && rows == askedRows && cols == askedCols && (rows != oldRows || cols != oldCols))
       Send(std::string(g_sizeBack, static_cast<size_t>(g_sizeBackLength)));
     g_sizeBackLength = 0;
   }

@@ -30,7 +30,14 @@ std::vector<std::string> TooSmallMessage(int cols, int rows);
 std::string WindowSizeRequest(int rows, int cols);
 
 // Why no full-screen session could be started, and the line that says so.
-enum class NoSessionCause { InputNotTerminal, OutputNotTerminal, TermUnset, TermUnknown, NoTerminfo, NoCursorAddressing };
+enum class NoSessionCause {
+  InputNotTerminal,
+  OutputNotTerminal,
+  TermUnset,
+  TermUnknown,
+  NoTerminfo,
+  NoCursorAddressing
+};
 std::string NoSessionMessage(NoSessionCause cause, std::string_view term);
 
 // MemAvailable of /proc/meminfo in KiB, or -1 when the text has none.
