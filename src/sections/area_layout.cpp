@@ -73,7 +73,6 @@ constexpr SectionElement kSection[] = {
 const std::span<const PlacedText> kWindowTexts = kWindow;
 const std::span<const CellRun> kRow7Line = kRow7;
 const std::span<const CellRun> kSelectorRuns = kSelector;
-const std::span<const CellRun> kMarkRuns = kMarks;
 const std::span<const PlacedText> kTitleTexts = kTitles;
 const std::span<const int> kInnerLineColumns = kInnerLines;
 const std::string_view kStatusText = "GoldEd 2.40  │  GOLDED: 38 messages, 20 unread";

@@ -14,7 +14,6 @@ namespace tintmill::area_layout {
 extern const std::span<const PlacedText> kWindowTexts;  // the four area rows
 extern const std::span<const CellRun> kRow7Line;        // the line under the last area
 extern const std::span<const CellRun> kSelectorRuns;    // row 5 under the selection bar
-extern const std::span<const CellRun> kMarkRuns;        // the marks AREA HIGHLIGHT colours
 extern const std::span<const PlacedText> kTitleTexts;
 extern const std::span<const int> kInnerLineColumns;  // where the inner vertical lines stand
 extern const std::string_view kStatusText;

@@ -63,7 +63,6 @@ void DrawStartFrames(uint8_t attr) {
     screen::DrawFrame(box, attr, attr, "");
 }
 
-void PaintOwnLogo() { PaintLogo(start_layout::kOwnScreen); }
 void PaintGoldedLogo() { PaintLogo(start_layout::kGoldedScreen); }
 
 void ShowStartScreen() {

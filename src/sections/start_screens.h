@@ -11,8 +11,7 @@ namespace tintmill {
 void ShowStartScreen();
 // Paints the mock-up of GoldED's start screen and returns at once.
 void PaintGoldedStartScreen();
-// The logo box of each screen, in the stored colours of its three layers.
-void PaintOwnLogo();
+// The logo box of GoldED's start screen, in the stored colours of its three layers.
 void PaintGoldedLogo();
 // The frames of the brag box and the notice box with the current frame characters.
 void DrawStartFrames(uint8_t attr);
