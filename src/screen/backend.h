@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "screen/pos.h"
 #include "screen/video.h"
 
 namespace screen {
@@ -43,6 +44,10 @@ class Backend {
   // Waits up to timeoutMs (0 polls) for a key and returns it if one came.
   // Returns early, without a key, when a terminating signal arrived.
   virtual std::optional<Key> WaitKey(int timeoutMs) = 0;
+
+  // A click that came instead of a key: when WaitKey gave no key, the place
+  // of the mouse click it read, if one came (taken: a second call gives none).
+  virtual std::optional<Pos> TakeClick() { return std::nullopt; }
 
   // Waits ms milliseconds; a key ends the wait early when keyEnds is set
   // (the key is kept for the next WaitKey).

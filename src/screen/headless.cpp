@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
@@ -63,6 +64,14 @@ std::vector<ScriptStep> ParseKeyScript(std::string_view script) {
         steps.push_back(ScriptStep{Key{}, std::stoi(amount.substr(0, amount.size() - 2))});
         continue;
       }
+      if (token.rfind("click ", 0) == 0) {
+        int row = 0, col = 0;
+        char tail = 0;
+        if (std::sscanf(token.c_str() + 6, "%d,%d%c", &row, &col, &tail) != 2)
+          throw std::invalid_argument("a click is written <click ROW,COL>");
+        steps.push_back(ScriptStep{Key{}, 0, true, Pos{row, col}});
+        continue;
+      }
       steps.push_back(ScriptStep{ParseToken(token), 0});
       continue;
     }
@@ -87,6 +96,10 @@ std::string FormatKeyScript(const std::vector<ScriptStep>& steps) {
   for (const ScriptStep& step : steps) {
     if (step.waitMs > 0) {
       out += "<wait " + std::to_string(step.waitMs) + "ms>";
+      continue;
+    }
+    if (step.click) {
+      out += "<click " + std::to_string(step.at.row) + "," + std::to_string(step.at.col) + ">";
       continue;
     }
     std::string name;
@@ -162,22 +175,26 @@ void HeadlessBackend::Advance(int64_t ms) {
   }
 }
 
+std::optional<Key> HeadlessBackend::Take() {
+  ScriptStep step = script_.front();
+  script_.pop_front();
+  if (!step.click) return step.key;
+  click_ = step.at;
+  return std::nullopt;
+}
+
+std::optional<Pos> HeadlessBackend::TakeClick() { return std::exchange(click_, std::nullopt); }
+
 std::optional<Key> HeadlessBackend::WaitKey(int timeoutMs) {
   int64_t in = ReleaseIn();
-  if (in == 0) {
-    Key key = script_.front().key;
-    script_.pop_front();
-    return key;
-  }
+  if (in == 0) return Take();
   if (timeoutMs <= 0) {
     Advance(pollStepMs_);
     return std::nullopt;
   }
   if (in > 0 && in <= timeoutMs) {
     Advance(in);
-    Key key = script_.front().key;
-    script_.pop_front();
-    return key;
+    return Take();
   }
   Advance(timeoutMs);
   return std::nullopt;

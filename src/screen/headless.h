@@ -14,10 +14,12 @@
 
 namespace screen {
 
-// One step of a key script: a key, or a pause of the test clock.
+// One step of a key script: a key, a mouse click, or a pause of the test clock.
 struct ScriptStep {
   Key key;
-  int waitMs = 0;  // > 0: a pause, not a key
+  int waitMs = 0;      // > 0: a pause, not a key
+  bool click = false;  // a click of the left button at `at`, not a key
+  Pos at{};
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 
@@ -25,7 +27,8 @@ struct ScriptStep {
 // converted to code page 437); <Enter> <Esc> <Space> <Tab> <Bksp> <Up> <Down>
 // <Left> <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del> <F1>..<F10> <C-F5>
 // <C-a>..<C-z> <A-a>..<A-z> <lt> (a literal '<'), <0xNN> (a raw character),
-// <0:NN> (an extended key with scan code NN), <wait Nms>. Throws
+// <0:NN> (an extended key with scan code NN), <wait Nms>, <click R,C> (a
+// click of the left mouse button on row R, column C). Throws
 // std::invalid_argument on a malformed token.
 std::vector<ScriptStep> ParseKeyScript(std::string_view script);
 // The notation of a script; ParseKeyScript(FormatKeyScript(s)) == s.
@@ -50,6 +53,7 @@ class HeadlessBackend : public Backend {
   bool InSession() const override { return inSession_; }
   void Present(const Video& video) override;
   std::optional<Key> WaitKey(int timeoutMs) override;
+  std::optional<Pos> TakeClick() override;
   void Delay(int ms, bool keyEnds) override;
   int64_t NowMs() override { return now_; }
   void PlayTones(std::span<const Tone> tones) override;
@@ -75,7 +79,11 @@ class HeadlessBackend : public Backend {
   // The time until the next key may be taken, or -1 when the script is empty.
   int64_t ReleaseIn();
 
+  // The front step, taken: a key is returned; a click is kept for TakeClick.
+  std::optional<Key> Take();
+
   std::deque<ScriptStep> script_;
+  std::optional<Pos> click_;
   int64_t startMs_;
   int64_t now_;
   int64_t releaseAt_;  // keys after a pause wait until this time

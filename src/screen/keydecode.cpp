@@ -269,6 +269,22 @@ bool CursorFinal(uint8_t final, Mods mods, Decoded& out) {
   }
 }
 
+// xterm's SGR mouse report: CSI < b ; x ; y, then M for a press and m for a
+// release. Bits 2-4 of b are Shift, Meta and Ctrl, bit 5 motion; 64 and 65
+// are the wheel turned up and down.
+Decoded SgrMouse(const Sequence& seq) {
+  if (seq.intermediates || seq.overlong || seq.params.size() != 3) return Nothing();
+  if (seq.final != 'M' && seq.final != 'm') return Nothing();
+  long b = seq.params[0], x = seq.params[1], y = seq.params[2];
+  if (x < 1 || y < 1 || seq.final == 'm' || (b & 32) != 0) return Nothing();
+  switch (b & ~28L) {
+    case 0: return Decoded{DecodeStatus::Click, {}, Pos{static_cast<int>(y), static_cast<int>(x)}};
+    case 64: return NamedKey(Named::Up, {});
+    case 65: return NamedKey(Named::Down, {});
+    default: return Nothing();
+  }
+}
+
 Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
   int b = src.GetByte(escDelayMs);
   if (b < 0) return KeyOf(keys::kExtended, AltScanOf('['));  // ESC [ alone is Alt+[
@@ -287,6 +303,7 @@ Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
   }
   Sequence seq;
   if (!ReadSequence(src, b, escDelayMs, seq)) return Nothing();
+  if (b == '<') return SgrMouse(seq);
   if (seq.privateMarker || seq.intermediates || seq.overlong) return Nothing();
 
   Decoded out;

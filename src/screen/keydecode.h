@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/backend.h"
+#include "screen/pos.h"
 
 namespace screen {
 
@@ -59,17 +60,22 @@ enum class DecodeStatus {
   NoInput,  // no byte came in time
   Key,      // a key was decoded
   Nothing,  // bytes were consumed that stand for no DOS key
+  Click,    // a press of the left mouse button (an SGR mouse report) at `at`
 };
 
 struct Decoded {
   DecodeStatus status = DecodeStatus::NoInput;
   Key key;
+  Pos at{};  // where a click landed: the terminal's row and column, from 1
 };
 
 // Reads one key's worth of bytes: waits up to timeoutMs for the first byte;
 // the bytes of a sequence that follow it are waited for escDelayMs each.
-// Mouse reports, focus events, unknown sequences and characters without a
-// code page 437 code are consumed whole and give Nothing.
+// An SGR mouse report (CSI < b ; x ; y M or m) gives a Click for a press of
+// the left button and Up or Down for the wheel; releases, motion, the other
+// buttons and broken reports give Nothing. Other mouse reports, focus
+// events, unknown sequences and characters without a code page 437 code are
+// consumed whole and give Nothing.
 Decoded DecodeKey(ByteSource& source, int timeoutMs, int escDelayMs);
 
 // Decodes every key of a scripted source, however late its bytes arrive;

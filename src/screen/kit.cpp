@@ -21,6 +21,12 @@ struct SavedWindow {
   std::vector<Cell> beneath;
 };
 
+struct ClickTarget {
+  Rect area;
+  int window;  // the window count when it was added
+  std::function<ClickKeys()> keys;
+};
+
 struct KitState {
   Backend* backend = nullptr;
   Video video;
@@ -31,6 +37,9 @@ struct KitState {
   int windowBudget = -1;
   std::deque<Key> keyBuffer;  // the keyboard buffer
   int keptScan = -1;          // the scan code that follows a returned 0
+  std::vector<ClickTarget> clickTargets;
+  std::function<ClickKeys(Pos)> clickResolver;
+  int clicksPaused = 0;
 };
 
 KitState& S() {
@@ -72,9 +81,15 @@ void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader)
 }
 
 void PumpKeys(int timeoutMs) {
-  if (auto key = S().backend->WaitKey(timeoutMs)) S().keyBuffer.push_back(*key);
+  if (auto key = S().backend->WaitKey(timeoutMs)) {
+    S().keyBuffer.push_back(*key);
+  } else if (auto at = S().backend->TakeClick()) {
+    for (const Key& k : KeysForClick(*at)) S().keyBuffer.push_back(k);
+  }
   CheckSignals();
 }
+
+bool Within(const Rect& r, Pos p) { return p.row >= r.top && p.row <= r.bottom && p.col >= r.left && p.col <= r.right; }
 
 }  // namespace
 
@@ -225,6 +240,7 @@ void EraseTopWindow() {
   if (S().windows.empty()) return;
   Restore(S().windows.back());
   S().windows.pop_back();
+  std::erase_if(S().clickTargets, [](const ClickTarget& t) { return t.window > OpenWindowCount(); });
 }
 
 int OpenWindowCount() { return static_cast<int>(S().windows.size()); }
@@ -263,12 +279,38 @@ uint8_t ReadKey() {
 
 void FlushKeyboard() {
   S().keyBuffer.clear();
-  while (S().backend->WaitKey(0)) {
+  // Clicks made before the wait go with the keys typed ahead.
+  while (S().backend->WaitKey(0) || S().backend->TakeClick()) {
   }
   CheckSignals();
 }
 
 void PushKeysFront(std::span<const Key> keys) { S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end()); }
+
+void AddClickTarget(const Rect& area, ClickKeys keys) {
+  AddClickTarget(area, std::function<ClickKeys()>([keys = std::move(keys)] { return keys; }));
+}
+
+void AddClickTarget(const Rect& area, std::function<ClickKeys()> keys) {
+  S().clickTargets.push_back(ClickTarget{area, OpenWindowCount(), std::move(keys)});
+}
+
+void SetClickResolver(std::function<ClickKeys(Pos)> resolver) { S().clickResolver = std::move(resolver); }
+
+ClickKeys KeysForClick(Pos at) {
+  if (!Inside(at) || S().clicksPaused > 0) return {};
+  bool topHasTargets = false;
+  for (auto t = S().clickTargets.rbegin(); t != S().clickTargets.rend(); ++t) {
+    if (t->window != OpenWindowCount()) continue;
+    topHasTargets = true;
+    if (Within(t->area, at)) return t->keys();
+  }
+  if (topHasTargets || !S().clickResolver) return {};
+  return S().clickResolver(at);
+}
+
+ClicksPaused::ClicksPaused() { ++S().clicksPaused; }
+ClicksPaused::~ClicksPaused() { --S().clicksPaused; }
 
 // The text a tone belongs to is on the screen before it rings.
 void PlayTones(std::span<const Tone> tones) {

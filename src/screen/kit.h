@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,6 +118,30 @@ void FlushKeyboard();
 // Puts keys in front of the keyboard buffer, to be read before any typed key
 // (after a kept-back scan code): what a click or an undo step stands for.
 void PushKeysFront(std::span<const Key> keys);
+
+// ---- clicks ----------------------------------------------------------------
+// A mouse click becomes the keys that do the same on the screen it lands on.
+// What a place stands for is told by whoever paints it: a target is a
+// rectangle and its keys, and belongs to the window that is on top when it is
+// added; it goes when that window is erased. A click counts only on the top
+// window's targets; when that window has none, the resolver is asked.
+
+using ClickKeys = std::vector<Key>;
+void AddClickTarget(const Rect& area, ClickKeys keys);
+// Keys worked out when the click comes (say, moves from where a bar is now).
+void AddClickTarget(const Rect& area, std::function<ClickKeys()> keys);
+// Asked about a click that no target takes; an empty function removes it.
+void SetClickResolver(std::function<ClickKeys(Pos)> resolver);
+// The keys a click at `at` stands for; none when it means nothing there.
+ClickKeys KeysForClick(Pos at);
+// While one lives, clicks mean nothing (a line is being edited in place).
+class ClicksPaused {
+ public:
+  ClicksPaused();
+  ~ClicksPaused();
+  ClicksPaused(const ClicksPaused&) = delete;
+  ClicksPaused& operator=(const ClicksPaused&) = delete;
+};
 
 // ---- sound, time, memory ------------------------------------------------------
 

@@ -32,6 +32,7 @@ uint8_t WaitAndRead(const LineEditLayout& layout) {
 }  // namespace
 
 bool EditLine(const LineEditLayout& layout, std::string& text) {
+  ClicksPaused paused;  // a click on what lies around the line means nothing while it is edited
   std::string edit = text.substr(0, static_cast<size_t>(layout.maxLength));
   size_t pos = edit.size();
   bool insert = true;

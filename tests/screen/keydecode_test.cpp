@@ -145,6 +145,51 @@ TEST(KeyDecode, SwallowedSequences) {
   });
 }
 
+// SGR mouse reports: a left press is a click at (row y, column x), the wheel
+// is Up and Down; releases, motion, other buttons and broken reports give
+// nothing, and the key after them is read as it is.
+TEST(KeyDecode, SgrMouseReports) {
+  struct Report {
+    const char* what;
+    std::string bytes;
+    DecodeStatus status;
+    Pos at;
+    Key key;
+  } table[] = {
+      {"left press", "\x1b[<0;12;5M", DecodeStatus::Click, {5, 12}, {}},
+      {"left press with Shift and Ctrl", "\x1b[<20;1;25M", DecodeStatus::Click, {25, 1}, {}},
+      {"left press far out", "\x1b[<0;300;90M", DecodeStatus::Click, {90, 300}, {}},
+      {"left release", "\x1b[<0;12;5m", DecodeStatus::Nothing, {}, {}},
+      {"wheel up", "\x1b[<64;12;5M", DecodeStatus::Key, {}, X(72)},
+      {"wheel down", "\x1b[<65;12;5M", DecodeStatus::Key, {}, X(80)},
+      {"wheel down with Ctrl", "\x1b[<81;12;5M", DecodeStatus::Key, {}, X(80)},
+      {"middle press", "\x1b[<1;12;5M", DecodeStatus::Nothing, {}, {}},
+      {"right press", "\x1b[<2;12;5M", DecodeStatus::Nothing, {}, {}},
+      {"motion with the left button down", "\x1b[<32;12;5M", DecodeStatus::Nothing, {}, {}},
+      {"motion without a button", "\x1b[<35;12;5M", DecodeStatus::Nothing, {}, {}},
+      {"two numbers", "\x1b[<0;12M", DecodeStatus::Nothing, {}, {}},
+      {"four numbers", "\x1b[<0;12;5;1M", DecodeStatus::Nothing, {}, {}},
+      {"column 0", "\x1b[<0;0;5M", DecodeStatus::Nothing, {}, {}},
+      {"a wrong final", "\x1b[<0;12;5A", DecodeStatus::Nothing, {}, {}},
+      {"an overlong number", "\x1b[<0;12345678901;5M", DecodeStatus::Nothing, {}, {}},
+  };
+  for (const Report& r : table) {
+    ScriptedByteSource src(r.bytes + "x");
+    Decoded d = DecodeKey(src, -1, 25);
+    EXPECT_EQ(d.status, r.status) << r.what;
+    if (r.status == DecodeStatus::Click) {
+      EXPECT_EQ(d.at, r.at) << r.what;
+    }
+    if (r.status == DecodeStatus::Key) {
+      EXPECT_EQ(d.key, r.key) << r.what;
+    }
+    EXPECT_EQ(Show(DecodeAll(src)), "120") << r.what;
+  }
+  // A report cut off by a control byte is dropped; the byte counts itself.
+  ScriptedByteSource cut("\x1b[<0;12\x0dx");
+  EXPECT_EQ(Show(DecodeAll(cut)), "13 120");
+}
+
 TEST(KeyDecode, EscBracketAndGarbage) {
   RunTable({
       {"a control byte breaks the sequence and counts itself", "\x1b[12\x01x", {C(1), C('x')}},
@@ -233,8 +278,8 @@ TEST(KeyDecode, NoInputWhenNothingCame) {
 
 TEST(KeyDecode, SwallowedInputReportsNothingRatherThanNoInput) {
   // The backend's key wait goes on after Nothing; it must not mistake a
-  // mouse report for a wait that timed out.
-  ScriptedByteSource src("\x1b[<0;1;1M");
+  // mouse release for a wait that timed out.
+  ScriptedByteSource src("\x1b[<0;1;1m");
   EXPECT_EQ(DecodeKey(src, 0, 25).status, DecodeStatus::Nothing);
   EXPECT_EQ(DecodeKey(src, 0, 25).status, DecodeStatus::NoInput);
 }

@@ -38,6 +38,8 @@
 #include <exception>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "screen/cp437.h"
 #include "screen/keydecode.h"
@@ -153,6 +155,12 @@ extern "C" void OnContinue(int) {
 }
 
 constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+
+// xterm's mouse reporting of presses and releases, in the SGR form: on for the
+// session, off whenever it is left (a terminal left reporting the mouse
+// types its reports into the shell).
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 // ---- the fatal signals ----
 // Every other signal whose default action ends the process. Its handler
@@ -374,6 +382,7 @@ struct TerminalBackend::Impl {
 
   std::deque<uint8_t> input;  // bytes read from the terminal, not yet decoded
   std::deque<Key> kept;       // keys that ended a delay, for the next key wait
+  std::optional<Pos> click;   // a click read instead of a key, for TakeClick
 
   Video wanted;  // what the kit last asked to show
   bool haveWanted = false;
@@ -577,6 +586,7 @@ struct TerminalBackend::Impl {
 
   void Suspend() {
     if (inSession) {
+      Send(std::string(kMouseOff));
       HandBackToCurses();
       SetCursor(1);
       endwin();
@@ -604,6 +614,7 @@ struct TerminalBackend::Impl {
       doupdate();
       g_sessionShown = 1;
       Repaint();
+      Send(std::string(kMouseOn));
     }
   }
 
@@ -648,6 +659,7 @@ struct TerminalBackend::Impl {
         // Whoever stopped us may have changed the terminal's modes.
         reset_prog_mode();
         Repaint();
+        Send(std::string(kMouseOn));
       }
     }
     if (g_resized) {
@@ -656,9 +668,12 @@ struct TerminalBackend::Impl {
     }
   }
 
+  // The next key of what was read; a click is kept in `click` instead.
   std::optional<Key> NextKey() {
     Decoded d = DecodeKey(source, 0, escDelayMs);
-    if (d.status == DecodeStatus::Key && !(inSession && tooSmall)) return d.key;
+    if (inSession && tooSmall) return std::nullopt;
+    if (d.status == DecodeStatus::Key) return d.key;
+    if (d.status == DecodeStatus::Click) click = d.at;
     return std::nullopt;
   }
 };
@@ -733,7 +748,7 @@ bool TerminalBackend::StartSession() {
     int colors = 0;
     if (has_colors() && start_color() == OK) colors = COLORS;
     s.encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
-    PrepareLeaveBytes(Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
+    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
     static bool hooked = false;
@@ -752,6 +767,7 @@ bool TerminalBackend::StartSession() {
   g_sessionShown = 1;
   s.haveWanted = false;
   s.Repaint();
+  Impl::Send(std::string(kMouseOn));
   return true;
 }
 
@@ -759,6 +775,7 @@ void TerminalBackend::EndSession() {
   Impl& s = *impl_;
   if (!s.inSession) return;
   s.inSession = false;
+  Impl::Send(std::string(kMouseOff));
   s.HandBackToCurses();
   s.SetCursor(1);
   endwin();
@@ -776,6 +793,7 @@ void TerminalBackend::EndActiveSession() {
   Impl* s = g_active;
   if (!s->inSession) return;
   s->inSession = false;
+  Impl::Send(std::string(kMouseOff));
   s->HandBackToCurses();
   curs_set(1);
   endwin();
@@ -819,8 +837,11 @@ std::optional<Key> TerminalBackend::WaitKey(int timeoutMs) {
       return std::nullopt;
     }
     if (auto key = s.NextKey()) return key;
+    if (s.click) return std::nullopt;
   }
 }
+
+std::optional<Pos> TerminalBackend::TakeClick() { return std::exchange(impl_->click, std::nullopt); }
 
 void TerminalBackend::Delay(int ms, bool keyEnds) {
   Impl& s = *impl_;
@@ -837,6 +858,7 @@ void TerminalBackend::Delay(int ms, bool keyEnds) {
           s.kept.push_back(*key);
           return;
         }
+        if (s.click) return;
       }
     } else {
       SleepOnWake(wait);

@@ -64,6 +64,7 @@ class TerminalBackend : public Backend {
   bool InSession() const override;
   void Present(const Video& video) override;
   std::optional<Key> WaitKey(int timeoutMs) override;
+  std::optional<Pos> TakeClick() override;
   void Delay(int ms, bool keyEnds) override;
   int64_t NowMs() override;
   void PlayTones(std::span<const Tone> tones) override;
