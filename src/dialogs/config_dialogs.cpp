@@ -2,6 +2,7 @@
 // loop; only what Enter does differs.
 #include "dialogs/config_dialogs.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "files/stored_configs.h"
@@ -50,6 +51,16 @@ void RunDialog(const char* header, EnterAction enter) {
   int row = Program().CurrentSlot + 3;
   auto bar = [&](uint8_t attr) { screen::SetAttrs({row, kBarCol}, kBarWidth, attr); };
   bar(selector);
+  // A click on a slot's row moves the bar there and takes it, as the
+  // cursor keys and Enter do.
+  for (int target = kFirstRow; target <= kLastRow; ++target) {
+    screen::AddClickTarget({target, kBarCol, target, kBarCol + kBarWidth - 1}, [&row, target] {
+      screen::ClickKeys keys(static_cast<size_t>(std::abs(target - row)),
+                             screen::Key{keys::kExtended, target > row ? keys::kDown : keys::kUp});
+      keys.push_back(screen::Key{keys::kEnter, 0});
+      return keys;
+    });
+  }
   for (;;) {
     // An extended key's 0 matches nothing; its scan code is tested like a character.
     switch (ReadKeyWithClock()) {

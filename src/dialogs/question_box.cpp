@@ -41,6 +41,9 @@ bool AskYesNo(std::string_view question, std::string_view header) {
   if (!screen::OpenWindow(PopupWindow({11, 36 - half, 15, 44 + half}, std::string(header)))) return false;
   screen::WriteChars({12, 40 - half}, question);
   screen::WriteChars({kAnswerRow, 34}, " YES     NO");
+  // A click on an answer gives it, as its letter does.
+  screen::AddClickTarget({kAnswerRow, 34, kAnswerRow, 38}, {screen::Key{'Y', 0}});
+  screen::AddClickTarget({kAnswerRow, 42, kAnswerRow, 45}, {screen::Key{'N', 0}});
   bool yes = true;
   bool first = true;
   for (bool confirmed = false; !confirmed;) {

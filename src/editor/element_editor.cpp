@@ -21,7 +21,7 @@ namespace keys = screen::keys;
 
 // The notice's window; false when it could not be made.
 bool OpenNoticeWindow() {
-  if (!screen::OpenWindow(PopupWindow({19, 20, 22, 55}, "OBS!"))) return false;
+  if (!screen::OpenWindow(PopupWindow(kNoticeArea, "OBS!"))) return false;
   screen::WriteChars({20, 22}, "Please note, that colorchange");
   screen::WriteChars({21, 22}, "on this item is global...");
   return true;

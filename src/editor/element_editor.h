@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/pos.h"
+
 namespace tintmill {
 
 // EditState from the element's entry, and back.
@@ -38,5 +40,7 @@ void CloseGlobalNotice();
 // Runs redraw; when the notice is up, it is taken down first and put up again
 // over the new picture, so that closing it later brings back the new picture.
 void RedrawUnderNotice(void (*redraw)());
+// The notice's window on the screen.
+constexpr screen::Rect kNoticeArea{19, 20, 22, 55};
 
 }  // namespace tintmill

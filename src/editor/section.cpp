@@ -10,6 +10,7 @@
 #include "editor/element_editor.h"
 #include "editor/undo.h"
 #include "screen/dos_keys.h"
+#include "screen/kit.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -62,6 +63,55 @@ void RunElement(const SectionElement& row) {
 
 namespace {
 
+// The section being run, the row of its table being edited and how many
+// windows were open over the screen when its mock-up stood.
+struct Running {
+  const Section* section = nullptr;
+  size_t row = 0;
+  int windows = 0;
+};
+Running g_running;
+
+bool InRun(const CellRun& r, screen::Pos at) {
+  return at.row >= r.top && at.row <= r.bottom && at.col >= r.first && at.col <= r.last;
+}
+
+// A click on a cell of the mock-up: the Space presses that walk from the
+// element being edited to the one that paints the cell. Nothing over a
+// window the section did not open, on the notice, or off the mock-up.
+screen::ClickKeys ClickOnMockup(screen::Pos at) {
+  const Section* section = g_running.section;
+  if (section == nullptr) return {};
+  const bool notice = Program().NoticeOpen;
+  if (screen::OpenWindowCount() != g_running.windows + (notice ? 1 : 0)) return {};
+  if (notice && at.row >= kNoticeArea.top && at.row <= kNoticeArea.bottom && at.col >= kNoticeArea.left &&
+      at.col <= kNoticeArea.right)
+    return {};
+  const size_t n = section->elements.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (const CellRun& run : section->elements[i].runs) {
+      if (!InRun(run, at)) continue;
+      return screen::ClickKeys((i + n - g_running.row) % n, screen::Key{kSpace, 0});
+    }
+  }
+  return {};
+}
+
+// Clicks on the mock-up count while the section runs, however it is left.
+struct MockupClicks {
+  Running saved = g_running;
+  explicit MockupClicks(const Section& section) {
+    g_running = Running{&section, 0, screen::OpenWindowCount()};
+    screen::SetClickResolver(ClickOnMockup);
+  }
+  ~MockupClicks() {
+    screen::SetClickResolver(nullptr);
+    g_running = saved;
+  }
+  MockupClicks(const MockupClicks&) = delete;
+  MockupClicks& operator=(const MockupClicks&) = delete;
+};
+
 // What undo repaints when it takes a border type back: the running section's
 // parts that show it, as after Enter.
 void RepaintCurrentBorder() {
@@ -78,9 +128,11 @@ void RunSection(const Section& section) {
   for (const SectionElement& row : section.elements) elements.push_back(row.element);
   BeginSectionUndo(std::move(elements), RepaintCurrentBorder);
   if (section.paint) section.paint();
+  MockupClicks clicks(section);
   do {
-    for (const SectionElement& row : section.elements) {
-      RunElement(row);
+    for (size_t i = 0; i < section.elements.size(); ++i) {
+      g_running.row = i;
+      RunElement(section.elements[i]);
       if (p.LeaveSection) break;
     }
   } while (!p.LeaveSection);

@@ -42,6 +42,16 @@ void PaintMenu() {
   WriteHotMarks();
 }
 
+// A click on an item's row chooses it, as its hot key does (F1 for the first).
+void AddItemClicks() {
+  for (int i = 0; i < kItems; ++i) {
+    const MainMenuRow& r = kMainMenuRows[static_cast<size_t>(i)];
+    screen::Key key =
+        r.hotKey != 0 ? screen::Key{static_cast<uint8_t>(r.hotKey), 0} : screen::Key{keys::kExtended, keys::kF1};
+    screen::AddClickTarget({BarRow(i + 1), kBarCol, BarRow(i + 1), kBarCol + kBarWidth - 1}, {key});
+  }
+}
+
 void ShowBar(int choice) { screen::SetAttrs({BarRow(choice), kBarCol}, kBarWidth, EntryAttr(MENU_SELECTOR)); }
 
 void MoveBar(int& choice, int step) {
@@ -88,6 +98,7 @@ int ChooseMenuItem() {
   // Without its window the menu cannot go on, and the loop around it would spin.
   if (!screen::OpenWindow(PopupWindow({5, 25, 23, 55}, "MENU"))) AbortLowMemory();
   PaintMenu();
+  AddItemClicks();
   ShowBar(p.MenuChoice);
   p.MenuChoice = SelectItem(p.MenuChoice);
   screen::EraseTopWindow();

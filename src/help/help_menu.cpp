@@ -63,6 +63,10 @@ void HelpMenu() {
   SetPopupStyle();
   if (!screen::OpenWindow(PopupWindow({6, 20, 22, 60}, "HELP"))) return;
   PaintHelpMenu();
+  // A click on an entry opens it, as its function key does.
+  for (int row = kHelpFirstEntry; row <= kHelpLastEntry; ++row)
+    screen::AddClickTarget({row, kBarCol, row, kBarCol + kBarWidth - 1},
+                           {screen::Key{keys::kExtended, static_cast<uint8_t>(keys::kF1 + row - kHelpFirstEntry)}});
   int bar = kHelpFirstEntry;
   screen::SetAttrs({bar, kBarCol}, kBarWidth, EntryAttr(MENU_SELECTOR));
   for (;;) {
