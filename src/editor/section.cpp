@@ -87,13 +87,22 @@ screen::ClickKeys ClickOnMockup(screen::Pos at) {
   if (notice && at.row >= kNoticeArea.top && at.row <= kNoticeArea.bottom && at.col >= kNoticeArea.left &&
       at.col <= kNoticeArea.right)
     return {};
+  // Where runs of two elements share a cell (the area list's marks lie in the
+  // window's rows), the smaller run is the one painted over the other.
   const size_t n = section->elements.size();
+  size_t found = n;
+  long foundCells = 0;
   for (size_t i = 0; i < n; ++i) {
     for (const CellRun& run : section->elements[i].runs) {
       if (!InRun(run, at)) continue;
-      return screen::ClickKeys((i + n - g_running.row) % n, screen::Key{kSpace, 0});
+      long cells = static_cast<long>(run.bottom - run.top + 1) * (run.last - run.first + 1);
+      if (found == n || cells < foundCells) {
+        found = i;
+        foundCells = cells;
+      }
     }
   }
+  if (found < n) return screen::ClickKeys((found + n - g_running.row) % n, screen::Key{kSpace, 0});
   return {};
 }
 

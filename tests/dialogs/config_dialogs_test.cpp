@@ -152,6 +152,27 @@ TEST_F(ConfigDialogsTest, LoadingASlot) {
   EXPECT_EQ(BarRow(), 6);
 }
 
+TEST_F(ConfigDialogsTest, AClickOnASlotsRowTakesIt) {
+  // From the bar on slot 1 and from below the row, the moves and Enter.
+  for (int start : {1, 12}) {
+    Begin("<click 6,40>");
+    Program().CurrentSlot = start;
+    LoadConfigurationDialog();
+    EXPECT_EQ(Program().CurrentSlot, 3) << start;
+    EXPECT_EQ(Program().Description, "Sunset (TINTMILL Configuration #3)") << start;
+    EXPECT_EQ(screen::OpenWindowCount(), 0) << start;
+  }
+  // On the frame and the slot numbers' column: nothing; Esc leaves.
+  Begin("<click 3,40><click 6,15><click 6,65><click 24,40><Esc>");
+  LoadConfigurationDialog();
+  EXPECT_EQ(Program().CurrentSlot, 1);
+  EXPECT_TRUE(Backend().Tones().empty());
+  // While a name is edited, a click on another row is no move: the name is kept as typed.
+  Begin("<click 8,30>Fresh<click 4,30><Enter>");
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[5].Name(), "Fresh");
+}
+
 TEST_F(ConfigDialogsTest, LoadingAFreeSlotOnlyBeeps) {
   Begin("<Enter>");
   ColorSet colors = Program().Colors;

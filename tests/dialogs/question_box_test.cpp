@@ -20,6 +20,28 @@ const std::vector<screen::Tone> kQuestionBeep{{1000, 50}, {2000, 50}};
 
 class QuestionBoxTest : public testing::PopupTest {};
 
+TEST_F(QuestionBoxTest, AClickOnYesOrNoAnswers) {
+  struct Case {
+    const char* clicks;
+    bool yes;
+  } cases[] = {
+      {"<click 14,34>", true},
+      {"<click 14,38>", true},
+      {"<Right><click 14,36>", true},
+      {"<click 14,42>", false},
+      {"<click 14,45>", false},
+      // Between and beside the answers, on the question and the frame: nothing.
+      {"<click 14,40><click 14,39><click 14,46><click 12,40><click 11,34><Enter>", true},
+      {"<Right><click 14,33><Enter>", false},
+  };
+  for (const Case& c : cases) {
+    Run(c.clicks);
+    EXPECT_EQ(AskYesNo("End TINTMILL ?", "END"), c.yes) << c.clicks;
+    EXPECT_TRUE(Backend().ScriptDone()) << c.clicks;
+    EXPECT_EQ(screen::OpenWindowCount(), 0) << c.clicks;
+  }
+}
+
 TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
   struct Case {
     const char* question;

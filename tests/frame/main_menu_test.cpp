@@ -142,6 +142,29 @@ TEST_F(MainMenuTest, KeysChooseItems) {
   }
 }
 
+TEST_F(MainMenuTest, AClickOnARowChoosesItsItem) {
+  struct Case {
+    const char* clicks;
+    int item;
+  } cases[] = {
+      {"<click 7,26>", 1},
+      {"<click 8,54>", 2},
+      {"<click 9,40>", 3},
+      {"<click 12,30>", 6},
+      {"<click 15,27>", 9},
+      {"<click 17,54>", 11},
+      // Beside the bar, on the line under the items, the notice, the frame and
+      // off the screen a click means nothing; Enter then takes the bar's item.
+      {"<click 9,25><click 9,55><click 18,40><click 20,40><click 5,40><click 30,90><wait 100ms><Enter>", 4},
+  };
+  for (const Case& c : cases) {
+    Run(std::string("<wait 100ms>") + c.clicks);
+    Program().MenuChoice = 4;
+    EXPECT_EQ(ChooseMenuItem(), c.item) << c.clicks;
+    EXPECT_EQ(screen::OpenWindowCount(), 0) << c.clicks;
+  }
+}
+
 TEST_F(MainMenuTest, TypedAheadKeysAreDiscardedBeforeEveryWait) {
   struct Case {
     const char* script;

@@ -112,10 +112,22 @@ TEST_F(HelpMenuTest, KeysOpenTheViewers) {
     const char* keys;
     const char* header;  // "" for the documentation; else the file under dir
   } cases[] = {
-      {"<F1>", "HELP"},        {";", "HELP"},        {"<Enter>", "HELP"},
-      {"<F2>", "golded"},      {"<lt>", "golded"},   {"<Down><Enter>", "golded"},
-      {"<F3>", "color"},       {"=", "color"},       {"<Up><Enter>", "color"},
-      {"<Down><F3>", "color"}, {"<Up><F1>", "HELP"},
+      {"<F1>", "HELP"},
+      {";", "HELP"},
+      {"<Enter>", "HELP"},
+      {"<F2>", "golded"},
+      {"<lt>", "golded"},
+      {"<Down><Enter>", "golded"},
+      {"<F3>", "color"},
+      {"=", "color"},
+      {"<Up><Enter>", "color"},
+      {"<Down><F3>", "color"},
+      {"<Up><F1>", "HELP"},
+      // A click on an entry's row opens it; elsewhere in the menu it means nothing.
+      {"<click 8,21>", "HELP"},
+      {"<click 9,59>", "golded"},
+      {"<click 10,40>", "color"},
+      {"<click 11,40><click 15,30><click 9,20><Down><Enter>", "golded"},
   };
   for (const Case& c : cases) {
     // The viewer flushes the keyboard as it closes: the last Esc comes after.
