@@ -63,7 +63,11 @@ std::string UsageText() {
          "The terminal must have at least 80x25 characters.\n"
          "\n"
          "In a colour section Backspace takes back the last colour, blink or border-type\n"
-         "change made since the section was entered, one per press.\n";
+         "change made since the section was entered, one per press.\n"
+         "\n"
+         "Where the terminal reports the mouse, a click does what the keys do there: a\n"
+         "menu or dialog row chooses it, YES or NO answers, a cell of a section's mock-up\n"
+         "makes its element the current one; the wheel is Up and Down.\n";
 }
 
 int WriteInfo(const std::string& text) {
