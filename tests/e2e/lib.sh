@@ -117,3 +117,24 @@ quit_from_menu() {
   [ "$rc" = 0 ] || fail "exit code $rc"
   terminal_restored || fail "the terminal's modes changed"
 }
+
+# save_colors_and_end: from a colour section, Esc to the menu, then "Exit
+# TINTMILL, Save Colors" with no stored set, an update of GoldED and the end;
+# the program ends with 0. Prints the path of the colour file it wrote.
+save_colors_and_end() {
+  local rc cfg
+  keys Escape
+  wait_for "Exit TINTMILL, Save Colors"
+  keys C
+  wait_for "Save Setup In TINTMILL ?"
+  keys N
+  wait_for "Update GoldEd ?"
+  keys Y
+  wait_for "End TINTMILL ?"
+  keys Y
+  rc=$(wait_exit)
+  [ "$rc" = 0 ] || fail "exit code $rc"
+  cfg=$(find "$TINTMILL_HOME" -maxdepth 1 -iname tintmill.cfg | head -1)
+  [ -n "$cfg" ] || fail "no colour file was written"
+  echo "$cfg"
+}

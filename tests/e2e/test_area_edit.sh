@@ -32,20 +32,7 @@ case "$after" in *91*) ;; *) fail "the frame did not turn light red: $(printf %q
 screen_text | sed -n 2p | grep -qF "┌─Area┬─Description" || fail "the frame was painted again"
 keys Space
 wait_for "COLOR AREA WINDOW: LGREY ON BLACK"
-keys Escape
-wait_for "Exit TINTMILL, Save Colors"
-keys C
-wait_for "Save Setup In TINTMILL ?"
-keys N
-wait_for "Update GoldEd ?"
-keys Y
-wait_for "End TINTMILL ?"
-keys Y
-rc=$(wait_exit)
-[ "$rc" = 0 ] || fail "exit code $rc"
-
-cfg=$(find "$TINTMILL_HOME" -maxdepth 1 -iname tintmill.cfg | head -1)
-[ -n "$cfg" ] || fail "no colour file was written"
+cfg=$(save_colors_and_end) || exit 1
 grep -aE "^COLOR +AREA BORDER +LRED +ON BLACK" "$cfg" >/dev/null || fail "AREA BORDER line: $(grep -a 'AREA BORDER' "$cfg")"
 grep -aE "^COLOR +AREA WINDOW +LGREY +ON BLACK" "$cfg" >/dev/null || fail "AREA WINDOW line: $(grep -a 'AREA WINDOW' "$cfg")"
 echo "PASS"

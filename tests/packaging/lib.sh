@@ -2,6 +2,12 @@
 # test with status 1; every check counts, and the test ends by naming them.
 checks=0
 
+# fresh_scratch DIR: DIR emptied and made, for a test's files.
+fresh_scratch() {
+  rm -rf "$1"
+  mkdir -p "$1"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 src=$2
 scratch=$3
-rm -rf "$scratch"
-mkdir -p "$scratch"
+fresh_scratch "$scratch"
 
 (cd "$build" && cpack -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1) ||
   fail "cpack -G DEB failed:"$'\n'"$(cat "$scratch/cpack.log")"

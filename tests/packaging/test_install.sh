@@ -10,8 +10,7 @@ source "$(dirname "$0")/lib.sh"
 build=$1
 src=$2
 scratch=$3
-rm -rf "$scratch"
-mkdir -p "$scratch"
+fresh_scratch "$scratch"
 prefix=$scratch/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
