@@ -29,13 +29,14 @@ std::string_view ScanView(std::string_view line, const ColorInclude& include) {
 bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
 
 // True when the line's first word may be INCLUDE: a quick look that lets the
-// scan of a long file pass its other lines by.
+// scan of a long file pass its other lines by. It upper-cases as the full
+// reading does, so a letter such as î that the rule makes I is not missed.
 bool MayBeInclude(std::string_view line) {
   size_t i = line.find_first_not_of(' ');
   if (i == std::string_view::npos || line.size() - i < 7) return false;
   constexpr std::string_view kWord = "INCLUDE";
   for (size_t k = 0; k < kWord.size(); ++k)
-    if ((line[i + k] & ~0x20) != kWord[k]) return false;
+    if (UpperChar(line[i + k]) != kWord[k]) return false;
   return true;
 }
 

@@ -53,6 +53,8 @@ TEST(GoldedInclude, WhichFilesAreRewrittenAndHow) {
       {"trailing blanks", "INCLUDE /opt/tm/TINTMILL.CFG \r\nB\r\n", "B\r\n" + E + "\r\n"},
       {"a DOS path", "A\r\nINCLUDE C:\\TINTMILL\\TINTMILL.CFG\r\n", "A\r\n" + E + "\r\n"},
       {"a relative name", "Include tintmill.cfg\r\nB\r\n", "B\r\n" + E + "\r\n"},
+      // The upper-casing rule makes î (code page 437) I, so this is an include of the colour file too.
+      {"INCLUDE with an accented I", "\x8CNCLUDE /x/TINTMILL.CFG\r\nB\r\n", "B\r\n" + E + "\r\n"},
       {"separated by a tab", "INCLUDE\t/opt/tm/TINTMILL.CFG\r\n", "INCLUDE\t/opt/tm/TINTMILL.CFG\r\n" + E + "\r\n"},
       {"other includes stay", "INCLUDE /opt/tm/areas.cfg\r\nINCLUDE /x/TINTMILL.CFG.OLD\r\n",
        "INCLUDE /opt/tm/areas.cfg\r\nINCLUDE /x/TINTMILL.CFG.OLD\r\n" + E + "\r\n"},
