@@ -12,13 +12,7 @@ lead_escapes() {
 }
 
 start xterm-256color "$GDIR"
-# Past the start screen to the main menu.
-for ((i = 0; i < 40; i++)); do
-  screen_text | grep -qF "Change Area Colors" && break
-  keys Space
-  sleep 0.25
-done
-wait_for "Change Area Colors"
+to_menu
 keys A
 wait_for "COLOR AREA BORDER: LBLUE ON BLACK"
 wait_for "┌─Area┬─Description"

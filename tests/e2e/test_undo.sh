@@ -5,12 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start xterm-256color "$GDIR"
-for ((i = 0; i < 40; i++)); do
-  screen_text | grep -qF "Change Area Colors" && break
-  keys Space
-  sleep 0.25
-done
-wait_for "Change Area Colors"
+to_menu
 keys A
 wait_for "COLOR AREA BORDER: LBLUE ON BLACK"
 keys Up Up
