@@ -158,16 +158,16 @@ bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std:
     line.options.push_back({name, value});
   }
 
-  const ModeSpec& spec = mode ? *mode : SpecOf(Mode::Edit);
-  line.mode = spec.mode;
+  const ModeSpec& chosen = mode ? *mode : SpecOf(Mode::Edit);
+  line.mode = chosen.mode;
   for (const CommandLine::Given& g : line.options) {
-    if (!ModeHas(spec, g.name)) {
+    if (!ModeHas(chosen, g.name)) {
       error = "option " + Quoted(g.name) + " is only for " + ModesTaking(g.name);
       return false;
     }
   }
-  if (spec.maxOperands >= 0 && line.operands.size() > static_cast<size_t>(spec.maxOperands)) {
-    error = "too many operands: " + Quoted(line.operands[static_cast<size_t>(spec.maxOperands)]);
+  if (chosen.maxOperands >= 0 && line.operands.size() > static_cast<size_t>(chosen.maxOperands)) {
+    error = "too many operands: " + Quoted(line.operands[static_cast<size_t>(chosen.maxOperands)]);
     return false;
   }
   return true;

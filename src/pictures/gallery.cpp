@@ -1,17 +1,14 @@
 // The gallery page and the contrast check.
 #include "pictures/gallery.h"
 
-#include <cerrno>
 #include <cstdio>
 
-#include "files/colorfile_reader.h"
 #include "files/colorfile_writer.h"
 #include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/contrast.h"
 #include "os/files.h"
-#include "pictures/picture.h"
 #include "pictures/pictures.h"
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
@@ -60,24 +57,20 @@ const Picture& PictureNamed(std::string_view name) {
 
 // The colours start-up would load: the built-in ones, then Tintmill.Cfg.
 GallerySet WorkingSet() {
-  GallerySet set{"tintmill-cfg", kColorFileName, "NONE", {}};
+  GallerySet set{"tintmill-cfg", kColorFileName, "NONE", {}, 0};
   SetDefaultColors(set.colors);
-  std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-  if (!os::CanOpenForReading(path)) {
+  std::optional<std::string> description;
+  if (!ReadDataDirColorFile(set.colors, description))
     set.name = std::string("the built-in colours (no ") + kColorFileName + ")";
-    return set;
-  }
-  std::string bytes;
-  if (int err = os::ReadFileBytes(path, bytes)) os::FatalIoError("read", path, err);
-  ApplyColorText(bytes, set.colors);
-  if (auto description = ColorFileDescription(bytes)) set.name = *description;
+  else if (description)
+    set.name = *description;
   return set;
 }
 
 // Stored set k into a set of its own, as the load dialog loads it.
 GallerySet StoredSet(int k) {
   const StoredConfig& slot = Program().Stored[static_cast<size_t>(k)];
-  GallerySet set{SlotId(k), "Slot " + std::to_string(k), slot.Name(), {}};
+  GallerySet set{SlotId(k), "Slot " + std::to_string(k), slot.Name(), {}, k};
   set.colors.Clear();
   ApplySlot(slot, set.colors);
   return set;
@@ -88,16 +81,10 @@ bool HaveStoredConfigs() { return os::KindOf(StoredConfigsPath()) != os::PathKin
 void WritePictures(const GallerySet& set, const std::string& outDir) {
   State& p = Program();
   p.Colors = set.colors;
-  SetDescription(set.id.starts_with("slot-") ? SlotDescription(set.name, std::stoi(set.id.substr(5))) : set.name);
+  SetDescription(set.slot ? SlotDescription(set.name, set.slot) : set.name);
   for (std::string_view name : kGalleryPictures) {
     PaintPicture(PictureNamed(name));
-    std::string png, error;
-    std::string path = outDir + set.id + "-" + std::string(name) + ".png";
-    if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
-      std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", path.c_str(), error.c_str());
-      screen::EndProgram(screen::kExitSoftware);
-    }
-    if (int err = os::ReplaceFile(path, png, 0644)) os::FatalIoError("write", path, err);
+    WritePng(outDir + set.id + "-" + std::string(name) + ".png");
   }
 }
 

@@ -17,6 +17,7 @@ struct GallerySet {
   std::string heading;  // "Tintmill.Cfg" or "Slot 7", UTF-8
   std::string name;     // the description or stored name, code page 437
   ColorSet colors;
+  int slot = 0;  // its slot in Tintmill.Res, or 0 for Tintmill.Cfg
 };
 
 // The working colours of Tintmill.Cfg (the built-in ones without it), then

@@ -26,16 +26,13 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 // The colour file's colours and description; without the file the built-in
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
-  State& p = Program();
-  std::string path = os::PathNoCase(p.ProgramDir, kColorFileName);
-  if (!os::CanOpenForReading(path)) {
+  std::optional<std::string> description;
+  if (!ReadDataDirColorFile(Program().Colors, description)) {
+    std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
     return;
   }
-  ColorFileReading reading = ReadColorFileAt(path, p.Colors);
-  if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
-  if (auto description = ColorFileDescription(reading.text)) SetDescription(*description);
+  if (description) SetDescription(*description);
 }
 
 // A stored set, loaded as the load dialog loads it. Tintmill.Res is only read.
@@ -59,18 +56,31 @@ void WriteOrDie(const std::string& path, std::string_view data) {
 
 void WritePicture(const Picture& picture, const std::string& outDir) {
   PaintPicture(picture);
-  const screen::Video& video = screen::VideoMemory();
   std::string base = outDir + std::string(picture.name);
-  std::string png, error;
-  if (!screen::RenderPng(video, png, error)) {
-    std::fprintf(stderr, "TINTMILL: %s.png could not be rendered: %s\n", base.c_str(), error.c_str());
-    screen::EndProgram(screen::kExitSoftware);
-  }
-  WriteOrDie(base + ".png", png);
-  WriteOrDie(base + ".ans", screen::AnsiArtOf(video, Program().Description));
+  WritePng(base + ".png");
+  WriteOrDie(base + ".ans", screen::AnsiArtOf(screen::VideoMemory(), Program().Description));
 }
 
 }  // namespace
+
+bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
+  std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
+  if (!os::CanOpenForReading(path)) return false;
+  ColorFileReading reading = ReadColorFileAt(path, set);
+  if (reading.error) os::FatalIoError("read", path, reading.error);
+  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
+  description = ColorFileDescription(reading.text);
+  return true;
+}
+
+void WritePng(const std::string& path) {
+  std::string png, error;
+  if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
+    std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", path.c_str(), error.c_str());
+    screen::EndProgram(screen::kExitSoftware);
+  }
+  WriteOrDie(path, png);
+}
 
 void PaintPicture(const Picture& picture) {
   screen::ClearScreen(0x07);

@@ -3,9 +3,12 @@
 // stored set), written as PNG and ANSI art files without a full-screen
 // session. Row 1 of each picture names the scheme instead of a COLOR line.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "model/colorset.h"
 
 namespace tintmill {
 
@@ -21,6 +24,15 @@ std::span<const Picture> PictureList();
 // with the frame characters the main menu leaves selected, the scheme's
 // description on row 1 and the clock on row 25.
 void PaintPicture(const Picture& picture);
+
+// Reads Tintmill.Cfg of the data directory over set (following its
+// includes, their notes on standard error) and gives its description when it
+// has one; false, set untouched, when there is no colour file to read.
+bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
+
+// The PNG of the video memory written to path; a picture that cannot be
+// rendered ends the program with the software-error code.
+void WritePng(const std::string& path);
 
 // What the command line asks for.
 struct PicturesRequest {
