@@ -20,28 +20,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rooms from the bottom up; rooms of one layer are peers.
+// The rooms from the bottom up, as src/floors.txt lists them: one floor a
+// line, the rooms of one line peers.
 struct Room {
-  std::string_view folder;
+  std::string folder;
   int layer;
 };
-constexpr std::array<Room, 12> kRooms{{
-    {"screen", 0},
-    {"os", 1},
-    {"model", 2},
-    {"state", 3},
-    {"files", 4},
-    {"help", 5},
-    {"editor", 6},
-    {"dialogs", 7},
-    {"sections", 7},
-    {"frame", 8},
-    {"pictures", 8},
-    {"main.cpp", 9},
-}};
+
+std::vector<Room> ReadFloors() {
+  std::ifstream in(fs::path(TINTMILL_SOURCE_DIR) / "src" / "floors.txt");
+  std::vector<Room> rooms;
+  std::string line;
+  for (int floor = 0; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    for (std::string room; words >> room;) rooms.push_back({room, floor});
+    ++floor;
+  }
+  return rooms;
+}
+
+const std::vector<Room>& Rooms() {
+  static const std::vector<Room> rooms = ReadFloors();
+  return rooms;
+}
 
 std::optional<int> LayerOf(std::string_view folder) {
-  for (const Room& room : kRooms)
+  for (const Room& room : Rooms())
     if (room.folder == folder) return room.layer;
   return std::nullopt;
 }
@@ -101,6 +106,7 @@ void CheckFile(const fs::path& src, const fs::path& relative, std::vector<std::s
 }
 
 TEST(Layers, EveryIncludeOfSrcPointsDown) {
+  ASSERT_GT(Rooms().size(), 8u) << "src/floors.txt lists no floors";
   const fs::path src = fs::path(TINTMILL_SOURCE_DIR) / "src";
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -135,6 +141,86 @@ TEST(Layers, OnlyTheTerminalTargetSeesCurses) {
     report += target + ":" + arguments + "\n";
   }
   EXPECT_TRUE(report.empty()) << "curses reaches targets other than the terminal backend:\n" << report;
+}
+
+// What each room's library links, as CMake generated it: only libraries of
+// the floors below its own (tintmill_terminal is the screen floor's). A link
+// added by hand that runs up or sideways is listed.
+TEST(Layers, EveryLibraryLinksOnlyFloorsBelow) {
+  std::ifstream in(TINTMILL_FLOOR_LINKS);
+  ASSERT_TRUE(in) << "no " << TINTMILL_FLOOR_LINKS;
+  std::string line, report;
+  int libraries = 0;
+  while (std::getline(in, line)) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || !line.starts_with("tintmill_")) continue;
+    ++libraries;
+    std::string room = line.substr(std::string_view("tintmill_").size(), colon - 9);
+    if (room == "terminal") room = "screen";
+    const std::optional<int> own = LayerOf(room);
+    if (!own) {
+      report += line.substr(0, colon) + ": no room of src/floors.txt\n";
+      continue;
+    }
+    std::istringstream links(line.substr(colon + 1));
+    for (std::string link; std::getline(links, link, ';');) {
+      while (!link.empty() && link.front() == ' ') link.erase(0, 1);
+      if (!link.starts_with("tintmill_")) continue;  // a system library
+      const std::string linked = link.substr(9) == "terminal" ? "screen" : link.substr(9);
+      if (linked == room) continue;  // the terminal backend links the kit of its own room
+      const std::optional<int> layer = LayerOf(linked);
+      if (!layer || *layer >= *own)
+        report += line.substr(0, colon) + " (floor " + std::to_string(*own) + ") links " + link +
+                  (layer ? " (floor " + std::to_string(*layer) + ")" : "") + ", not a floor below\n";
+    }
+  }
+  EXPECT_GE(libraries, 10);
+  EXPECT_TRUE(report.empty()) << "libraries break the floors:\n" << report;
+}
+
+// The README's Layout paragraph and docs/design.md's drawing name the rooms
+// in the order of src/floors.txt, so they cannot drift from it.
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Layers, TheDocumentsShowTheFloorsAsListed) {
+  const fs::path root(TINTMILL_SOURCE_DIR);
+  // README: the rooms, as `room/`, in the order they are first named under "## Layout".
+  std::string readme = ReadText(root / "README.md");
+  const size_t layout = readme.find("## Layout");
+  ASSERT_NE(layout, std::string::npos);
+  readme = readme.substr(layout, readme.find("\n## ", layout + 1) - layout);
+  std::vector<std::string> named;
+  const std::regex kRoom(R"(`(\w+)/`|`(main\.cpp)`)");
+  for (std::sregex_iterator it(readme.begin(), readme.end(), kRoom), end; it != end; ++it) {
+    const std::string room = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    if (LayerOf(room) && std::find(named.begin(), named.end(), room) == named.end()) named.push_back(room);
+  }
+  std::vector<std::string> listed;
+  for (const Room& room : Rooms()) listed.push_back(room.folder);
+  EXPECT_EQ(named, listed) << "README.md's Layout paragraph names the rooms in another order than src/floors.txt";
+  // docs/design.md: each line of the drawing gives its rooms' floor.
+  const std::string design = ReadText(root / "docs" / "design.md");
+  const std::regex kFloorLine(R"(^  (\S+)/?\s.*floor (\d+)$)");
+  const std::regex kDrawnRoom(R"((\w+)/ |(main\.cpp))");
+  std::istringstream lines(design);
+  int drawn = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, kFloorLine)) continue;
+    for (std::sregex_iterator it(line.begin(), line.end(), kDrawnRoom), end; it != end; ++it) {
+      const std::string room = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+      const std::optional<int> layer = LayerOf(room);
+      if (!layer) continue;
+      ++drawn;
+      EXPECT_EQ(*layer, std::stoi(m[2])) << "docs/design.md draws " << room << " on floor " << m[2];
+    }
+  }
+  EXPECT_EQ(drawn, static_cast<int>(Rooms().size())) << "docs/design.md's drawing leaves rooms out";
 }
 
 }  // namespace
