@@ -19,6 +19,7 @@
 #include "os/files.h"
 #include "state/state.h"
 #include "support/fixture.h"
+#include "support/held_lock.h"
 #include "support/run_program.h"
 
 namespace tintmill {
@@ -356,6 +357,24 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
                      " stored in slot 1 as \"good.cfg\" (1 element set)\n"
                      "TINTMILL: " +
                      good + " stored in slot 2 as \"good.cfg\" (1 element set)\n");
+}
+
+// Another session holds Tintmill.Res for the whole wait: "PATH is in use by
+// another TINTMILL", exit 5, the file as it was.
+TEST_F(ImportTest, TintmillResInUseEndsWithFive) {
+  std::string a = dir.Write("a.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
+  dir.Write("Tintmill.Res", RecordFile({{3, "three"}}));
+  testing::ShortLockWait wait;
+  testing::HeldDirLock lock(dir.Path());
+  ASSERT_TRUE(lock.Held());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  int code = ExitCodeOf([&] { ImportColorFiles({{a}, 0, {}}); });
+  std::string out = ::testing::internal::GetCapturedStdout(), err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(err, dir.Path() + "Tintmill.Res is in use by another TINTMILL\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(dir.Read("Tintmill.Res"), RecordFile({{3, "three"}}));
 }
 
 // ---- the built program ----------------------------------------------------
