@@ -3,8 +3,11 @@
 #include "dialogs/config_dialogs.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
+#include "dialogs/error_box.h"
+#include "files/file_names.h"
 #include "files/stored_configs.h"
 #include "help/help_menu.h"
 #include "model/colorset.h"
@@ -29,6 +32,13 @@ std::string ListEntry(const StoredConfig& slot) { return slot.IsFree() ? "*EMPTY
 
 StoredConfig& Slot(int k) { return Program().Stored[static_cast<size_t>(k)]; }
 
+// Slot k's list entry on its row, over whatever the line editor left there.
+void ShowEntry(int row, const StoredConfig& slot) {
+  std::string entry = ListEntry(slot);
+  if (entry.size() < kEditLength) entry.resize(kEditLength, ' ');
+  screen::WriteChars({row, kNameCol}, entry);
+}
+
 bool OpenDialog(const char* header) {
   SetPopupStyle();
   if (!screen::OpenWindow(PopupWindow({kTop, kLeft, kBottom, kRight}, header))) return false;
@@ -40,9 +50,9 @@ bool OpenDialog(const char* header) {
 }
 
 // What Enter does on slot k; true leaves the dialog.
-using EnterAction = bool (*)(int k, int row);
+using EnterAction = std::function<bool(int k, int row)>;
 
-void RunDialog(const char* header, EnterAction enter) {
+void RunDialog(const char* header, const EnterAction& enter) {
   namespace keys = screen::keys;
   if (!OpenDialog(header)) return;
   // The colours as they were when the dialog opened.
@@ -102,11 +112,26 @@ bool LoadSlot(int k, int) {
   return true;
 }
 
-bool SaveSlot(int k, int row) {
+// The clock while the save waits for another session: shown at once, as no
+// key wait presents the screen then.
+void ShowClockNow() {
+  ShowClock();
+  screen::Flush();
+}
+
+// The name typed for the slot whose save found Tintmill.Res in use: the
+// next Enter on that slot edits it again, so nothing typed is lost.
+struct TypedName {
+  int slot = 0;
+  std::string text;
+};
+
+bool SaveSlot(int k, int row, TypedName& typed) {
   const StoredConfig& slot = Slot(k);
   const std::string stored = slot.Name();
   std::string text = stored;
   if (text == "*EMPTY*" || text == "NONE") text.clear();
+  if (typed.slot == k) text = typed.text;
   screen::LineEditLayout layout;
   layout.at = {row, kNameCol};
   layout.maxLength = static_cast<int>(kEditLength);
@@ -115,19 +140,29 @@ bool SaveSlot(int k, int row) {
   layout.controlAttr = 3;
   layout.onIdle = ShowClock;
   if (!screen::EditLine(layout, text)) {
-    screen::WriteChars({row, kNameCol}, ListEntry(slot));
+    ShowEntry(row, slot);
     return false;
   }
   // The field is 44 wide, a stored name may have 45 characters: Enter on
   // the name as it was keeps the whole name.
   if (text.size() == kEditLength && stored.size() > text.size() && stored.starts_with(text)) text = stored;
-  if (!text.empty()) SetDescription(text);
   StoredConfig saved = slot;
   for (int i = 1; i <= kElementCount; ++i) saved.Attr(i) = PackEntry(Program().Colors[i]);
   saved.SetName(text);
   // Only this slot is replaced, in the file as it is now: another session's
-  // saves of other slots stay.
-  UpdateStoredConfigs([&](StoredConfigs& slots) { slots[static_cast<size_t>(k)] = saved; });
+  // saves of other slots stay. While another session holds the file, the
+  // clock runs; when it held it for the whole wait, the slot stays as it was
+  // and the dialog open.
+  auto store = [&](StoredConfigs& slots) { slots[static_cast<size_t>(k)] = saved; };
+  if (!TryUpdateStoredConfigs(store, ShowClockNow)) {
+    typed = {k, text};
+    ShowEntry(row, slot);
+    screen::FlushKeyboard();  // what was typed during the wait
+    ShowErrorLine(std::string(kStoredFileName) + " is in use by another TINTMILL");
+    return false;
+  }
+  typed = {};
+  if (!text.empty()) SetDescription(text);
   return true;
 }
 
@@ -141,7 +176,8 @@ void LoadConfigurationDialog() {
 void SaveConfigurationDialog() {
   // Read anew, so the list shows what other sessions saved meanwhile.
   ReadStoredConfigs();
-  RunDialog("SAVE CONFIGURATION", SaveSlot);
+  TypedName typed;
+  RunDialog("SAVE CONFIGURATION", [&typed](int k, int row) { return SaveSlot(k, row, typed); });
 }
 
 }  // namespace tintmill

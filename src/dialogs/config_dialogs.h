@@ -8,7 +8,10 @@ namespace tintmill {
 // Re-reads Tintmill.Res, lists it and loads the chosen slot.
 void LoadConfigurationDialog();
 // Re-reads Tintmill.Res, lists it and saves the working set to the chosen
-// slot, replacing only that slot in the file as it is at the save.
+// slot, replacing only that slot in the file as it is at the save. When
+// another session holds the file for the whole wait, an ERROR box says so
+// and the dialog stays open, the slot as it was and the name typed kept for
+// the next Enter on it.
 void SaveConfigurationDialog();
 
 }  // namespace tintmill

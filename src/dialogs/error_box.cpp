@@ -1,8 +1,10 @@
-// The ERROR box of a missing colour file.
+// The ERROR boxes.
 #include "dialogs/error_box.h"
 
+#include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
+#include "state/clock.h"
 #include "state/popup_style.h"
 #include "state/state.h"
 
@@ -22,6 +24,25 @@ void ShowColorFileMissing() {
   while (!screen::IdleForKey()) {
   }
   screen::EraseTopWindow();
+}
+
+void ShowErrorLine(std::string_view text) {
+  // Frame, a blank row, the text, a blank row, frame; two blanks either side.
+  const int width = static_cast<int>(text.size()) + 6;
+  const int left = 1 + (screen::kCols - width) / 2;
+  const screen::Rect area{10, left, 14, left + width - 1};
+  if (!screen::OpenWindow(PopupWindow(area, "ERROR"))) return;
+  screen::Video& video = screen::VideoMemory();
+  const screen::CursorShape cursor = video.cursorShape;
+  screen::HideCursor();
+  uint8_t attr = EntryAttr(MENU_WINDOW);
+  screen::WriteText({12, left + 3}, text, attr);
+  constexpr std::string_view kPressAnyKey = "Press any key";
+  screen::WriteText({14, left + (width - static_cast<int>(kPressAnyKey.size())) / 2}, kPressAnyKey, attr);
+  FallingBeep();
+  if (ReadKeyWithClock() == screen::keys::kExtended) screen::ReadKey();  // the scan code too
+  screen::EraseTopWindow();
+  video.cursorShape = cursor;
 }
 
 }  // namespace tintmill

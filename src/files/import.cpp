@@ -94,6 +94,16 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   return out;
 }
 
+// The first free slot after slot `after`, going on from 1 after 20; 0 when
+// every slot holds a set.
+int NextFreeSlot(const StoredConfigs& slots, int after) {
+  for (int step = 1; step <= kSlotCount; ++step) {
+    int s = (after + step - 1) % kSlotCount + 1;
+    if (slots[static_cast<size_t>(s)].IsFree()) return s;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool CheckImportRequest(const ImportRequest& request, std::string& error) {
@@ -128,14 +138,12 @@ int ImportColorFiles(const ImportRequest& request) {
   if (anyReady) {
     UpdateStoredConfigs([&](StoredConfigs& slots) {
       // The first FILE goes to slot N when one is named; each further one
-      // to the next free slot after the one before.
+      // to the next free slot after the one before, from 1 again after 20.
       int after = request.slot ? request.slot - 1 : 0;
       for (size_t f = 0; f < outcomes.size(); ++f) {
         FileOutcome& o = outcomes[f];
         if (o.code) continue;
-        int k = f == 0 && request.slot ? request.slot : 0;
-        for (int s = after + 1; k == 0 && s <= kSlotCount; ++s)
-          if (slots[static_cast<size_t>(s)].IsFree()) k = s;
+        int k = f == 0 && request.slot ? request.slot : NextFreeSlot(slots, after);
         if (k == 0) {
           o.code = screen::kExitCantCreate;
           o.message = request.files[f] + " not stored: no free slot is left in " + StoredConfigsPath();

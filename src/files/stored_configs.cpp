@@ -32,11 +32,21 @@ std::string PackStoredConfigs(const StoredConfigs& slots) {
 namespace {
 
 constexpr mode_t kResMode = 0600;  // the stored sets are private
+int lockWaitMs = kLockWaitMs;
 
 // The lock every writer of Tintmill.Res takes: on the directory of the file
-// actually written (a link followed), which outlives the rename.
+// actually written (a link followed), which outlives the rename. Returns 0,
+// or kInUse when another session held it for the whole wait; any other
+// failure is fatal.
+int TakeDataDirLock(os::DirLock& lock, const std::string& path, const std::function<void()>& onWait = {}) {
+  int err = lock.Take(os::WrittenDirOf(path), lockWaitMs, onWait);
+  if (err && err != os::kInUse) os::FatalIoError("lock", path, err);
+  return err;
+}
+
+// The same, with kInUse fatal too.
 void LockDataDir(os::DirLock& lock, const std::string& path) {
-  if (int err = lock.Take(os::WrittenDirOf(path), kLockWaitMs)) os::FatalIoError("lock", path, err);
+  if (int err = TakeDataDirLock(lock, path)) os::FatalIoError("lock", path, err);
 }
 
 void WriteSlots(const std::string& path, const StoredConfigs& slots) {
@@ -54,7 +64,20 @@ int ReadSlots(const std::string& path, StoredConfigs& slots) {
   return 0;
 }
 
+// Under the lock: the file read anew (by its name as it is now: it may have
+// changed while this session waited), changed and written back.
+void ChangeLocked(const std::function<void(StoredConfigs&)>& change) {
+  std::string path = StoredConfigsPath();
+  StoredConfigs slots = Program().Stored;  // a missing file starts from memory
+  ReadSlots(path, slots);
+  change(slots);
+  WriteSlots(path, slots);
+  Program().Stored = slots;
+}
+
 }  // namespace
+
+void SetLockWaitMs(int ms) { lockWaitMs = ms; }
 
 void ReadStoredConfigs(bool createMissing) {
   std::string path = StoredConfigsPath();
@@ -88,12 +111,15 @@ void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
   std::string path = StoredConfigsPath();
   os::DirLock lock;
   LockDataDir(lock, path);
-  path = StoredConfigsPath();
-  StoredConfigs slots = Program().Stored;  // a missing file starts from memory
-  ReadSlots(path, slots);
-  change(slots);
-  WriteSlots(path, slots);
-  Program().Stored = slots;
+  ChangeLocked(change);
+}
+
+bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, const std::function<void()>& onWait) {
+  std::string path = StoredConfigsPath();
+  os::DirLock lock;
+  if (TakeDataDirLock(lock, path, onWait)) return false;
+  ChangeLocked(change);
+  return true;
 }
 
 void ApplySlot(const StoredConfig& slot, ColorSet& set) {

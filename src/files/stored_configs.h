@@ -23,6 +23,8 @@ std::string PackStoredConfigs(const StoredConfigs& slots);
 
 // How long a writer waits for another session's lock on the data directory.
 constexpr int kLockWaitMs = 10000;
+// Sets that wait (tests make it short); kLockWaitMs puts it back.
+void SetLockWaitMs(int ms);
 
 // Reads the 20 records into Program().Stored; a missing file is created first
 // from the slots in memory, under the lock and only if it is still missing
@@ -40,6 +42,10 @@ void WriteStoredConfigs();
 // when it is created); Program().Stored then holds what was written. So a
 // set another session saved meanwhile is kept. A failure is fatal.
 void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
+// The same, except that another session holding the lock for the whole wait
+// is no failure: false, and nothing is read, changed or written. onWait runs
+// on every pass of the wait.
+bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, const std::function<void()>& onWait);
 
 // Unpacks a slot's attributes into a set. It never clears a blink: callers
 // start from a set without any.

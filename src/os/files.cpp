@@ -391,7 +391,7 @@ DirLock::~DirLock() {
   if (fd_ >= 0) ::close(fd_);  // closing the descriptor lets the lock go
 }
 
-int DirLock::Take(const std::string& dir, int timeoutMs) {
+int DirLock::Take(const std::string& dir, int timeoutMs, const std::function<void()>& onWait) {
   if (fd_ >= 0) return 0;
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -412,6 +412,7 @@ int DirLock::Take(const std::string& dir, int timeoutMs) {
     }
     try {
       screen::CheckSignals();  // SIGINT and the like still end the program
+      if (onWait) onWait();
     } catch (...) {
       ::close(fd);
       throw;

@@ -123,8 +123,9 @@ class DirLock {
   DirLock(const DirLock&) = delete;
   DirLock& operator=(const DirLock&) = delete;
   // Takes the lock on dir, waiting up to timeoutMs; a signal that ends the
-  // program still ends it while it waits. Returns 0, kInUse or the errno.
-  int Take(const std::string& dir, int timeoutMs);
+  // program still ends it while it waits, and onWait (when given) runs on
+  // every pass of the wait. Returns 0, kInUse or the errno.
+  int Take(const std::string& dir, int timeoutMs, const std::function<void()>& onWait = {});
 
  private:
   int fd_ = -1;

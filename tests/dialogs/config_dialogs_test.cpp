@@ -3,6 +3,8 @@
 // and Esc do to the slots, the file, the working set and the Description.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/config_dialogs.h"
@@ -10,11 +12,14 @@
 #include "screen/headless.h"
 #include "state/state.h"
 #include "support/fixture.h"
+#include "support/held_lock.h"
 
 namespace tintmill {
 namespace {
 
 using testing::HeadlessTest;
+using testing::HeldDirLock;
+using testing::ShortLockWait;
 using testing::ScratchDir;
 
 class ConfigDialogsTest : public HeadlessTest {
@@ -304,6 +309,94 @@ TEST_F(ConfigDialogsTest, AFortyFiveCharacterNameSurvivesAnUneditedSave) {
   prog.Write("Tintmill.Res", PackStoredConfigs(file));
   SaveConfigurationDialog();
   EXPECT_EQ(Program().Stored[3].Name(), std::string(43, 'n'));
+}
+
+// Another session holds Tintmill.Res until this one's ERROR box is on the
+// screen; the screen as it was then is kept.
+struct ReleasedAtTheBox : screen::HeadlessBackend {
+  ReleasedAtTheBox(const std::string& script, const std::string& dir) : HeadlessBackend(script), lock(dir) {}
+  void Present(const screen::Video& video) override {
+    HeadlessBackend::Present(video);
+    if (!lock.Held() || screen::DumpText(video).find("in use by another TINTMILL") == std::string::npos) return;
+    box = video;
+    lock.Release();
+  }
+  HeldDirLock lock;
+  std::optional<screen::Video> box;
+};
+
+TEST_F(ConfigDialogsTest, ASaveThatFindsTheFileInUseKeepsTheDialogAndTheName) {
+  // Slot 4 (row 7) is chosen and named; the save waits for the lock. "xyz"
+  // is typed during the wait; <Down> closes the box.
+  const std::string save = "<Down><Down><Down><Enter>Gamma<Enter>xyz<wait 50ms><Down>";
+  struct Case {
+    const char* what;
+    const char* after;  // the keys after the box
+    bool saved;
+  } cases[] = {
+      {"the box closed: the dialog as it was", "", false},
+      {"Enter: the line editor on the name typed", "<Enter>", false},
+      {"Enter, Enter: saved", "<Enter><Enter>", true},
+      {"Esc: the dialog left, nothing saved", "<Esc>", false},
+  };
+  ShortLockWait wait;
+  std::unique_ptr<ReleasedAtTheBox> run;
+  for (const Case& c : cases) {
+    Begin("");
+    const std::string before = Res();
+    run = std::make_unique<ReleasedAtTheBox>(save + c.after, prog.Path());
+    ReleasedAtTheBox& backend = *run;
+    ASSERT_TRUE(backend.lock.Held());
+    screen::UseBackend(&backend);
+    backend.SetBudgetMs(5000);
+    if (c.saved || std::string(c.after) == "<Esc>")
+      SaveConfigurationDialog();
+    else
+      RunOpen(SaveConfigurationDialog);
+    // The box: frame on columns 17 and 64, rows 10 and 14, over the dialog.
+    ASSERT_TRUE(backend.box) << c.what;
+    const screen::Video& box = *backend.box;
+    EXPECT_EQ(screen::RowText(box, 10, 17, 64),
+              "┌" + testing::Repeat("─", 20) + "ERROR" + testing::Repeat("─", 21) + "┐");
+    EXPECT_EQ(screen::RowText(box, 11, 17, 64), "│" + std::string(46, ' ') + "│");
+    EXPECT_EQ(screen::RowText(box, 12, 17, 64), "│  Tintmill.Res is in use by another TINTMILL  │");
+    EXPECT_EQ(screen::RowText(box, 14, 17, 64),
+              "└" + testing::Repeat("─", 16) + "Press any key" + testing::Repeat("─", 17) + "┘");
+    EXPECT_EQ(box.at({10, 17}).attr, 0x0C);  // MENU BORDER
+    EXPECT_EQ(box.at({10, 38}).attr, 0x0E);  // MENU TITLE
+    EXPECT_EQ(box.at({12, 20}).attr, 0x07);  // MENU WINDOW
+    EXPECT_EQ(box.at({14, 34}).attr, 0x07);
+    EXPECT_EQ(screen::RowText(box, 3, 31, 48), "SAVE CONFIGURATION") << "the dialog beneath";
+    EXPECT_EQ(box.cursorShape, screen::CursorShape::Hidden);
+    ASSERT_EQ(backend.ShownAtTones().size(), 1u) << c.what;
+    EXPECT_NE(backend.ShownAtTones()[0].find("in use by another TINTMILL"), std::string::npos);
+    EXPECT_EQ(backend.Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));
+    EXPECT_TRUE(backend.ScriptDone()) << c.what << ": " << backend.RemainingScript();
+    if (c.saved) {
+      EXPECT_EQ(Program().Stored[4].Name(), "Gamma") << c.what;
+      EXPECT_EQ(Program().Description, "Gamma");
+      EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
+      EXPECT_EQ(screen::OpenWindowCount(), 0);
+      continue;
+    }
+    EXPECT_TRUE(Program().Stored[4].IsFree()) << c.what;
+    EXPECT_EQ(Program().Description, "NONE") << c.what;
+    EXPECT_EQ(Res(), before) << c.what;
+    if (std::string(c.after) == "<Esc>") {
+      EXPECT_EQ(screen::OpenWindowCount(), 0);
+      continue;
+    }
+    // The dialog still open, the box gone, the bar on slot 4; the typed keys
+    // went nowhere, nor did <Down>'s scan code.
+    EXPECT_EQ(screen::OpenWindowCount(), 1) << c.what;
+    EXPECT_EQ(BarRow(), 7) << c.what;
+    EXPECT_EQ(Row(12, 16, 64), " 9  *EMPTY*" + std::string(38, ' ')) << c.what;
+    if (std::string(c.after).empty())
+      EXPECT_EQ(Row(7, 16, 64), " 4  *EMPTY*" + std::string(38, ' ')) << "the slot unchanged";
+    else
+      EXPECT_EQ(Row(7, 16, 64), " 4  Gamma" + std::string(40, ' ')) << "the editor on the name typed";
+  }
+  screen::UseBackend(&Backend());  // before this run's backend goes
 }
 
 TEST_F(ConfigDialogsTest, WithoutAWindowTheDialogsReturnAtOnce) {

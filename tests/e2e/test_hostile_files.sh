@@ -2,8 +2,8 @@
 # Files set against the user: a planted GoldEd.Bak link, a FIFO in the place
 # of GoldEd.Cfg, Tintmill.Cfg, Tintmill.Res or GoldEd.Bak, a device node
 # (null or zero, made here in the scratch directory) behind a link, two
-# sessions saving different slots at once, a lock held by another session,
-# and INCLUDE lines that name the colour file in another case or a file that
+# sessions saving different slots at once, a lock held by another session
+# (the save dialog stays open), and INCLUDE lines that name the colour file in another case or a file that
 # is gone. Each ends within seconds with its message and exit code, nothing
 # changed, every node still a node.
 source "$(dirname "$0")/lib.sh"
@@ -198,22 +198,46 @@ save b 6 Beta; shows b "Update GoldEd ?"
 [ "$(stat -c %s "$RES")" = 1980 ] || fail "$CASE: Tintmill.Res is not 20 records"
 held "$CASE: both kept"
 
-CASE="Tintmill.Res locked by another session"
+CASE="Tintmill.Res locked by another session while the save dialog saves"
 cp "$RES" "$SCRATCH/res.before"
 session c
 flock "$PDIR" sleep 30 & holder=$!
 sleep 0.2
 began=$(date +%s)
 save c 7 Gamma
-for ((i = 0; i < 300; i++)); do [ -s "$SCRATCH/rc.c" ] && break; sleep 0.05; done
+# The clock runs during the wait; what is typed meanwhile goes nowhere.
+clock() { tm capture-pane -p -t c | sed -n 25p | grep -oE '[0-9]{2}:[0-9]{2}:[0-9]{2}' | tail -n 1; }
+sleep 1; tick1=$(clock)
+tm send-keys -t c xyz
+sleep 2; tick2=$(clock)
+[ -n "$tick1" ] && [ "$tick1" != "$tick2" ] || fail "$CASE: the clock stood still during the wait: '$tick1' '$tick2'"
+for ((i = 0; i < 300; i++)); do
+  tm capture-pane -p -t c | grep -qF "Tintmill.Res is in use by another TINTMILL" && break
+  sleep 0.05
+done
 took=$(( $(date +%s) - began ))
-kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null
-[ "$(cat "$SCRATCH/rc.c" 2>/dev/null)" = 5 ] || fail "$CASE: exit code $(cat "$SCRATCH/rc.c" 2>/dev/null)"
-tm capture-pane -p -J -t c | grep -qF "$RES is in use by another TINTMILL" || fail "$CASE: no message: $(tm capture-pane -p -t c)"
+tm capture-pane -p -t c | grep -qF "Tintmill.Res is in use by another TINTMILL" || fail "$CASE: no ERROR box: $(tm capture-pane -p -t c)"
 ((took >= 9 && took <= 13)) || fail "$CASE: it waited $took s"
+sleep 0.3
+tm capture-pane -p -t c | grep -qF "Press any key" || fail "$CASE: a key typed during the wait closed the box"
+[ -e "$SCRATCH/rc.c" ] && fail "$CASE: the program ended with $(cat "$SCRATCH/rc.c")"
 same "$RES" "$SCRATCH/res.before"
+kill "$(pgrep -P "$holder")" 2>/dev/null; wait "$holder" 2>/dev/null
+# A key closes the box: the dialog on slot 7, still free; Enter edits the
+# name typed, a second Enter saves it.
+tm send-keys -t c x
+for ((i = 0; i < 100; i++)); do tm capture-pane -p -t c | grep -qF "in use by another" || break; sleep 0.05; done
+tm capture-pane -p -t c | grep -qF "SAVE CONFIGURATION" || fail "$CASE: the dialog is gone: $(tm capture-pane -p -t c)"
+tm capture-pane -p -t c | grep -qF " 7  *EMPTY*" || fail "$CASE: slot 7 is not as it was: $(tm capture-pane -p -t c)"
+tm send-keys -t c Enter; shows c " 7  Gamma"
+tm send-keys -t c Enter; shows c "Update GoldEd ?"
+[ "$(res_name "$RES" 7)" = Gamma ] || fail "$CASE: slot 7 is '$(res_name "$RES" 7)'"
+[ "$(res_name "$RES" 5)" = Alpha ] && [ "$(res_name "$RES" 6)" = Beta ] || fail "$CASE: the other slots changed"
+tm send-keys -t c n; shows c "End TINTMILL ?"; tm send-keys -t c y
+for ((i = 0; i < 100; i++)); do [ -s "$SCRATCH/rc.c" ] && break; sleep 0.05; done
+[ "$(cat "$SCRATCH/rc.c" 2>/dev/null)" = 0 ] || fail "$CASE: exit code $(cat "$SCRATCH/rc.c" 2>/dev/null)"
 tm kill-server
-held "$CASE: waited 10 s, \"PATH is in use by another TINTMILL\", exit 5, the file as it was"
+held "$CASE: after 10 s the ERROR box, the session kept, the name typed saved once the lock was free"
 
 echo "$cases cases held"
 echo ok

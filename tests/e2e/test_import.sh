@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Colour sets imported with --import in a real run: two of the fixtures go to
 # slots 1 and 2, Load Configurations lists them by name and loads one, CHOOSE
-# picks only among them, and --pictures --slot N pictures an imported set.
+# picks only among them, --pictures --slot N pictures an imported set, and
+# with --slot 20 a second FILE goes on from slot 1.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
@@ -51,4 +52,19 @@ mkdir -p "$SCRATCH/pics"
 "$PROG" --pictures "$SCRATCH/pics" "$GDIR" --slot 2 </dev/null >/dev/null 2>"$SCRATCH/err" || fail "--pictures --slot 2: $(cat "$SCRATCH/err")"
 ls "$SCRATCH/pics"/*.png >/dev/null 2>&1 || fail "no pictures written"
 grep -laF "mono.cfg (TINTMILL Configuration #2)" "$SCRATCH/pics"/*.ans >/dev/null || fail "the pictures do not name slot 2's set"
+# Two FILEs with --slot 20: the first in 20, the second past 20 in the first
+# free slot from 1 on; in an empty Tintmill.Res and in this one (1 and 2 taken).
+mkdir -p "$SCRATCH/data2"
+for c in "$SCRATCH/data2:1" "$TINTMILL_HOME:3"; do
+  home=${c%:*} second=${c##*:}
+  out=$(cd "$SCRATCH" && TINTMILL_HOME=$home "$PROG" --import sets/harbour.cfg sets/mono.cfg --slot 20 2>"$SCRATCH/err" </dev/null)
+  rc=$?
+  [ "$rc" = 0 ] || fail "--import --slot 20 into $home ended with $rc: $(cat "$SCRATCH/err")"
+  grep -qF 'sets/harbour.cfg stored in slot 20 as "Harbour Lights"' <<<"$out" || fail "import said: $out"
+  grep -qF "sets/mono.cfg stored in slot $second as \"mono.cfg\"" <<<"$out" || fail "import said: $out"
+  [ "$(res_name "$home/Tintmill.Res" 20)" = "Harbour Lights" ] || fail "slot 20 of $home is '$(res_name "$home/Tintmill.Res" 20)'"
+  [ "$(res_name "$home/Tintmill.Res" "$second")" = "mono.cfg" ] || fail "slot $second of $home is '$(res_name "$home/Tintmill.Res" "$second")'"
+done
+for k in $(seq 2 19); do [ -z "$(res_name "$SCRATCH/data2/Tintmill.Res" "$k")" ] || fail "slot $k of data2 is taken"; done
+
 echo "PASS"

@@ -19,6 +19,7 @@
 #include "os/files.h"
 #include "state/state.h"
 #include "support/fixture.h"
+#include "support/held_lock.h"
 #include "support/run_program.h"
 
 namespace tintmill {
@@ -249,6 +250,13 @@ TEST_F(ImportTest, WhereEachSetGoes) {
   std::string c = dir.Write("c.cfg", "COLOR AREA WINDOW GREEN ON BLUE\n");
   std::map<int, std::string> twenty;
   for (int k = 1; k <= kSlotCount; ++k) twenty[k] = "set " + std::to_string(k);
+  // All twenty taken but the freed ones, then the stored ones over them.
+  auto twentyWith = [&](std::vector<int> freed, std::map<int, std::string> stored = {}) {
+    auto m = twenty;
+    for (int k : freed) m.erase(k);
+    for (const auto& [k, name] : stored) m[k] = name;
+    return m;
+  };
   struct Case {
     const char* what;
     std::map<int, std::string> before;
@@ -269,12 +277,24 @@ TEST_F(ImportTest, WhereEachSetGoes) {
        {{3, "a.cfg"}, {4, "four"}, {5, "b.cfg"}}},
       {"free slots before N are not used", {}, {{a, b}, 7, {}}, 0, {{7, "a.cfg"}, {8, "b.cfg"}}},
       {"NAME", {}, {{a}, 2, "Night"}, 0, {{2, "Night"}}},
-      {"no free slot after the one before",
+      {"past slot 20 on from slot 1",
        {{20, "last"}},
        {{a, b, c}, 18, {}},
-       73,
-       {{18, "a.cfg"}, {19, "b.cfg"}, {20, "last"}}},
+       0,
+       {{1, "c.cfg"}, {18, "a.cfg"}, {19, "b.cfg"}, {20, "last"}}},
+      {"slot 20, then slot 1", {}, {{a, b}, 20, {}}, 0, {{1, "b.cfg"}, {20, "a.cfg"}}},
+      {"after the wrap, taken slots skipped up to the one free",
+       twentyWith({4, 17}),
+       {{a, b, c}, 19, {}},
+       0,
+       twentyWith({}, {{19, "a.cfg"}, {4, "b.cfg"}, {17, "c.cfg"}})},
+      {"no slot free but N itself", twentyWith({9}), {{a, b}, 9, {}}, 73, twentyWith({}, {{9, "a.cfg"}})},
       {"no free slot at all", twenty, {{a}, 0, {}}, 73, twenty},
+      {"the first free from 1 without --slot, around 20",
+       twentyWith({2, 20}),
+       {{a, b, c}, 0, {}},
+       73,
+       twentyWith({}, {{2, "a.cfg"}, {20, "b.cfg"}})},
       {"slot N even when all are taken",
        twenty,
        {{a}, 5, {}},
@@ -337,6 +357,24 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
                      " stored in slot 1 as \"good.cfg\" (1 element set)\n"
                      "TINTMILL: " +
                      good + " stored in slot 2 as \"good.cfg\" (1 element set)\n");
+}
+
+// Another session holds Tintmill.Res for the whole wait: "PATH is in use by
+// another TINTMILL", exit 5, the file as it was.
+TEST_F(ImportTest, TintmillResInUseEndsWithFive) {
+  std::string a = dir.Write("a.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
+  dir.Write("Tintmill.Res", RecordFile({{3, "three"}}));
+  testing::ShortLockWait wait;
+  testing::HeldDirLock lock(dir.Path());
+  ASSERT_TRUE(lock.Held());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  int code = ExitCodeOf([&] { ImportColorFiles({{a}, 0, {}}); });
+  std::string out = ::testing::internal::GetCapturedStdout(), err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(err, dir.Path() + "Tintmill.Res is in use by another TINTMILL\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(dir.Read("Tintmill.Res"), RecordFile({{3, "three"}}));
 }
 
 // ---- the built program ----------------------------------------------------
