@@ -169,13 +169,14 @@ bool SaveSlot(int k, int row, TypedName& typed) {
 }  // namespace
 
 void LoadConfigurationDialog() {
-  ReadStoredConfigs();
+  TryReadStoredConfigs(ShowClockNow);
   RunDialog("LOAD CONFIGURATION", LoadSlot);
 }
 
 void SaveConfigurationDialog() {
-  // Read anew, so the list shows what other sessions saved meanwhile.
-  ReadStoredConfigs();
+  // Read anew, so the list shows what other sessions saved meanwhile. A
+  // missing file held by another session is made by the save itself.
+  TryReadStoredConfigs(ShowClockNow);
   TypedName typed;
   RunDialog("SAVE CONFIGURATION", [&typed](int k, int row) { return SaveSlot(k, row, typed); });
 }

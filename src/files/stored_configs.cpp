@@ -79,15 +79,24 @@ void ChangeLocked(const std::function<void(StoredConfigs&)>& change) {
 
 void SetLockWaitMs(int ms) { lockWaitMs = ms; }
 
-void ReadStoredConfigs(bool createMissing) {
+namespace {
+
+// The slots read into memory; a missing file is created first when create
+// is set, under the lock. Gives false, memory unchanged, when another session
+// held the lock for the whole wait and onWait is set (the dialogs go on with
+// the slots they have); without onWait that is fatal.
+bool ReadSlotsIntoMemory(bool create, const std::function<void()>& onWait) {
   std::string path = StoredConfigsPath();
   StoredConfigs slots{};
   int err = ReadSlots(path, slots);
   // Only a missing file is created: one that exists but cannot be opened
   // would otherwise be replaced, and every stored set with it.
-  if (err == ENOENT && createMissing) {
+  if (err == ENOENT && create) {
     os::DirLock lock;
-    LockDataDir(lock, path);
+    if (!onWait)
+      LockDataDir(lock, path);
+    else if (TakeDataDirLock(lock, path, onWait))
+      return false;
     path = StoredConfigsPath();
     // Another session may have made it while this one waited.
     err = ReadSlots(path, slots);
@@ -98,7 +107,14 @@ void ReadStoredConfigs(bool createMissing) {
   }
   if (err) os::FatalIoError("read", path, err);
   Program().Stored = slots;
+  return true;
 }
+
+}  // namespace
+
+void ReadStoredConfigs(bool createMissing) { ReadSlotsIntoMemory(createMissing, {}); }
+
+bool TryReadStoredConfigs(const std::function<void()>& onWait) { return ReadSlotsIntoMemory(true, onWait); }
 
 void WriteStoredConfigs() {
   std::string path = StoredConfigsPath();

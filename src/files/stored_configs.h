@@ -32,6 +32,10 @@ void SetLockWaitMs(int ms);
 // that exists but cannot be read, holds fewer than 20 records or is no
 // regular file is a fatal I/O error (nothing is overwritten).
 void ReadStoredConfigs(bool createMissing = true);
+// The same for the dialogs: when the file is missing and another session
+// holds the lock for the whole wait (onWait runs on each pass of it), the
+// slots in memory stay and it gives false; the session goes on.
+bool TryReadStoredConfigs(const std::function<void()>& onWait);
 // Replaces the file with the 20 slots in memory (a safe replace, under the
 // lock); a failure is fatal. Only for slots just read from the file.
 void WriteStoredConfigs();

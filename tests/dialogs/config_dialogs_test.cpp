@@ -3,6 +3,7 @@
 // and Esc do to the slots, the file, the working set and the Description.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -397,6 +398,30 @@ TEST_F(ConfigDialogsTest, ASaveThatFindsTheFileInUseKeepsTheDialogAndTheName) {
       EXPECT_EQ(Row(7, 16, 64), " 4  Gamma" + std::string(40, ' ')) << "the editor on the name typed";
   }
   screen::UseBackend(&Backend());  // before this run's backend goes
+}
+
+// A missing Tintmill.Res is made when a dialog opens; while another session
+// holds the lock for the whole wait, the dialog opens on the slots in memory
+// instead of ending the session, and the save makes the file once it is free.
+TEST_F(ConfigDialogsTest, AMissingFileUnderAnotherSessionsLockStillOpensTheDialogs) {
+  ShortLockWait wait;
+  for (auto dialog : {LoadConfigurationDialog, SaveConfigurationDialog}) {
+    Begin("");
+    ASSERT_EQ(std::remove((prog.Path() + "Tintmill.Res").c_str()), 0);
+    HeldDirLock other(prog.Path());
+    ASSERT_TRUE(other.Held());
+    RunOpen(dialog);
+    EXPECT_EQ(screen::OpenWindowCount(), 1);
+    EXPECT_EQ(Row(6, 20, 25), "Sunset") << "the slots in memory";
+    EXPECT_FALSE(prog.Exists("Tintmill.Res"));
+  }
+  Begin("<Down><Enter>Delta<Enter>");
+  ASSERT_EQ(std::remove((prog.Path() + "Tintmill.Res").c_str()), 0);
+  SaveConfigurationDialog();
+  StoredConfigs back{};
+  ASSERT_TRUE(UnpackStoredConfigs(Res(), back));
+  EXPECT_EQ(back[2].Name(), "Delta");
+  EXPECT_EQ(back[3].Name(), "Sunset");
 }
 
 TEST_F(ConfigDialogsTest, WithoutAWindowTheDialogsReturnAtOnce) {
