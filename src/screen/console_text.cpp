@@ -5,8 +5,8 @@
 
 #include <iconv.h>
 #include <langinfo.h>
-#include <locale.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 
@@ -132,10 +132,14 @@ std::string ConsoleCharset::Encode(std::string_view utf8) const {
 ConsoleCharset ConsoleCharsetOfLocale() {
   std::string name = LocaleName();
   if (name.empty() || name == "C" || name == "POSIX") return {};
-  locale_t locale = newlocale(LC_CTYPE_MASK, name.c_str(), static_cast<locale_t>(0));
-  if (locale == static_cast<locale_t>(0)) return {};
-  std::string codeset = nl_langinfo_l(CODESET, locale);
-  freelocale(locale);
+  // The character type of the locale is taken for a moment (the program
+  // runs one thread), then the one in force before is put back; newlocale
+  // would do without, but leaks its search path when LOCPATH is set.
+  const char* before = std::setlocale(LC_CTYPE, nullptr);
+  std::string saved = before ? before : "C";
+  if (std::setlocale(LC_CTYPE, name.c_str()) == nullptr) return {};
+  std::string codeset = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, saved.c_str());
   if (codeset == "UTF-8") return {};
   return ConsoleCharset(codeset);
 }

@@ -45,7 +45,7 @@ constexpr std::string_view kNearestAscii[16] = {
     "CueaaaaceeeiiiAA",
     "EaAooouuyOUcLYPf",
     "aiounNao?--?\?!<>",
-    "###|+++++|++++++",
+    "###|++++++|+++++",
     "++++-++++++++-++",
     "+++++++++++#####",
     "asGpSsutFOOd?fen",
