@@ -8,6 +8,7 @@
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "screen/console_text.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -244,7 +245,7 @@ bool ReadColorFile(const std::string& name) {
   if (!os::CanOpenForReading(path)) return false;
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
   if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
+  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", screen::Quoted(note).c_str());
   return true;
 }
 

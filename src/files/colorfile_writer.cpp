@@ -79,7 +79,8 @@ namespace {
 [[noreturn]] void AbortUpdate(const std::string& path, const std::string& what, int code) {
   screen::ConsoleClear();
   screen::ConsoleToErrors();
-  screen::ConsoleWriteLn(screen::Cp437(path) + what);
+  screen::ConsoleWriteHost(path);
+  screen::ConsoleWriteLn(screen::Cp437(what));
   screen::ConsoleWriteLn("Program aborted");
   screen::EndProgram(code);
 }

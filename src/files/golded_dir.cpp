@@ -10,7 +10,6 @@
 #include "os/files.h"
 #include "os/process.h"
 #include "screen/console.h"
-#include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
@@ -81,8 +80,9 @@ void AbortNoGoldedCfg() {
   screen::ConsoleClear();
   screen::ConsoleToErrors();
   screen::ConsoleWriteLn();
-  // The console shows code page 437; the path is the file system's UTF-8.
-  screen::ConsoleWriteLn("           Could not find GoldEd.Cfg in " + screen::Cp437(p.GoldedDir));
+  screen::ConsoleWrite("           Could not find GoldEd.Cfg in ");
+  screen::ConsoleWriteHost(p.GoldedDir);
+  screen::ConsoleWriteLn();
   screen::ConsoleFlexWrite({2, 3}, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn("  You have to specify path to your GoldEd directory");
   screen::ConsoleWriteLn("  For example TINTMILL C:\\GOLDED.");

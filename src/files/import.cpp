@@ -11,6 +11,7 @@
 #include "files/stored_configs.h"
 #include "model/colorset.h"
 #include "os/files.h"
+#include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
@@ -75,7 +76,8 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   ColorSet set;
   SetDefaultColors(set);
   ColorFileReading reading = ReadColorFileAt(path, set);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s: %s\n", path.c_str(), note.c_str());
+  for (const std::string& note : reading.notes)
+    std::fprintf(stderr, "TINTMILL: %s: %s\n", screen::Quoted(path).c_str(), screen::Quoted(note).c_str());
   if (reading.notRegular) {
     out.code = screen::kExitAccessDenied;
     out.message = path + " is not a regular file";
@@ -158,12 +160,14 @@ int ImportColorFiles(const ImportRequest& request) {
   for (size_t f = 0; f < outcomes.size(); ++f) {
     const FileOutcome& o = outcomes[f];
     if (o.code) {
-      std::fprintf(stderr, "TINTMILL: %s; nothing stored for it\n", o.message.c_str());
+      // The message is the program's own text around paths: quoted as a whole.
+      std::fprintf(stderr, "TINTMILL: %s; nothing stored for it\n", screen::Quoted(o.message).c_str());
       if (code == 0) code = o.code;
       continue;
     }
-    std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d element%s set)\n", request.files[f].c_str(), o.slot,
-                screen::Utf8(o.record.Name()).c_str(), o.elements, o.elements == 1 ? "" : "s");
+    std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d element%s set)\n",
+                screen::Quoted(request.files[f]).c_str(), o.slot, screen::ShownName(o.record.Name()).c_str(),
+                o.elements, o.elements == 1 ? "" : "s");
     std::fflush(stdout);  // in order with the messages on standard error
   }
   return code;

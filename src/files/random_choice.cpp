@@ -46,7 +46,8 @@ void Report(int fileSlot, const std::string& name) {
   screen::ConsoleWrite(" Picked Color Configuration #" + std::to_string(fileSlot), 15);
   screen::ConsoleWriteLn();
   screen::ConsoleGoto({screen::ConsoleRow(), 2});
-  screen::ConsoleWrite(" " + name, 15);
+  screen::ConsoleWrite(" ", 15);
+  screen::ConsoleWriteName(name, 15);
   screen::ConsoleWriteLn();
   screen::ConsoleWriteLn("  Sigrid Holmvik 94");
   screen::ConsoleWriteLn();

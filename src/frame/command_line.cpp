@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "model/colorset.h"
+#include "screen/console_text.h"
 
 namespace tintmill {
 
@@ -70,7 +71,8 @@ bool ReadSlot(const std::string& text, int& slot) {
   return true;
 }
 
-std::string Quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word of the command line in a message: quoted, its control bytes shown.
+std::string Quoted(std::string_view word) { return "'" + screen::Quoted(word) + "'"; }
 
 }  // namespace
 

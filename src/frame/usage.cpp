@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen/console_text.h"
+
 namespace tintmill {
 
 std::string VersionText() {
@@ -73,7 +75,7 @@ std::string UsageText() {
 
 int WriteInfo(const std::string& text) {
   errno = 0;
-  bool ok = std::fputs(text.c_str(), stdout) >= 0;
+  bool ok = std::fputs(screen::ConsoleText(text).c_str(), stdout) >= 0;
   ok = std::fflush(stdout) == 0 && ok;
   if (ok && !std::ferror(stdout)) return 0;
   int err = errno;

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "os/process.h"
+#include "screen/console_text.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/temp_note.h"
@@ -463,11 +464,11 @@ std::string ReasonOf(int err) {
 void FatalIoError(std::string_view operation, const std::string& path, int err) {
   if (err == kInUse) {
     screen::CurrentBackend().EndSession();
-    std::fputs((path + " is in use by another TINTMILL\n").c_str(), stderr);
+    std::fputs((screen::Quoted(path) + " is in use by another TINTMILL\n").c_str(), stderr);
     screen::EndProgram(screen::kExitAccessDenied);
   }
   if (err == kNotRegular) operation = "open";
-  std::string line = "TINTMILL: " + std::string(operation) + " " + path + ": " + ReasonOf(err) + "\n";
+  std::string line = "TINTMILL: " + std::string(operation) + " " + screen::Quoted(path) + ": " + ReasonOf(err) + "\n";
   // Leave the full-screen session first so the message lands on a normal terminal.
   screen::CurrentBackend().EndSession();
   std::fputs(line.c_str(), stderr);
@@ -476,7 +477,7 @@ void FatalIoError(std::string_view operation, const std::string& path, int err) 
 
 void FatalNotRegular(const std::string& path, bool aborted) {
   screen::CurrentBackend().EndSession();
-  std::string text = path + " is not a regular file\n";
+  std::string text = screen::Quoted(path) + " is not a regular file\n";
   if (aborted) text += "Program aborted\n";
   std::fputs(text.c_str(), stderr);
   screen::EndProgram(screen::kExitAccessDenied);

@@ -10,6 +10,7 @@
 #include "model/contrast.h"
 #include "os/files.h"
 #include "pictures/pictures.h"
+#include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
@@ -157,7 +158,7 @@ void RunGallery(const std::string& outDir, const std::string& executableDir) {
   for (const GallerySet& set : sets) WritePictures(set, dir);
   std::string index = dir + "index.html";
   if (int err = os::ReplaceFile(index, GalleryPage(sets), 0644)) os::FatalIoError("write", index, err);
-  std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), index.c_str());
+  std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), screen::Quoted(index).c_str());
   screen::EndProgram(screen::kExitOk);
 }
 
@@ -169,13 +170,13 @@ void RunCheck(int slot, const std::string& executableDir) {
   } else {
     if (HaveStoredConfigs()) ReadStoredConfigs(false);
     if (!HaveStoredConfigs() || Program().Stored[static_cast<size_t>(slot)].IsFree()) {
-      std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", slot, StoredConfigsPath().c_str());
+      std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", slot, screen::Quoted(StoredConfigsPath()).c_str());
       screen::EndProgram(screen::kExitNoStoredSet);
     }
     set = StoredSet(slot);
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
-  for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
+  for (const std::string& warning : warnings) std::printf("%s\n", screen::ConsoleText(screen::Utf8(warning)).c_str());
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fputs("tintmill: write error on standard output\n", stderr);
     screen::EndProgram(screen::kExitLowContrast);

@@ -12,6 +12,7 @@
 #include "model/colorset.h"
 #include "os/files.h"
 #include "pictures/picture.h"
+#include "screen/console_text.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/clock.h"
@@ -29,7 +30,8 @@ void UseColorFile() {
   std::optional<std::string> description;
   if (!ReadDataDirColorFile(Program().Colors, description)) {
     std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
+    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n",
+                 screen::Quoted(path).c_str());
     return;
   }
   if (description) SetDescription(*description);
@@ -41,7 +43,7 @@ void UseSlot(int k) {
   ReadStoredConfigs(false);
   const StoredConfig& slot = p.Stored[static_cast<size_t>(k)];
   if (slot.IsFree()) {
-    std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, StoredConfigsPath().c_str());
+    std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, screen::Quoted(StoredConfigsPath()).c_str());
     screen::EndProgram(screen::kExitNoStoredSet);
   }
   p.Colors.Clear();
@@ -68,7 +70,7 @@ bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description
   if (!os::CanOpenForReading(path)) return false;
   ColorFileReading reading = ReadColorFileAt(path, set);
   if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
+  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", screen::Quoted(note).c_str());
   description = ColorFileDescription(reading.text);
   return true;
 }
@@ -76,7 +78,8 @@ bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description
 void WritePng(const std::string& path) {
   std::string png, error;
   if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
-    std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", screen::Quoted(path).c_str(),
+                 screen::Quoted(error).c_str());
     screen::EndProgram(screen::kExitSoftware);
   }
   WriteOrDie(path, png);
@@ -110,7 +113,7 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
   else
     UseColorFile();
   for (const Picture& picture : PictureList()) WritePicture(picture, outDir);
-  std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), outDir.c_str());
+  std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), screen::Quoted(outDir).c_str());
   screen::EndProgram(screen::kExitOk);
 }
 

@@ -1,7 +1,8 @@
 // The console: the text the program leaves in the user's terminal after the
 // full-screen session (the exit banner, abort messages, the CHOOSE report).
 // Text placed at a position of the DOS screen becomes line `row` of the
-// output, reached with column - 1 blanks; it is written out as UTF-8 lines.
+// output, reached with column - 1 blanks; it is written out as lines in the
+// console's charset (UTF-8 unless the locale names another).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -27,6 +28,10 @@ int ConsoleRow();
 // Writes text at the console cursor in the text colour (or attr) and moves the cursor on.
 void ConsoleWrite(std::string_view cp437);
 void ConsoleWrite(std::string_view cp437, uint8_t attr);
+// Writes a host string (a path, say) or a stored name (code page 437) as
+// messages show them (see console_text.h).
+void ConsoleWriteHost(std::string_view host);
+void ConsoleWriteName(std::string_view cp437, uint8_t attr);
 // Writes text, then moves to the start of the next line.
 void ConsoleWriteLn(std::string_view cp437 = {});
 // The flex write of the kit, onto the console.

@@ -29,6 +29,29 @@ constexpr char32_t kChart[256] = {
 };
 // clang-format on
 
+// The nearest ASCII character of each glyph, for a charset that has neither
+// the glyph nor a line-drawing set: box lines as '-', '|' and '+', shades and
+// blocks as '#', letters without their marks; '?' where nothing is near.
+// Bytes 0x20 to 0x7E are ASCII themselves.
+constexpr std::string_view kNearestAscii[16] = {
+    " oo????*#o#????*",
+    "><|!??#|^v><+-^v",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "CueaaaaceeeiiiAA",
+    "EaAooouuyOUcLYPf",
+    "aiounNao?--?\?!<>",
+    "###|++++++|+++++",
+    "++++-++++++++-++",
+    "+++++++++++#####",
+    "asGpSsutFOOd?fen",
+    "=+><||/~o..vn2# ",
+};
+
 const std::unordered_map<char32_t, uint8_t>& ReverseChart() {
   // clang-format off
   static const auto* map = [] {
@@ -58,6 +81,20 @@ int Cp437Of(char32_t ch) {
   const auto& map = ReverseChart();
   auto it = map.find(ch);
   return it == map.end() ? -1 : it->second;
+}
+
+char NearestAscii(char32_t ch) {
+  if (ch >= 0x20 && ch < 0x7F) return static_cast<char>(ch);
+  int b = Cp437Of(ch);
+  if (b < 0) {
+    // Box lines and blocks of Unicode that code page 437 does not draw.
+    if (ch >= 0x2500 && ch < 0x2580) return '+';
+    if (ch >= 0x2580 && ch < 0x25A0) return '#';
+    return '?';
+  }
+  if (b >= 0x20 && b < 0x7F) return static_cast<char>(b);
+  if (b == 0x7F) return '?';
+  return kNearestAscii[b >> 4][static_cast<size_t>(b & 0x0F)];
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {

@@ -15,6 +15,10 @@ char32_t GlyphOf(uint8_t byte);
 // The CP437 byte for a Unicode character, or -1 when code page 437 has none.
 int Cp437Of(char32_t ch);
 
+// The nearest ASCII character of a glyph (a box line '-', '|' or '+', a block
+// '#', a letter without its marks), '?' when none is near.
+char NearestAscii(char32_t ch);
+
 // The number of characters of UTF-8 text, for checks on source literals.
 constexpr int Utf8Length(std::string_view utf8) {
   int n = 0;

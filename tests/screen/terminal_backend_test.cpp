@@ -114,6 +114,9 @@ TEST(TerminalType, EachCauseHasItsOwnMessage) {
     EXPECT_NE(line.find(c.says), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
   }
+  // TERM is the user's own string: its escape bytes show in caret form.
+  EXPECT_NE(NoSessionMessage(NoSessionCause::TermUnknown, "vt\x1b[2J\n").find("type 'vt^[[2J^J' (TERM)"),
+            std::string::npos);
 }
 
 TEST(TerminalMemory, FigureIsMemAvailableCappedAtThreeDigits) {

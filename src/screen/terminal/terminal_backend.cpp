@@ -41,6 +41,7 @@
 #include <string_view>
 #include <utility>
 
+#include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/keydecode.h"
 #include "screen/temp_note.h"
@@ -69,7 +70,7 @@ std::string WindowSizeRequest(int rows, int cols) {
 }
 
 std::string NoSessionMessage(NoSessionCause cause, std::string_view term) {
-  std::string name(term);
+  std::string name = Quoted(term);
   switch (cause) {
     case NoSessionCause::InputNotTerminal: return "TINTMILL needs a terminal: standard input is not a terminal";
     case NoSessionCause::OutputNotTerminal: return "TINTMILL needs a terminal: standard output is not a terminal";
