@@ -14,6 +14,7 @@
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/standard_output.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -156,7 +157,7 @@ int ImportColorFiles(const ImportRequest& request) {
     }
     std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d element%s set)\n", request.files[f].c_str(), o.slot,
                 screen::Utf8(o.record.Name()).c_str(), o.elements, o.elements == 1 ? "" : "s");
-    std::fflush(stdout);  // in order with the messages on standard error
+    screen::FlushStandardOutput();  // in order with the messages on standard error
   }
   return code;
 }

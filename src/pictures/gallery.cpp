@@ -13,6 +13,7 @@
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/standard_output.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -188,11 +189,7 @@ void RunCheck(int slot, const std::string& executableDir) {
     set = StoredSet(slot);
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
-  for (const std::string& warning : warnings) std::printf("%s\n", screen::Utf8(warning).c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("tintmill: write error on standard output\n", stderr);
-    screen::EndProgram(screen::kExitLowContrast);
-  }
+  for (const std::string& warning : warnings) screen::WriteStandardOutput(screen::Utf8(warning) + "\n");
   screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 
