@@ -433,6 +433,9 @@ OutputDir::~OutputDir() {
 int OutputDir::Open(const std::string& dir) {
   if (int err = MakeDirs(dir, 0755)) return err;
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that may be written but not listed still takes the outputs
+  // (only its flush to disk is then left to the system).
+  if (fd < 0 && errno == EACCES) fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
