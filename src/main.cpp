@@ -15,6 +15,7 @@
 #include "pictures/gallery.h"
 #include "pictures/pictures.h"
 #include "screen/exit_codes.h"
+#include "screen/fatal_signals.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -100,6 +101,8 @@ constexpr Runner kRunners[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every mode: a write that fails is an error, and a fatal signal leaves no temporary file.
+  screen::InstallFatalSignalHandling();
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine line;
   std::string error;

@@ -15,6 +15,7 @@
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/standard_output.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -168,7 +169,7 @@ int ImportColorFiles(const ImportRequest& request) {
     std::printf("TINTMILL: %s stored in slot %d as \"%s\" (%d element%s set)\n",
                 screen::Quoted(request.files[f]).c_str(), o.slot, screen::ShownName(o.record.Name()).c_str(),
                 o.elements, o.elements == 1 ? "" : "s");
-    std::fflush(stdout);  // in order with the messages on standard error
+    screen::FlushStandardOutput();  // in order with the messages on standard error
   }
   return code;
 }

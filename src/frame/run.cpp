@@ -8,6 +8,7 @@
 #include "screen/console.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/standard_output.h"
 
 namespace tintmill {
 
@@ -28,7 +29,7 @@ int RunToEnd(screen::Backend& backend, const std::function<void()>& run) {
   }
   backend.EndSession();
   screen::FlushConsole();
-  return code;
+  return screen::FinishStandardOutput(code);
 }
 
 }  // namespace tintmill

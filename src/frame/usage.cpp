@@ -1,11 +1,8 @@
 // The texts of --help and --version.
 #include "frame/usage.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "screen/console_text.h"
+#include "screen/standard_output.h"
 
 namespace tintmill {
 
@@ -74,13 +71,8 @@ std::string UsageText() {
 }
 
 int WriteInfo(const std::string& text) {
-  errno = 0;
-  bool ok = std::fputs(screen::ConsoleText(text).c_str(), stdout) >= 0;
-  ok = std::fflush(stdout) == 0 && ok;
-  if (ok && !std::ferror(stdout)) return 0;
-  int err = errno;
-  std::fprintf(stderr, "tintmill: write error on standard output: %s\n", err ? std::strerror(err) : "unknown error");
-  return 1;
+  screen::WriteStandardOutput(screen::ConsoleText(text));
+  return screen::FinishStandardOutput(0);
 }
 
 }  // namespace tintmill

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -308,28 +309,52 @@ mode_t Umask() {
   return mask;
 }
 
+// The directory a new file is made in: open as fd, the names in it then
+// relative to it; or, with fd AT_FDCWD, the directory at path, the names
+// then paths.
+struct NewFileDir {
+  int fd;
+  std::string path;
+};
+
+// Makes a new file of mode 0600 named ".tintmill-" and six random
+// characters in dir, never one that exists; its name into name. Gives the
+// descriptor, or -1 with errno set.
+int MakeTempFile(const NewFileDir& dir, std::string& name) {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string prefix = dir.fd != AT_FDCWD ? "" : dir.path == "/" ? "/" : dir.path + "/";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    name = prefix + ".tintmill-";
+    for (unsigned char r : random) name += kChars[r % (sizeof kChars - 1)];
+    int fd = ::openat(dir.fd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 // Writes a new temporary file in dir, flushes it to disk and renames it to
-// target, then flushes dir. old is the file replaced (for its owner), when
-// there is one. Returns 0 or the error; the temporary file never stays.
-int WriteAndRename(const std::string& dir, const std::string& target, const ContentWriter& write, mode_t mode,
+// target (a name in dir), then flushes dir. old is the file replaced (for
+// its owner), when there is one. Returns 0 or the error; the temporary file
+// never stays.
+int WriteAndRename(const NewFileDir& dir, const std::string& target, const ContentWriter& write, mode_t mode,
                    const struct stat* old) {
-  std::string tmpl = (dir == "/" ? std::string("/") : dir + "/") + ".tintmill-XXXXXX";
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
+  std::string name;
   SignalsHeld held;
   // No signal comes between the file's making and its noting, so a fatal
   // one always finds it noted and removes it.
   sigset_t all, before;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
-  int fd = ::mkstemp(name.data());
+  int fd = MakeTempFile(dir, name);
   int madeErr = errno;
-  if (fd >= 0) screen::NoteTempFile(name.data());
+  if (fd >= 0) screen::NoteTempFile(name.c_str(), dir.fd);
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) return madeErr;
   auto fail = [&](int err, bool open) {
     if (open) ::close(fd);
-    ::unlink(name.data());
+    ::unlinkat(dir.fd, name.c_str(), 0);
     screen::NoteTempFile(nullptr);
     return err;
   };
@@ -339,10 +364,27 @@ int WriteAndRename(const std::string& dir, const std::string& target, const Cont
     (void)::fchown(fd, old->st_uid, old->st_gid);  // kept where the program may set it
   if (::fsync(fd) != 0) return fail(errno, true);
   if (::close(fd) != 0) return fail(errno, false);
-  if (::rename(name.data(), target.c_str()) != 0) return fail(errno, false);
+  if (::renameat(dir.fd, name.c_str(), dir.fd, target.c_str()) != 0) return fail(errno, false);
   screen::NoteTempFile(nullptr);
-  SyncDir(dir);
+  if (dir.fd == AT_FDCWD)
+    SyncDir(dir.path);
+  else
+    ::fsync(dir.fd);
   return 0;
+}
+
+// 0 when a new file may take the entry target of dir: none is there, or a
+// regular file or a symbolic link (dangling or not); else kNotRegular.
+int CheckEntryAt(const NewFileDir& dir, const std::string& target) {
+  struct stat lst;
+  if (::fstatat(dir.fd, target.c_str(), &lst, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  return S_ISREG(lst.st_mode) || S_ISLNK(lst.st_mode) ? 0 : kNotRegular;
+}
+
+// Replaces the entry target of dir itself: the rename does not follow a link.
+int ReplaceEntryAt(const NewFileDir& dir, const std::string& target, const ContentWriter& write, mode_t mode) {
+  if (int err = CheckEntryAt(dir, target)) return err;
+  return WriteAndRename(dir, target, write, mode, nullptr);
 }
 
 // The safe replace; a forced mode is given to the file even when it existed.
@@ -360,7 +402,7 @@ int Replace(const std::string& path, const ContentWriter& write, mode_t newMode,
   // A FIFO, device or directory is never renamed over.
   if (exists && !S_ISREG(st.st_mode)) return kNotRegular;
   mode_t mode = forceMode ? newMode : exists ? (st.st_mode & 07777) : (newMode & ~Umask());
-  return WriteAndRename(DirOf(target), target, write, mode, exists ? &st : nullptr);
+  return WriteAndRename({AT_FDCWD, DirOf(target)}, target, write, mode, exists ? &st : nullptr);
 }
 
 ContentWriter WriterOf(std::string_view data) {
@@ -382,10 +424,30 @@ int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t 
 }
 
 int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode) {
-  struct stat lst;
-  if (::lstat(path.c_str(), &lst) == 0 && !S_ISREG(lst.st_mode) && !S_ISLNK(lst.st_mode)) return kNotRegular;
-  // The rename replaces the entry itself: a link is not followed.
-  return WriteAndRename(DirOf(path), path, write, mode, nullptr);
+  return ReplaceEntryAt({AT_FDCWD, DirOf(path)}, path, write, mode);
+}
+
+OutputDir::~OutputDir() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int OutputDir::Open(const std::string& dir) {
+  if (int err = MakeDirs(dir, 0755)) return err;
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that may be written but not listed still takes the outputs
+  // (only its flush to disk is then left to the system).
+  if (fd < 0 && errno == EACCES) fd = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  path_ = dir.back() == '/' ? dir : dir + '/';
+  return 0;
+}
+
+int OutputDir::Check(const std::string& name) const { return CheckEntryAt({fd_, path_}, name); }
+
+int OutputDir::Write(const std::string& name, std::string_view data) const {
+  return ReplaceEntryAt({fd_, path_}, name, WriterOf(data), 0666 & ~Umask());
 }
 
 DirLock::~DirLock() {

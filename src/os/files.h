@@ -111,6 +111,35 @@ int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t 
 // touched; anything else there gives kNotRegular and nothing is changed.
 int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode);
 
+// A folder the program writes its outputs into. It is opened once (a link
+// to a directory followed then), and every output is written in the
+// directory so opened, even when its path names another one meanwhile.
+class OutputDir {
+ public:
+  OutputDir() = default;
+  ~OutputDir();
+  OutputDir(const OutputDir&) = delete;
+  OutputDir& operator=(const OutputDir&) = delete;
+  // Opens the directory at path, making it (and the directories above it)
+  // when missing. Returns 0 or the errno.
+  int Open(const std::string& path);
+  // Its path, ending in '/'.
+  const std::string& Path() const { return path_; }
+  // 0 when an output may be written under name: nothing is there, or a
+  // regular file or a symbolic link; kNotRegular for anything else.
+  int Check(const std::string& name) const;
+  // Writes data as a new entry name of mode 0666 less the umask, as any new
+  // file: a regular file or a symbolic link (dangling or not) under the name
+  // is replaced as an entry, never written through, and nothing outside the
+  // folder is touched. Returns 0, kNotRegular (nothing written) or the errno
+  // of the failure; no temporary file stays.
+  int Write(const std::string& name, std::string_view data) const;
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
 // ---- two sessions at once -------------------------------------------------
 
 // Another session held the lock for the whole wait.

@@ -14,6 +14,7 @@
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "screen/standard_output.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -79,13 +80,28 @@ GallerySet StoredSet(int k) {
 
 bool HaveStoredConfigs() { return os::KindOf(StoredConfigsPath()) != os::PathKind::Missing; }
 
-void WritePictures(const GallerySet& set, const std::string& outDir) {
+std::string PngName(const GallerySet& set, std::string_view picture) {
+  return set.id + "-" + std::string(picture) + ".png";
+}
+
+constexpr const char* kIndexName = "index.html";
+
+// Every file the gallery of sets writes.
+std::vector<std::string> OutputNames(const std::vector<GallerySet>& sets) {
+  std::vector<std::string> names;
+  for (const GallerySet& set : sets)
+    for (std::string_view picture : kGalleryPictures) names.push_back(PngName(set, picture));
+  names.push_back(kIndexName);
+  return names;
+}
+
+void WritePictures(const GallerySet& set, const os::OutputDir& out) {
   State& p = Program();
   p.Colors = set.colors;
   SetDescription(set.slot ? SlotDescription(set.name, set.slot) : set.name);
   for (std::string_view name : kGalleryPictures) {
     PaintPicture(PictureNamed(name));
-    WritePng(outDir + set.id + "-" + std::string(name) + ".png");
+    WritePng(out, PngName(set, name));
   }
 }
 
@@ -129,7 +145,7 @@ std::string GalleryPage(const std::vector<GallerySet>& sets) {
     page += "<h2>" + Html(set.heading) + "</h2>\n";
     page += "<p class=\"name\">" + Html(set.name) + "</p>\n";
     for (std::string_view picture : kGalleryPictures) {
-      std::string file = set.id + "-" + std::string(picture) + ".png";
+      std::string file = PngName(set, picture);
       page += "<img src=\"" + file + "\" width=\"720\" height=\"400\" alt=\"" + Html(set.heading) + ": " +
               std::string(picture) + "\">\n";
     }
@@ -148,16 +164,14 @@ std::string GalleryPage(const std::vector<GallerySet>& sets) {
 }
 
 void RunGallery(const std::string& outDir, const std::string& executableDir) {
-  // A relative OUTDIR means where the program was started, before start-up changes directory.
-  std::string dir = os::Absolute(outDir);
-  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  if (int err = os::MakeDirs(dir, 0755)) os::FatalIoError("write the gallery to", dir, err);
-  if (dir.back() != '/') dir += '/';
+  os::OutputDir out;
+  std::string dir = OpenOutputDir(out, outDir, "write the gallery to");
   FindDataDirOnly(executableDir);
   std::vector<GallerySet> sets = GallerySets();
-  for (const GallerySet& set : sets) WritePictures(set, dir);
-  std::string index = dir + "index.html";
-  if (int err = os::ReplaceFile(index, GalleryPage(sets), 0644)) os::FatalIoError("write", index, err);
+  CheckOutputs(out, OutputNames(sets));
+  for (const GallerySet& set : sets) WritePictures(set, out);
+  WriteOutput(out, kIndexName, GalleryPage(sets));
+  std::string index = dir + kIndexName;
   std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), screen::Quoted(index).c_str());
   screen::EndProgram(screen::kExitOk);
 }
@@ -176,11 +190,7 @@ void RunCheck(int slot, const std::string& executableDir) {
     set = StoredSet(slot);
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
-  for (const std::string& warning : warnings) std::printf("%s\n", screen::ConsoleText(screen::Utf8(warning)).c_str());
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("tintmill: write error on standard output\n", stderr);
-    screen::EndProgram(screen::kExitLowContrast);
-  }
+  for (const std::string& warning : warnings) screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning)) + "\n");
   screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 

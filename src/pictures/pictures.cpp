@@ -52,15 +52,18 @@ void UseSlot(int k) {
   p.CurrentSlot = k;
 }
 
-void WriteOrDie(const std::string& path, std::string_view data) {
-  if (int err = os::ReplaceFile(path, data, 0644)) os::FatalIoError("write", path, err);
+void WritePicture(const Picture& picture, const os::OutputDir& out) {
+  PaintPicture(picture);
+  std::string base(picture.name);
+  WritePng(out, base + ".png");
+  WriteOutput(out, base + ".ans", screen::AnsiArtOf(screen::VideoMemory(), Program().Description));
 }
 
-void WritePicture(const Picture& picture, const std::string& outDir) {
-  PaintPicture(picture);
-  std::string base = outDir + std::string(picture.name);
-  WritePng(base + ".png");
-  WriteOrDie(base + ".ans", screen::AnsiArtOf(screen::VideoMemory(), Program().Description));
+std::vector<std::string> OutputNames() {
+  std::vector<std::string> names;
+  for (const Picture& picture : PictureList())
+    for (const char* ext : {".png", ".ans"}) names.push_back(std::string(picture.name) + ext);
+  return names;
 }
 
 }  // namespace
@@ -75,14 +78,34 @@ bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description
   return true;
 }
 
-void WritePng(const std::string& path) {
+std::string OpenOutputDir(os::OutputDir& out, const std::string& path, std::string_view operation) {
+  // Start-up changes directory: a relative OUTDIR means where the program was started.
+  std::string dir = os::Absolute(path);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (int err = out.Open(dir)) os::FatalIoError(operation, dir, err);
+  return out.Path();
+}
+
+void CheckOutputs(const os::OutputDir& out, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (out.Check(name) == os::kNotRegular) os::FatalNotRegular(out.Path() + name);
+}
+
+void WriteOutput(const os::OutputDir& out, const std::string& name, std::string_view data) {
+  if (int err = out.Write(name, data)) {
+    if (err == os::kNotRegular) os::FatalNotRegular(out.Path() + name);
+    os::FatalIoError("write", out.Path() + name, err);
+  }
+}
+
+void WritePng(const os::OutputDir& out, const std::string& name) {
   std::string png, error;
   if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
-    std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", screen::Quoted(path).c_str(),
+    std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", screen::Quoted(out.Path() + name).c_str(),
                  screen::Quoted(error).c_str());
     screen::EndProgram(screen::kExitSoftware);
   }
-  WriteOrDie(path, png);
+  WriteOutput(out, name, png);
 }
 
 void PaintPicture(const Picture& picture) {
@@ -95,11 +118,8 @@ void PaintPicture(const Picture& picture) {
 }
 
 void RunPictures(const PicturesRequest& request, const std::string& executableDir) {
-  // Start-up changes directory: a relative OUTDIR means where the program was started.
-  std::string outDir = os::Absolute(request.outDir);
-  while (outDir.size() > 1 && outDir.back() == '/') outDir.pop_back();
-  if (int err = os::MakeDirs(outDir, 0755)) os::FatalIoError("write pictures to", outDir, err);
-  if (outDir.back() != '/') outDir += '/';
+  os::OutputDir out;
+  std::string outDir = OpenOutputDir(out, request.outDir, "write pictures to");
 
   // GoldED's directory is looked for only when it is given: the pictures
   // are the program's own mock-ups.
@@ -112,7 +132,8 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
     UseSlot(request.slot);
   else
     UseColorFile();
-  for (const Picture& picture : PictureList()) WritePicture(picture, outDir);
+  CheckOutputs(out, OutputNames());
+  for (const Picture& picture : PictureList()) WritePicture(picture, out);
   std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), screen::Quoted(outDir).c_str());
   screen::EndProgram(screen::kExitOk);
 }

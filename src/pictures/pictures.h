@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/colorset.h"
+#include "os/files.h"
 
 namespace tintmill {
 
@@ -30,9 +32,19 @@ void PaintPicture(const Picture& picture);
 // has one; false, set untouched, when there is no colour file to read.
 bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
 
-// The PNG of the video memory written to path; a picture that cannot be
-// rendered ends the program with the software-error code.
-void WritePng(const std::string& path);
+// Opens OUTDIR (relative to the directory the program started in) for the
+// outputs, made when it is missing; gives its path, ending in '/'. A
+// failure ends the program with "OPERATION DIR: REASON".
+std::string OpenOutputDir(os::OutputDir& out, const std::string& path, std::string_view operation);
+// Ends the program before anything is written when one of the outputs'
+// names cannot take a new file: "PATH is not a regular file" for a
+// directory, a FIFO or a device there.
+void CheckOutputs(const os::OutputDir& out, const std::vector<std::string>& names);
+// Writes one output as a new entry of out; a failure ends the program.
+void WriteOutput(const os::OutputDir& out, const std::string& name, std::string_view data);
+// The PNG of the video memory written to out as name; a picture that
+// cannot be rendered ends the program with the software-error code.
+void WritePng(const os::OutputDir& out, const std::string& name);
 
 // What the command line asks for.
 struct PicturesRequest {

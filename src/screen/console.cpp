@@ -10,6 +10,7 @@
 #include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/flex.h"
+#include "screen/standard_output.h"
 #include "screen/video.h"
 
 namespace screen {
@@ -143,8 +144,12 @@ void FlushConsole() {
   FILE* out = C().errors ? stderr : stdout;
   bool colour = isatty(fileno(out)) && !(noColor && *noColor);
   std::string text = ConsoleText(RenderConsole(colour));
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fflush(out);
+  if (out == stdout) {
+    WriteStandardOutput(text);
+  } else {
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
+  }
   ResetConsole();
 }
 

@@ -1,6 +1,9 @@
 // The noted temporary file.
 #include "screen/temp_note.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -9,17 +12,23 @@ namespace screen {
 namespace {
 
 char g_path[PATH_MAX];
+volatile sig_atomic_t g_dirfd = AT_FDCWD;
 volatile sig_atomic_t g_noted = 0;
 
 }  // namespace
 
-void NoteTempFile(const char* path) {
+void NoteTempFile(const char* path, int dirfd) {
   g_noted = 0;
   if (path == nullptr || std::strlen(path) >= sizeof g_path) return;
   std::memcpy(g_path, path, std::strlen(path) + 1);
+  g_dirfd = dirfd;
   g_noted = 1;
 }
 
-const char* NotedTempFile() { return g_noted ? g_path : nullptr; }
+void NoteTempFile(const char* path) { NoteTempFile(path, AT_FDCWD); }
+
+void RemoveNotedTempFile() {
+  if (g_noted) unlinkat(g_dirfd, g_path, 0);
+}
 
 }  // namespace screen

@@ -43,8 +43,8 @@
 
 #include "screen/console_text.h"
 #include "screen/cp437.h"
+#include "screen/fatal_signals.h"
 #include "screen/keydecode.h"
-#include "screen/temp_note.h"
 #include "screen/terminal/terminal_type.h"
 
 namespace screen {
@@ -164,23 +164,9 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 // ---- the fatal signals ----
-// Every other signal whose default action ends the process. Its handler
-// cannot wait for the main flow: it gives the terminal back itself, with
-// what was prepared when the session began, removes the temporary file a
-// safe replace noted, and ends the process by the same signal.
-
-// clang-format off
-constexpr int kFatal[] = {
-    SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
-    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-};
-// clang-format on
+// The handler of the fatal signals (screen/fatal_signals.h) cannot wait for
+// the main flow: its first step gives the terminal back with what was
+// prepared when the session began.
 
 volatile sig_atomic_t g_sessionShown = 0;  // the terminal is in the session's modes
 termios g_shellModes{};                    // the terminal's modes before the session
@@ -188,46 +174,21 @@ volatile sig_atomic_t g_haveShellModes = 0;
 char g_leaveBytes[256];  // the bytes that leave the session's screen
 volatile sig_atomic_t g_leaveLength = 0;
 
-extern "C" void OnFatal(int sig) {
-  if (g_sessionShown) {
-    ssize_t done = 0;
-    while (done < g_leaveLength) {
-      ssize_t n = write(1, g_leaveBytes + done, static_cast<size_t>(g_leaveLength - done));
-      if (n <= 0) break;
-      done += n;
-    }
-    if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
-    // The old size back, as the normal end asks it, when the terminal took the size asked for.
-    winsize ws{};
-    if (g_sizeBackLength > 0 && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row == g_askedRows &&
-        ws.ws_col == g_askedCols && write(1, g_sizeBack, static_cast<size_t>(g_sizeBackLength)) < 0) {
-      // Nothing more can be done for the terminal here.
-    }
+void LeaveOnFatalSignal() {
+  if (!g_sessionShown) return;
+  ssize_t done = 0;
+  while (done < g_leaveLength) {
+    ssize_t n = write(1, g_leaveBytes + done, static_cast<size_t>(g_leaveLength - done));
+    if (n <= 0) break;
+    done += n;
   }
-  if (const char* temp = NotedTempFile()) unlink(temp);
-  struct sigaction dfl {};
-  sigemptyset(&dfl.sa_mask);
-  dfl.sa_handler = SIG_DFL;
-  sigaction(sig, &dfl, nullptr);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(sig);
-}
-
-void InstallFatalHandlers() {
-  struct sigaction sa {};
-  sigfillset(&sa.sa_mask);
-  sa.sa_handler = OnFatal;
-  auto install = [&](int sig) {
-    struct sigaction old {};
-    // A signal ignored by whoever started the program stays ignored.
-    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
-    sigaction(sig, &sa, nullptr);
-  };
-  for (int sig : kFatal) install(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig);
+  if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
+  // The old size back, as the normal end asks it, when the terminal took the size asked for.
+  winsize ws{};
+  if (g_sizeBackLength > 0 && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row == g_askedRows && ws.ws_col == g_askedCols &&
+      write(1, g_sizeBack, static_cast<size_t>(g_sizeBackLength)) < 0) {
+    // Nothing more can be done for the terminal here.
+  }
 }
 
 // Prepares what the fatal handler sends: the plain attribute, the cursor
@@ -695,9 +656,8 @@ void EndOnTerminate() {
 }  // namespace
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
-  InstallFatalHandlers();
+  InstallFatalSignalHandling();
+  SetFatalSignalStep(LeaveOnFatalSignal);
   impl_->escDelayMs = EscDelayFromEnv();
 }
 

@@ -51,8 +51,8 @@ int FreeMemoryFigure(long availableKiB);
 // installed with it and removed when it ends.
 class TerminalBackend : public Backend {
  public:
-  // Makes SIGPIPE and SIGXFSZ ignored for the whole run, so a failed write
-  // is reported as an error instead of killing the program.
+  // Installs the handling of the fatal signals (screen/fatal_signals.h) for
+  // the whole run, its first step giving the terminal back.
   TerminalBackend();
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;

@@ -1,0 +1,61 @@
+// The fatal signals' handler, shared by every mode.
+#include "screen/fatal_signals.h"
+
+#include <signal.h>
+
+#include <csignal>
+
+#include "screen/temp_note.h"
+
+namespace screen {
+namespace {
+
+// clang-format off
+constexpr int kFatal[] = {
+    SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGUSR1, SIGUSR2, SIGALRM,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+// clang-format on
+
+void (*volatile g_step)() = nullptr;
+
+extern "C" void OnFatal(int sig) {
+  if (void (*step)() = g_step) step();
+  RemoveNotedTempFile();
+  struct sigaction dfl {};
+  sigemptyset(&dfl.sa_mask);
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+}
+
+}  // namespace
+
+void InstallFatalSignalHandling() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct sigaction sa {};
+  sigfillset(&sa.sa_mask);
+  sa.sa_handler = OnFatal;
+  auto install = [&](int sig) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+    sigaction(sig, &sa, nullptr);
+  };
+  for (int sig : kFatal) install(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig);
+}
+
+void SetFatalSignalStep(void (*step)()) { g_step = step; }
+
+}  // namespace screen
