@@ -1,6 +1,8 @@
 // The include of the colour file in GoldED's configuration. The file is
 // opened once and read as a stream: the scan, the backup and the new text
-// each read it from its start, so it is never held whole in memory.
+// each read it from its start, so it is never held whole in memory; and a
+// line is held only as far as the include test looks (kIncludeHead), the
+// rest of it copied through in pieces.
 #include "files/golded_include.h"
 
 #include <sys/stat.h>
@@ -135,12 +137,13 @@ int IncludeScan::Rewrite(os::TextLineReader& reader, const os::PieceSink& out) c
     pending.clear();
     return err;
   };
+  const os::PieceSink kept = keep, passed;
   os::TextLine line;
   while (reader.Next(line)) {
     bool dropped = IsColorFileInclude(line.text, include_, line.cut);
     if (!dropped)
       if (int err = keep(line.text)) return err;
-    if (int err = reader.Rest(line, dropped ? os::PieceSink{} : os::PieceSink(keep))) return err;
+    if (int err = reader.Rest(line, dropped ? passed : kept)) return err;
     if (!dropped)
       if (int err = keep(WholeEnd(line.end, fileEnd_))) return err;
   }
