@@ -11,7 +11,9 @@
 //   process_figures memory TINTMILL
 //     the peak memory (the child's maxrss) of CHOOSE rewriting a GoldEd.Cfg
 //     of 20 MB of short lines, and of the viewer showing it (F1 F2 from the
-//     main menu on an 80x25 pseudo-terminal), against the file's size.
+//     main menu on an 80x25 pseudo-terminal), against the file's size; and
+//     the peak memory and the time of CHOOSE rewriting a GoldEd.Cfg that is
+//     one line of 300 MB (sparse, NUL bytes), which must not grow with it.
 // Prints "name value" lines (milliseconds, medians) for scripts/bench.
 #include <fcntl.h>
 #include <poll.h>
@@ -220,6 +222,32 @@ std::string ReadUntilQuiet(int master, int quietMs) {
   }
 }
 
+// CHOOSE on a GoldEd.Cfg of one line of 300 MB: its peak memory and time.
+int LongLine(const Scratch& s) {
+  constexpr uintmax_t kBytes = 300u << 20;
+  fs::remove(s.golded / "GoldEd.Bak");
+  {
+    std::ofstream(s.golded / "GoldEd.Cfg", std::ios::binary | std::ios::trunc);
+  }
+  fs::resize_file(s.golded / "GoldEd.Cfg", kBytes);
+  auto start = Clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    Exec({s.program.string(), s.golded.string(), "CHOOSE"});
+  }
+  int status = 0;
+  long kib = PeakKiB(pid, &status);
+  double ms = Ms(Clock::now() - start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || fs::file_size(s.golded / "GoldEd.Bak") != kBytes)
+    throw std::runtime_error("CHOOSE did not rewrite the GoldEd.Cfg of one long line");
+  std::printf("memory.long_line_bytes %ju\nmemory.long_line_kib %ld\nmemory.long_line_ms %.1f\n",
+              static_cast<uintmax_t>(kBytes), kib, ms);
+  return 0;
+}
+
 int Memory(const std::string& tintmill) {
   Scratch s(tintmill);
   // 20 MB of short lines, the colour file not yet included: CHOOSE rewrites it.
@@ -272,7 +300,7 @@ int Memory(const std::string& tintmill) {
   close(master);
   if (shown.find("of GoldED") == std::string::npos) throw std::runtime_error("the viewer showed no line of the file");
   std::printf("memory.file_bytes %zu\nmemory.choose_kib %ld\nmemory.viewer_kib %ld\n", fileBytes, choose, viewer);
-  return 0;
+  return LongLine(s);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ missing=0
 for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_menu,element_editor,viewer,info_animation} \
   {bytes,minimal}.{area_window,area_highlight,status_window} repaint \
   keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
-  choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib; do
+  choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib \
+  memory.long_line_{bytes,kib,ms}; do
   grep -q "^$f " "$work/figures" || { echo "figure $f was not measured" >&2; missing=1; }
 done
 [ "$missing" = 0 ] || exit 1
@@ -93,6 +94,11 @@ awk '
       row("peak memory, " p[2], sprintf("%.1f MiB", m), sprintf("the file %.1f MiB", f), sprintf("%.2f", m / f),
           sprintf("<= %.0f MiB", limit), mark(m <= limit))
     }
+    f = v["memory.long_line_bytes"] / 1048576; m = v["memory.long_line_kib"] / 1024
+    row("peak memory, CHOOSE on a GoldEd.Cfg of one long line", sprintf("%.1f MiB", m),
+        sprintf("the line %.0f MiB", f), sprintf("%.3f", m / f), "<= 16 MiB", mark(m <= 16))
+    row("time, CHOOSE on that GoldEd.Cfg", sprintf("%.0f ms", v["memory.long_line_ms"]),
+        sprintf("%.0f MiB/s", f / (v["memory.long_line_ms"] / 1000)), "", "", "")
   }' "$work/figures"
 echo
 cat "$work/bench.txt"

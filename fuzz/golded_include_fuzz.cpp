@@ -2,7 +2,9 @@
 // oracle written apart from the program's code: the rewritten text is the
 // input's lines, byte for byte with their own ends, minus the includes of the
 // colour file, plus E at the end; the scan asks for a rewrite exactly when
-// the oracle does; and a rewritten file never needs another rewrite.
+// the oracle does; a rewritten file never needs another rewrite; and the
+// line reader, with a head and a buffer of a few bytes, gives the input's
+// lines back whole.
 //
 // Input: byte 0 picks the program directory and the colour file's name from
 // a few fixed ones, or (bit 7 set) bytes 1 and 2 give the lengths of a
@@ -17,6 +19,7 @@
 #include "files/golded_include.h"
 #include "fuzz_check.h"
 #include "os/files.h"
+#include "os/line_reader.h"
 
 namespace {
 
@@ -109,16 +112,18 @@ std::string_view LastWord(std::string_view s) {
 struct Oracle {
   std::string dir, name, e;
 
-  // The scan sees a line's first 255 bytes, all of it when E is longer.
+  // The scan sees a line's first 255 bytes, all of it when E is longer; a
+  // line longer than the 8,192 bytes it reads of a line is then no include.
+  bool Seen(std::string_view text) const { return e.size() <= 255 || text.size() <= 8192; }
   std::string_view View(std::string_view text) const { return e.size() > 255 ? text : text.substr(0, 255); }
   bool Includes(std::string_view text) const {
     std::string_view v = View(text);
-    return EqualNoCase(FirstWord(v), "INCLUDE") && EqualNoCase(LastWord(v), name);
+    return Seen(text) && EqualNoCase(FirstWord(v), "INCLUDE") && EqualNoCase(LastWord(v), name);
   }
   bool Right(std::string_view text) const {
     std::string_view v = View(text);
-    return v.size() == e.size() && EqualNoCase(v.substr(0, 8), "INCLUDE ") && v.substr(8, dir.size()) == dir &&
-           v.substr(8 + dir.size()) == name;
+    return Seen(text) && v.size() == e.size() && EqualNoCase(v.substr(0, 8), "INCLUDE ") &&
+           v.substr(8, dir.size()) == dir && v.substr(8 + dir.size()) == name;
   }
   bool NeedsRewrite(const std::vector<Line>& lines) const {
     bool right = false, wrong = false;
@@ -193,12 +198,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(tintmill::IsColorFileInclude(split[i].text, include) == oracle.Includes(lines[i].text));
     FUZZ_CHECK(tintmill::IsRightInclude(split[i].text, include) == oracle.Right(lines[i].text));
   }
-  FUZZ_CHECK(tintmill::NeedsRewrite(split, include) == oracle.NeedsRewrite(lines));
-  std::string rewritten = tintmill::RewrittenGoldedCfg(split, include);
+  FUZZ_CHECK(tintmill::NeedsRewrite(cfg, include) == oracle.NeedsRewrite(lines));
+  std::string rewritten = tintmill::RewrittenGoldedCfg(cfg, include);
   FUZZ_CHECK(rewritten == oracle.Rewritten(lines));
 
+  // Heads and pieces of a few bytes put every CR and line end on an edge.
+  os::TextLineReader reader(cfg, 1 + data[0] % 7, 2 + (data[0] >> 3) % 5);
+  os::TextLine line;
+  size_t n = 0;
+  while (reader.Next(line)) {
+    std::string text = line.text;
+    FUZZ_CHECK(reader.Rest(line, [&](std::string_view piece) {
+      text += piece;
+      return 0;
+    }) == 0);
+    FUZZ_CHECK(n < lines.size() && text == lines[n].text && line.end == lines[n].end);
+    ++n;
+  }
+  FUZZ_CHECK(n == lines.size() && reader.Error() == 0);
+
   // E as one line of its own: once written, the file is left alone.
-  if (oracle.e.find_first_of("\r\n") == std::string::npos)
-    FUZZ_CHECK(!tintmill::NeedsRewrite(os::SplitTextLines(rewritten), include));
+  if (oracle.e.find_first_of("\r\n") == std::string::npos) FUZZ_CHECK(!tintmill::NeedsRewrite(rewritten, include));
   return 0;
 }

@@ -97,18 +97,40 @@ void AbortNotWritten(const std::string& path, int err) {
   AbortUpdate(path, " could not be written: " + os::ReasonOf(err), os::DosErrorOf(err, true));
 }
 
-void AbortCannotInclude(const std::string& path) {
-  AbortUpdate(path, " cannot be included: its path holds a control character", screen::kExitPathNotFound);
+void AbortCannotInclude(const std::string& dir, const std::string& cause) {
+  screen::ConsoleClear();
+  screen::ConsoleToErrors();
+  screen::ConsoleWriteHost(dir);
+  screen::ConsoleWriteLn(" cannot be included by GoldED+: " + cause + "; set TINTMILL_HOME to a plain path");
+  screen::EndProgram(screen::kExitCannotInclude);
 }
 
-void WriteColorFile(const std::string& path) {
+namespace {
+
+// The colour file at path as GoldED must include it: its directory, and its
+// name as it is on disk (the entry of a case-variant name when one exists).
+ColorInclude IncludeOf(const std::string& path) {
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   std::string target = os::PathNoCase(dir, path.substr(dir.size()));
+  return ColorInclude{dir, target.substr(dir.size())};
+}
+
+}  // namespace
+
+void RefuseUnincludable(const std::string& path) {
+  ColorInclude include = IncludeOf(path);
+  std::string cause = WhyNotIncludable(include);
+  if (!cause.empty()) AbortCannotInclude(include.dir, cause);
+}
+
+void WriteColorFile(const std::string& path) {
+  ColorInclude include = IncludeOf(path);
+  std::string target = include.dir + include.name;
   // Something that is no regular file in the colour file's place is
   // refused before GoldED's configuration is looked at.
   if (os::IsNotRegular(target)) os::FatalNotRegular(target, true);
-  GoldedUpdate update(ColorInclude{dir, target.substr(dir.size())});
+  GoldedUpdate update(include);
   const State& p = Program();
   if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description))) AbortNotWritten(target, err);
   update.Finish();

@@ -20,8 +20,13 @@ std::string ColorFileText(const ColorSet& set, std::string_view description);
 // exists) by a safe replace, then makes GoldEd.Cfg include it. GoldEd.Cfg,
 // and the backup's place when a rewrite is due, are checked before anything
 // is written; GoldEd.Cfg is touched only after the colour file has been
-// written. A failure ends the program with two lines on standard error.
+// written. A failure ends the program with two lines on standard error; a
+// directory GoldED+ cannot include is told once the colour file is written
+// (the session's work is kept), GoldEd.Cfg left alone.
 void WriteColorFile(const std::string& path);
+// Ends the program by AbortCannotInclude, before anything is written, when
+// GoldED+ could not read the INCLUDE line of the colour file at path.
+void RefuseUnincludable(const std::string& path);
 
 // The update's aborts, on standard error; none ends with exit code 0.
 // "PATH not found", "Program aborted"; exit 2, or the DOS number of err.
@@ -30,8 +35,8 @@ void WriteColorFile(const std::string& path);
 // number of the reason. Something that is no regular file in the way gives
 // "PATH is not a regular file" and 5.
 [[noreturn]] void AbortNotWritten(const std::string& path, int err);
-// "PATH cannot be included: ...", "Program aborted"; exit 3, GoldED's
-// configuration left as it is.
-[[noreturn]] void AbortCannotInclude(const std::string& path);
+// "DIR cannot be included by GoldED+: CAUSE; set TINTMILL_HOME to a plain
+// path", one line; exit 3, GoldED's configuration left as it is.
+[[noreturn]] void AbortCannotInclude(const std::string& dir, const std::string& cause);
 
 }  // namespace tintmill

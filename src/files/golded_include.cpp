@@ -1,12 +1,15 @@
 // The include of the colour file in GoldED's configuration. The file is
 // opened once and read as a stream: the scan, the backup and the new text
-// each read it from its start, so it is never held whole in memory.
+// each read it from its start, so it is never held whole in memory; and a
+// line is held only as far as the include test looks (kIncludeHead), the
+// rest of it copied through in pieces.
 #include "files/golded_include.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "files/colorfile_writer.h"
 #include "files/golded_dir.h"
@@ -18,12 +21,19 @@ namespace tintmill {
 namespace {
 
 constexpr size_t kLineView = 255;
+// GoldED+ reads a configuration line into this many bytes, its end included.
+constexpr size_t kGoldedLineBytes = 1024;
+// The rewrite hands its text on in pieces of about this size.
+constexpr size_t kWriteBytes = 65536;
 
 // The part of a line the scan looks at: its first 255 characters, or all of
 // it when E is longer than that, so that the E of a long program directory is
-// still recognised (else each update would append another one).
-std::string_view ScanView(std::string_view line, const ColorInclude& include) {
-  return include.Line().size() > kLineView ? line : line.substr(0, kLineView);
+// still recognised (else each update would append another one). A line
+// longer than its head is then not looked at.
+std::optional<std::string_view> ScanView(std::string_view line, const ColorInclude& include, bool cut) {
+  if (include.dir.size() + include.name.size() + 8 <= kLineView) return line.substr(0, kLineView);
+  if (cut || line.size() > kIncludeHead) return std::nullopt;
+  return line;
 }
 
 bool SameNoCase(std::string_view a, std::string_view b) { return UpperCase(a) == UpperCase(b); }
@@ -62,85 +72,119 @@ std::string CurrentGoldedCfgPath() {
 
 }  // namespace
 
-bool IsColorFileInclude(std::string_view raw, const ColorInclude& include) {
+std::string WhyNotIncludable(const ColorInclude& include) {
+  for (char ch : include.dir) {
+    auto byte = static_cast<unsigned char>(ch);
+    // A line feed, say, would split the line and let the rest of the name
+    // be read as a statement.
+    if (byte < 32 || byte == 127) return "it holds a control character";
+    if (ch == ';') return "it holds ';', where GoldED+ ends a line";
+    if (ch == '%') return "it holds '%', which GoldED+ expands";
+  }
+  size_t length = include.Line().size();
+  if (length >= kGoldedLineBytes)
+    return "its INCLUDE line would be " + std::to_string(length) + " bytes, more than the " +
+           std::to_string(kGoldedLineBytes - 1) + " GoldED+ reads";
+  return "";
+}
+
+bool IsColorFileInclude(std::string_view raw, const ColorInclude& include, bool cut) {
   if (!MayBeInclude(raw)) return false;
-  std::string_view line = ScanView(raw, include);
-  auto first = SplitWords(line, " ");
+  std::optional<std::string_view> line = ScanView(raw, include, cut);
+  if (!line) return false;
+  auto first = SplitWords(*line, " ");
   if (first.empty() || UpperCase(first.front()) != "INCLUDE") return false;
-  auto last = SplitWords(line, " /\\");
+  auto last = SplitWords(*line, " /\\");
   return SameNoCase(last.back(), include.name);
 }
 
-bool IsRightInclude(std::string_view raw, const ColorInclude& include) {
+bool IsRightInclude(std::string_view raw, const ColorInclude& include, bool cut) {
   if (!MayBeInclude(raw)) return false;
-  std::string_view line = ScanView(raw, include);
+  std::optional<std::string_view> line = ScanView(raw, include, cut);
+  if (!line) return false;
   constexpr std::string_view kWord = "INCLUDE ";
-  if (line.size() != include.Line().size()) return false;
-  std::string_view dir = line.substr(kWord.size(), include.dir.size());
-  return SameNoCase(line.substr(0, kWord.size()), kWord) && dir == include.dir &&
-         line.substr(kWord.size() + dir.size()) == include.name;
+  if (line->size() != kWord.size() + include.dir.size() + include.name.size()) return false;
+  std::string_view dir = line->substr(kWord.size(), include.dir.size());
+  return SameNoCase(line->substr(0, kWord.size()), kWord) && dir == include.dir &&
+         line->substr(kWord.size() + dir.size()) == include.name;
+}
+
+int IncludeScan::Scan(os::TextLineReader& reader) {
+  os::TextLine line;
+  while (reader.Next(line)) {
+    reader.Rest(line);  // a long line's rest passed by, for its end
+    Add(line);
+  }
+  return reader.Error();
 }
 
 void IncludeScan::Add(const os::TextLine& line) {
-  if (IsRightInclude(line.text, include_))
+  if (IsRightInclude(line.text, include_, line.cut))
     right_ = true;
-  else if (IsColorFileInclude(line.text, include_))
+  else if (IsColorFileInclude(line.text, include_, line.cut))
     wrong_ = true;
   if (!line.end.empty() && line.end.back() == '\n') fileEnd_ = line.end;
   lastEnd_ = line.end;
   any_ = true;
 }
 
-std::string IncludeScan::RewrittenLine(const os::TextLine& line) const {
-  std::string out;
-  AppendRewrittenLine(line, out);
-  return out;
-}
-
-void IncludeScan::AppendRewrittenLine(const os::TextLine& line, std::string& out) const {
-  if (IsColorFileInclude(line.text, include_)) return;
-  out += line.text;
-  if (line.end.empty())
-    out += fileEnd_;
-  else if (line.end == "\r")
-    out += "\r\n";
-  else
-    out += line.end;
+int IncludeScan::Rewrite(os::TextLineReader& reader, const os::PieceSink& out) const {
+  std::string pending;
+  auto keep = [&](std::string_view bytes) {
+    pending += bytes;
+    if (pending.size() < kWriteBytes) return 0;
+    int err = out(pending);
+    pending.clear();
+    return err;
+  };
+  const os::PieceSink kept = keep, passed;
+  os::TextLine line;
+  while (reader.Next(line)) {
+    bool dropped = IsColorFileInclude(line.text, include_, line.cut);
+    if (!dropped)
+      if (int err = keep(line.text)) return err;
+    if (int err = reader.Rest(line, dropped ? passed : kept)) return err;
+    if (!dropped)
+      if (int err = keep(WholeEnd(line.end, fileEnd_))) return err;
+  }
+  if (reader.Error()) return 0;
+  pending += LastLine();
+  return out(pending);
 }
 
 std::string IncludeScan::LastLine() const { return include_.Line() + (any_ ? WholeEnd(lastEnd_, fileEnd_) : fileEnd_); }
 
-bool NeedsRewrite(const std::vector<os::TextLine>& lines, const ColorInclude& include) {
+bool NeedsRewrite(std::string_view text, const ColorInclude& include) {
   IncludeScan scan(include);
-  for (const os::TextLine& line : lines) scan.Add(line);
+  os::TextLineReader reader(text, kIncludeHead);
+  scan.Scan(reader);
   return scan.NeedsRewrite();
 }
 
-std::string RewrittenGoldedCfg(const std::vector<os::TextLine>& lines, const ColorInclude& include) {
+std::string RewrittenGoldedCfg(std::string_view text, const ColorInclude& include) {
   IncludeScan scan(include);
-  for (const os::TextLine& line : lines) scan.Add(line);
+  os::TextLineReader first(text, kIncludeHead);
+  scan.Scan(first);
   std::string out;
-  for (const os::TextLine& line : lines) out += scan.RewrittenLine(line);
-  return out + scan.LastLine();
+  os::TextLineReader again(text, kIncludeHead);
+  scan.Rewrite(again, [&](std::string_view piece) {
+    out += piece;
+    return 0;
+  });
+  return out;
 }
 
 GoldedUpdate::GoldedUpdate(const ColorInclude& include) : include_(include), scan_(include_) {
-  // A control character in the program's path (a line feed, say) would split
-  // the INCLUDE line and let the rest of the name be read as a statement.
-  for (char ch : include_.Line()) {
-    if (static_cast<unsigned char>(ch) < 32) badInclude_ = true;
-  }
-  if (badInclude_) return;
+  notIncludable_ = WhyNotIncludable(include_);
+  if (!notIncludable_.empty()) return;
   cfgPath_ = CurrentGoldedCfgPath();
   fd_ = os::OpenForReading(cfgPath_, openErr_);
   // Something that is no regular file stops the update before anything is
   // written; a missing file is told after the colour file, as it always was.
   if (openErr_ == os::kNotRegular) os::FatalNotRegular(cfgPath_, true);
   if (fd_ < 0) return;
-  os::TextLineReader reader(fd_);
-  os::TextLine line;
-  while (reader.Next(line)) scan_.Add(line);
-  if (reader.Error()) os::FatalIoError("read", cfgPath_, reader.Error());
+  os::TextLineReader reader(fd_, kIncludeHead);
+  if (int err = scan_.Scan(reader)) os::FatalIoError("read", cfgPath_, err);
   if (!scan_.NeedsRewrite()) return;
   backup_ = os::PathNoCase(Program().GoldedDir, "GoldEd.Bak");
   struct stat st;
@@ -153,7 +197,7 @@ GoldedUpdate::~GoldedUpdate() {
 }
 
 void GoldedUpdate::Finish() {
-  if (badInclude_) AbortCannotInclude(include_.dir + include_.name);
+  if (!notIncludable_.empty()) AbortCannotInclude(include_.dir, notIncludable_);
   if (fd_ < 0) AbortFileNotFound(cfgPath_, openErr_);
   if (!scan_.NeedsRewrite()) return;
   // The backup is writable by its owner, otherwise as private as the file.
@@ -178,19 +222,11 @@ void GoldedUpdate::Finish() {
   if (err) AbortNotWritten(backup_, err);
   auto rewrite = [&](int out) {
     if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
-    os::TextLineReader reader(fd_);
-    os::TextLine line;
-    std::string pending;
-    while (reader.Next(line)) {
-      scan_.AppendRewrittenLine(line, pending);
-      if (pending.size() >= 65536) {
-        if (int werr = os::WriteAll(out, pending)) return werr;
-        pending.clear();
-      }
-    }
+    os::TextLineReader reader(fd_, kIncludeHead);
+    int werr = scan_.Rewrite(reader, [out](std::string_view piece) { return os::WriteAll(out, piece); });
+    // A text cut short by a read error is never put in the file's place.
     if (reader.Error()) return readErr = reader.Error();
-    pending += scan_.LastLine();
-    return os::WriteAll(out, pending);
+    return werr;
   };
   readErr = 0;
   err = os::ReplaceFileWith(cfgPath_, rewrite, 0644);

@@ -71,6 +71,8 @@ int CompactStoredConfigs(const StoredConfigs& file, StoredConfigs& slots, std::a
 void RandomChoice() {
   State& p = Program();
   if (p.Params.empty() || UpperCase(p.Params.back()) != "CHOOSE") return;
+  // A pick GoldED+ could not include is refused before anything is written.
+  RefuseUnincludable(os::PathNoCase(p.ProgramDir, kColorFileName));
   std::string path = StoredConfigsPath();
   int readable = os::CheckReadable(path);
   if (readable == os::kNotRegular) os::FatalIoError("open", path, readable);

@@ -191,57 +191,6 @@ int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
   return 0;
 }
 
-bool TextLineReader::Fill() {
-  if (eof_ || err_) return false;
-  if (at_ > 0) {
-    buf_.erase(0, at_);
-    at_ = 0;
-  }
-  char chunk[65536];
-  for (;;) {
-    ssize_t n = ::read(fd_, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err_ = errno;
-      return false;
-    }
-    if (n == 0) {
-      eof_ = true;
-      return false;
-    }
-    buf_.append(chunk, static_cast<size_t>(n));
-    return true;
-  }
-}
-
-bool TextLineReader::Next(TextLine& line) {
-  size_t scanned = at_;
-  for (;;) {
-    size_t nl = buf_.find('\n', scanned);
-    if (nl != std::string::npos) {
-      size_t textEnd = nl;
-      bool cr = textEnd > at_ && buf_[textEnd - 1] == '\r';
-      if (cr) --textEnd;
-      line.text.assign(buf_, at_, textEnd - at_);
-      line.end = cr ? "\r\n" : "\n";
-      at_ = nl + 1;
-      return true;
-    }
-    scanned = buf_.size() - at_;
-    if (!Fill()) break;
-  }
-  if (err_ || at_ >= buf_.size()) return false;
-  // The last line, without a line end; a CR at the very end is the start of
-  // a CR LF whose LF is missing.
-  std::string_view rest(buf_.data() + at_, buf_.size() - at_);
-  bool cr = rest.back() == '\r';
-  if (cr) rest.remove_suffix(1);
-  line.text.assign(rest);
-  line.end = cr ? "\r" : "";
-  at_ = buf_.size();
-  return true;
-}
-
 std::vector<TextLine> SplitTextLines(std::string_view bytes) {
   std::vector<TextLine> lines;
   size_t start = 0;

@@ -37,10 +37,12 @@ int MakeDirs(const std::string& path, mode_t mode);
 
 // One line of a text file and the line end it had ("\r\n", "\n"; for the
 // last line also "\r", a CR LF cut after its CR, or "" for none). The CR of
-// CR LF is not part of the text.
+// CR LF is not part of the text. A line read by its head alone (see
+// line_reader.h) has cut set: more text follows the head.
 struct TextLine {
   std::string text;
   std::string end;
+  bool cut = false;
 };
 // Splits text into lines; the bytes of the lines and their ends, joined,
 // give the text back unchanged.
@@ -66,25 +68,6 @@ int OpenForReading(const std::string& path, int& err);
 int CheckReadable(const std::string& path);
 // True when the file is a regular file that can be opened for reading.
 bool CanOpenForReading(const std::string& path);
-
-// Reads the lines of an open file one at a time, so a file of any size is
-// read in little memory (only the longest line is ever held whole).
-class TextLineReader {
- public:
-  explicit TextLineReader(int fd) : fd_(fd) {}
-  // The next line into line; false at the end of the file or on an error
-  // (then Error() gives it).
-  bool Next(TextLine& line);
-  int Error() const { return err_; }
-
- private:
-  bool Fill();
-  int fd_;
-  int err_ = 0;
-  bool eof_ = false;
-  std::string buf_;
-  size_t at_ = 0;
-};
 
 // ---- writing -----------------------------------------------------------
 

@@ -12,9 +12,11 @@ enum ExitCode : int {
   kExitLowContrast = 1,      // --check: elements below 3:1 contrast, or the list could not be printed
   kExitFileNotFound = 2,     // DOS: file not found
   kExitPathNotFound = 3,     // DOS: path not found; also the executable's own path unreadable
+  kExitCannotInclude = 3,    // the data directory cannot be named in an INCLUDE line GoldED+ reads
   kExitTooManyFiles = 4,     // DOS: too many open files
   kExitAccessDenied = 5,     // DOS: access denied; also not a regular file, or locked
   kExitNoTerminal = 6,       // DOS: invalid handle; no terminal for the session
+  kExitLowMemory = 8,        // DOS: insufficient memory; the low-memory shutdown
   kExitUsage = 64,           // a malformed command line
   kExitDataError = 65,       // an imported file without one COLOR line of the editor's elements
   kExitSoftware = 70,        // a picture could not be rendered

@@ -1,4 +1,6 @@
-// The low-memory shutdown: every window closed, the session left, the message.
+// The low-memory shutdown: every window closed, the session left, the
+// message on standard error; a failure, so it ends with the DOS number for
+// insufficient memory.
 #include "state/low_memory.h"
 
 #include "screen/console.h"
@@ -13,10 +15,11 @@ void AbortLowMemory() {
   screen::ClearScreen();
   if (screen::GetVideoMode() != Program().StartVideoMode) screen::SetVideoMode(Program().StartVideoMode);
   screen::ConsoleClear();
+  screen::ConsoleToErrors();
   screen::ConsoleWriteLn("There was an error, wich caused TINTMILL to shut down");
   screen::ConsoleWriteLn("This is probably because you dont have enough free ram ");
   screen::ConsoleWriteLn("TINTMILL needs 150 Kb free ram to run");
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(screen::kExitLowMemory);
 }
 
 }  // namespace tintmill

@@ -195,9 +195,10 @@ TEST_F(QuestionBoxTest, LowMemoryShutdownClosesEveryWindow) {
   Program().StartVideoMode = 7;
   screen::OpenWindow(screen::WindowLayout{});
   screen::OpenWindow(screen::WindowLayout{});
-  EXPECT_EQ(ExitCodeOf([] { AbortLowMemory(); }), 0);
+  EXPECT_EQ(ExitCodeOf([] { AbortLowMemory(); }), 8);
   EXPECT_EQ(screen::OpenWindowCount(), 0);
   EXPECT_FALSE(Backend().InSession());
+  EXPECT_TRUE(screen::ConsoleIsErrors());
   EXPECT_EQ(screen::RenderConsole(false),
             "There was an error, wich caused TINTMILL to shut down\n"
             "This is probably because you dont have enough free ram \n"

@@ -50,7 +50,7 @@ CASES=(
   "GoldED's directory|Could not find GoldEd.Cfg in $SCRATCH/no^[[2Jwhere/|\"\$PROG\" \"\$SCRATCH/no\${E}[2Jwhere\""
   "a stored name (CHOOSE)|Evil^[[2J^[]0;x^G^[P+q^[\\^A|env TINTMILL_HOME=\"\$SCRATCH/stored\" \"\$PROG\" \"\$GDIR\" CHOOSE"
   "the data directory (--check)|h^[[2Jome/Tintmill.Res is empty|env TINTMILL_HOME=\"\$EVIL_HOME\" \"\$PROG\" --check --slot 1"
-  "the data directory (CHOOSE)|h^[[2Jome/Tintmill.Cfg cannot be included|env TINTMILL_HOME=\"\$EVIL_HOME\" \"\$PROG\" \"\$GDIR\" CHOOSE"
+  "the data directory (CHOOSE)|h^[[2Jome/ cannot be included by GoldED+: it holds a control character|env TINTMILL_HOME=\"\$EVIL_HOME\" \"\$PROG\" \"\$GDIR\" CHOOSE"
   "the data directory (fatal)|chdir $SCRATCH/h^[[2Jome/none/: No such file|env TINTMILL_HOME=\"\$EVIL_HOME/none\" \"\$PROG\" --check"
   "an output directory|pictures written to $SCRATCH/pi^[[2Jcs/|\"\$PROG\" --pictures \"pi\${E}[2Jcs\""
 )

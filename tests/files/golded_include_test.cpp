@@ -27,9 +27,8 @@ const std::string E = "INCLUDE /opt/tm/TINTMILL.CFG";
 
 // The new text of a configuration, or "untouched" when it needs no rewrite.
 std::string Update(const std::string& text, const ColorInclude& include = kInclude) {
-  auto lines = os::SplitTextLines(text);
-  if (!NeedsRewrite(lines, include)) return "untouched";
-  return RewrittenGoldedCfg(lines, include);
+  if (!NeedsRewrite(text, include)) return "untouched";
+  return RewrittenGoldedCfg(text, include);
 }
 
 TEST(GoldedInclude, WhichFilesAreRewrittenAndHow) {
@@ -96,6 +95,57 @@ TEST(GoldedInclude, TheIncludeOfALongDirectoryIsRecognised) {
   EXPECT_EQ(Update("A\n", deep), "A\n" + deep.Line() + "\n");
 }
 
+TEST(GoldedInclude, ALineLongerThanTheHeadIsCopiedThroughWhole) {
+  ColorInclude deep{"/" + std::string(300, 'p') + "/", "TINTMILL.CFG"};
+  std::string nul(3 * os::TextLineReader::kPieceBytes + 5, '\0');
+  std::string tail(kIncludeHead, ' ');
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+    const ColorInclude& include = kInclude;
+  } cases[] = {
+      {"a line of NUL bytes", "A\r\n" + nul + "\r\nB\r\n", "A\r\n" + nul + "\r\nB\r\n" + E + "\r\n"},
+      {"a long last line without an end", "A\n" + nul, "A\n" + nul + "\n" + E + "\n"},
+      {"a long last line cut after its CR", nul + "\r", nul + "\r\n" + E + "\r\n"},
+      {"CRs inside a long line stay", nul + "\r\r" + nul + "\n", nul + "\r\r" + nul + "\n" + E + "\n"},
+      // E is short, so the first 255 characters decide: the long line is an include, dropped whole.
+      {"an include with a long tail", "INCLUDE /x/TINTMILL.CFG" + tail + "x\nB\n", "B\n" + E + "\n"},
+      // E is long, so the whole line decides; one longer than the head is none.
+      {"the right include with a long tail", "A\n" + deep.Line() + tail + "\n",
+       "A\n" + deep.Line() + tail + "\n" + deep.Line() + "\n", deep},
+      {"a long line ending in the colour file's name", "INCLUDE " + tail + "/x/TINTMILL.CFG\n",
+       "INCLUDE " + tail + "/x/TINTMILL.CFG\n" + deep.Line() + "\n", deep},
+      {"the longest line still looked at", "INCLUDE " + std::string(kIncludeHead - 25, ' ') + "/x/TINTMILL.CFG\nB\n",
+       "B\n" + deep.Line() + "\n", deep},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Update(c.before, c.include), c.after) << c.name;
+}
+
+TEST(GoldedInclude, WhatGoldedCannotInclude) {
+  std::string deep = "/" + std::string(1100, 'd');
+  struct Case {
+    std::string dir;
+    std::string cause;
+  } cases[] = {
+      {"/home/sigrid/.config/tintmill/", ""},
+      {"/opt/Tint Mill/\"#[]&$!~'/", ""},
+      {"/srv/fido/ü/", ""},
+      {"/inst\nAREADEF X/", "it holds a control character"},
+      {"/inst\tx/", "it holds a control character"},
+      {"/inst\x7fx/", "it holds a control character"},
+      {"/fido;old/", "it holds ';', where GoldED+ ends a line"},
+      {"/%HOME%/", "it holds '%', which GoldED+ expands"},
+      {"/100%/", "it holds '%', which GoldED+ expands"},
+      // E at 1,023 bytes is read whole; at 1,024 it is not.
+      {deep.substr(0, 1002) + "/", ""},
+      {deep.substr(0, 1003) + "/", "its INCLUDE line would be 1024 bytes, more than the 1023 GoldED+ reads"},
+      {deep + "/", "its INCLUDE line would be 1122 bytes, more than the 1023 GoldED+ reads"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WhyNotIncludable(ColorInclude{c.dir, "Tintmill.Cfg"}), c.cause) << c.dir.size() << " " << c.dir;
+}
+
 TEST(GoldedInclude, TheRewriteKeepsEveryOtherByte) {
   // Bytes of any value in the lines that stay come through unchanged.
   std::string odd;
@@ -142,9 +192,40 @@ TEST_F(GoldedUpdateTest, AProgramPathWithALineFeedIsNeverIncluded) {
   EXPECT_EQ(ExitCodeOf([&] { WriteColorFile(dir + "TINTMILL.CFG"); }), 3);
   EXPECT_EQ(golded.Read("golded.cfg"), text);
   EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
-  EXPECT_NE(Console().find("cannot be included: its path holds a control character\nProgram aborted\n"),
+  EXPECT_TRUE(screen::ConsoleIsErrors());
+  EXPECT_EQ(Console().find('\n'), Console().size() - 1) << "one line: " << Console();
+  EXPECT_NE(Console().find(" cannot be included by GoldED+: it holds a control character; set TINTMILL_HOME"),
             std::string::npos)
       << Console();
+}
+
+TEST_F(GoldedUpdateTest, TheUpdateKeepsTheColourFileOfADirectoryGoldedCannotInclude) {
+  // The session's work is kept; GoldEd.Cfg is left alone.
+  std::string text = "USERNAME Wim\r\n";
+  golded.Write("golded.cfg", text);
+  std::string dir = prog.Path() + "fido;old/";
+  std::filesystem::create_directories(dir);
+  EXPECT_EQ(ExitCodeOf([&] { WriteColorFile(dir + "Tintmill.Cfg"); }), 3);
+  EXPECT_EQ(golded.Read("golded.cfg"), text);
+  EXPECT_FALSE(golded.Exists("GoldEd.Bak"));
+  EXPECT_EQ(prog.Read("fido;old/Tintmill.Cfg"), ColorFileText(Program().Colors, "NONE"));
+  EXPECT_EQ(Console(), dir +
+                           " cannot be included by GoldED+: it holds ';', where GoldED+ ends a line; set "
+                           "TINTMILL_HOME to a plain path\n");
+  // CHOOSE asks first and writes nothing.
+  std::filesystem::remove(dir + "Tintmill.Cfg");
+  EXPECT_EQ(ExitCodeOf([&] { RefuseUnincludable(dir + "Tintmill.Cfg"); }), 3);
+  EXPECT_FALSE(std::filesystem::exists(dir + "Tintmill.Cfg"));
+  RefuseUnincludable(ColorFile());  // a plain directory passes
+}
+
+TEST_F(GoldedUpdateTest, AnEndlessLineIsCopiedToTheBackupAndTheNewFile) {
+  std::string line(5 * os::TextLineReader::kPieceBytes + 3, 'A');
+  std::string text = "USERNAME Wim\n" + line + "\r\nINCLUDE /old/TINTMILL.CFG\n" + line;
+  golded.Write("golded.cfg", text);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(golded.Read("GoldEd.Bak"), text);
+  EXPECT_EQ(golded.Read("golded.cfg"), "USERNAME Wim\n" + line + "\r\n" + line + "\n" + RightLine() + "\n");
 }
 
 TEST_F(GoldedUpdateTest, AddsTheIncludeAndKeepsTheOldFileAsBackup) {

@@ -243,7 +243,8 @@ TEST_F(MainMenuTest, StartUpRunsTheMenuUntilTheEndIsConfirmed) {
 TEST_F(MainMenuTest, NoRoomForTheMenuIsTheLowMemoryShutdown) {
   Run("");
   screen::SetWindowBudget(0);
-  EXPECT_EQ(ExitCodeOf([] { MainMenu(); }), 0);
+  EXPECT_EQ(ExitCodeOf([] { MainMenu(); }), 8);
+  EXPECT_TRUE(screen::ConsoleIsErrors()) << "a failure, told on standard error";
   EXPECT_NE(screen::RenderConsole(false).find("TINTMILL needs 150 Kb free ram to run"), std::string::npos);
 }
 

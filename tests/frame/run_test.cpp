@@ -19,20 +19,24 @@ TEST(RunToEnd, EveryWayOutLeavesTheSessionAndGivesTheCode) {
   } cases[] = {
       {"returns", [] {}, 0},
       {"ends", [] { screen::EndProgram(111); }, 111},
-      {"memory runs out", [] { throw std::bad_alloc(); }, 0},
+      {"memory runs out", [] { throw std::bad_alloc(); }, 8},
   };
   for (const auto& c : cases) {
     screen::HeadlessBackend backend;
     ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     int code = RunToEnd(backend, [&] {
       screen::SetVideoMode(3);
       c.run();
     });
+    std::string err = ::testing::internal::GetCapturedStderr();
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, c.code) << c.name;
     EXPECT_FALSE(backend.InSession()) << c.name;
+    // The low-memory shutdown is a failure: its text goes to standard error.
     bool lowMemory = std::string(c.name) == "memory runs out";
-    EXPECT_EQ(out.find("TINTMILL needs 150 Kb free ram to run") != std::string::npos, lowMemory) << out;
+    EXPECT_EQ(err.find("TINTMILL needs 150 Kb free ram to run") != std::string::npos, lowMemory) << err;
+    EXPECT_EQ(out, "") << c.name;
   }
 }
 

@@ -53,6 +53,7 @@ for file in Tintmill.Cfg Tintmill.Res golded.conf golded.cfg GoldEd.Bak \$TINTMI
   expect_in "$files" "$file" "FILES"
 done
 expect_in "$(section DESCRIPTION | tr -s ' \n' ' ')" "under another account" "DESCRIPTION (TINTMILL_HOME for GoldED+'s account)"
+expect_in "$(section DESCRIPTION | tr -s ' \n' ' ')" "Set it to a plain path" "DESCRIPTION (TINTMILL_HOME a plain path)"
 
 variables=$(entries ENVIRONMENT | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for variable in GOLDED GED TINTMILL_HOME XDG_CONFIG_HOME NO_COLOR TERM ESCDELAY HOME; do
@@ -61,7 +62,7 @@ for variable in GOLDED GED TINTMILL_HOME XDG_CONFIG_HOME NO_COLOR TERM ESCDELAY 
 done
 
 codes=$(entries "EXIT STATUS" | sed 's/  .*//' | tr ',' '\n' | tr -d ' ')
-for code in 0 1 2 3 4 5 6 64 65 70 73 100 101 111 129 130 143; do
+for code in 0 1 2 3 4 5 6 8 64 65 70 73 100 101 111 129 130 143; do
   grep -qx "$code" <<<"$codes" || fail "EXIT STATUS has no entry $code"
   pass
 done
