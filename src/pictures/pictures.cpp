@@ -27,10 +27,10 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
   std::optional<std::string> description;
-  if (!ReadDataDirColorFile(Program().Colors, description)) {
+  ColorFileFound found = ReadDataDirColorFile(Program().Colors, description);
+  if (found == ColorFileFound::Missing) {
     std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
     std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", path.c_str());
-    return;
   }
   if (description) SetDescription(*description);
 }
@@ -63,14 +63,18 @@ void WritePicture(const Picture& picture, const std::string& outDir) {
 
 }  // namespace
 
-bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
+ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
   std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-  if (!os::CanOpenForReading(path)) return false;
+  if (int err = os::CheckReadable(path)) {
+    if (err == ENOENT) return ColorFileFound::Missing;
+    std::fprintf(stderr, "%s\n", ColorFileUnreadableLine(path, err).c_str());
+    return ColorFileFound::Unreadable;
+  }
   ColorFileReading reading = ReadColorFileAt(path, set);
   if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
-  description = ColorFileDescription(reading.text);
-  return true;
+  PrintColorFileNotes(reading.notes);
+  description = std::move(reading.description);
+  return ColorFileFound::Read;
 }
 
 void WritePng(const std::string& path) {

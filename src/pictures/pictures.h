@@ -27,8 +27,11 @@ void PaintPicture(const Picture& picture);
 
 // Reads Tintmill.Cfg of the data directory over set (following its
 // includes, their notes on standard error) and gives its description when it
-// has one; false, set untouched, when there is no colour file to read.
-bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
+// has one. One that is there but is no regular file or cannot be opened
+// counts as missing, and one line on standard error says so; the set is then
+// untouched.
+enum class ColorFileFound { Read, Missing, Unreadable };
+ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
 
 // The PNG of the video memory written to path; a picture that cannot be
 // rendered ends the program with the software-error code.
