@@ -18,31 +18,33 @@ mkdir -p "$WORK"
 cases=0
 held() { cases=$((cases + 1)); echo "held: $1"; }
 
-# measure CMD...: runs CMD without a terminal, killed after 30 s; standard
+# peak_of FILE CMD...: runs CMD and writes its peak memory (maxrss, KiB) to
+# FILE; the exit code is CMD's.
+peak_of() {
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$1" "${@:2}"
+  else
+    python3 -c '
+import os, sys
+pid = os.fork()
+if pid == 0:
+    os.execvp(sys.argv[2], sys.argv[2:])
+_, status, usage = os.wait4(pid, 0)
+open(sys.argv[1], "w").write("%d\n" % usage.ru_maxrss)
+sys.exit(os.WEXITSTATUS(status) if os.WIFEXITED(status) else 128 + os.WTERMSIG(status))' "$@"
+  fi
+}
+# measure CMD...: runs CMD without a terminal, killed after 15 s; standard
 # output in out, standard error in err, the exit code in $rc, the peak
 # memory in KiB in $peak, the time in milliseconds in $ms.
 measure() {
-  local began pid v
+  local began
   began=$(date +%s%N)
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f %M -o "$SCRATCH/peak" timeout -s KILL 30 "$@" >"$SCRATCH/out" 2>"$SCRATCH/err" </dev/null
-    rc=$?
-    peak=$(tail -n 1 "$SCRATCH/peak")
-  else
-    # The high-water mark as long as the process is there to be asked.
-    timeout -s KILL 30 "$@" >"$SCRATCH/out" 2>"$SCRATCH/err" </dev/null &
-    pid=$!
-    peak=0
-    while kill -0 "$pid" 2>/dev/null; do
-      v=$(awk '/^VmHWM/ { print $2 }' /proc/"$(pgrep -P "$pid" | head -n 1)"/status 2>/dev/null)
-      [ -n "$v" ] && peak=$v
-      sleep 0.01
-    done
-    wait "$pid"
-    rc=$?
-  fi
+  peak_of "$SCRATCH/peak" timeout -s KILL 15 "$@" >"$SCRATCH/out" 2>"$SCRATCH/err" </dev/null
+  rc=$?
   ms=$((($(date +%s%N) - began) / 1000000))
-  [ "$rc" = 137 ] && fail "$CASE: the program did not end within 30 s"
+  peak=$(tail -n 1 "$SCRATCH/peak")
+  [ "$rc" = 137 ] && fail "$CASE: the program did not end within 15 s"
   return 0
 }
 # within MS KIB: the last run took at most MS milliseconds and KIB KiB.
@@ -185,14 +187,14 @@ measure "$PROG" --import "$WORK/big.cfg"
 [ "$rc" = 0 ] || fail "$CASE: exit code $rc: $(cat "$SCRATCH/err")"
 grep -qF "stored in slot 1 as \"Forty megabytes\" (2 elements set)" "$SCRATCH/out" ||
   fail "$CASE: standard output: $(cat "$SCRATCH/out")"
-within 60000 "$limit"
+within 15000 "$limit"
 held "$CASE: $peak KiB of at most $limit"
 
 CASE="--check of a 40 MB Tintmill.Cfg"
 cp "$WORK/big.cfg" "$CFG"
 measure "$PROG" --check
 [ -z "$(cat "$SCRATCH/err")" ] || fail "$CASE: standard error: $(cat "$SCRATCH/err")"
-within 60000 "$limit"
+within 15000 "$limit"
 held "$CASE: $peak KiB of at most $limit"
 
 CASE="start-up with a 40 MB Tintmill.Cfg"
