@@ -13,7 +13,11 @@
 //     of 20 MB of short lines, and of the viewer showing it (F1 F2 from the
 //     main menu on an 80x25 pseudo-terminal), against the file's size; and
 //     the peak memory and the time of CHOOSE rewriting a GoldEd.Cfg that is
-//     one line of 300 MB (sparse, NUL bytes), which must not grow with it.
+//     one line of 300 MB (sparse, NUL bytes), which must not grow with it;
+//   process_figures colour-memory TINTMILL
+//     the peak memory of --import and --check reading a colour file of
+//     40 MB, against the file's size, and the peak memory and time of
+//     --import reading a file that includes itself 1,000 times.
 // Prints "name value" lines (milliseconds, medians) for scripts/bench.
 #include <fcntl.h>
 #include <poll.h>
@@ -303,6 +307,56 @@ int Memory(const std::string& tintmill) {
   return LongLine(s);
 }
 
+// Runs argv with its output thrown away; gives its peak memory in KiB and
+// its time in milliseconds. Exit codes up to maxCode count as success.
+long PeakOf(const std::vector<std::string>& argv, double* ms = nullptr, int maxCode = 0) {
+  auto start = Clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    Exec(argv);
+  }
+  int status = 0;
+  long peak = PeakKiB(pid, &status);
+  if (ms) *ms = Ms(Clock::now() - start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > maxCode) throw std::runtime_error(argv[1] + " failed");
+  return peak;
+}
+
+int ColourMemory(const std::string& tintmill) {
+  Scratch s(tintmill);
+  // A colour file of 40 MB: 540,000 COLOR lines with a DESCRIPTION between them.
+  fs::path big = s.root / "big.cfg";
+  size_t fileBytes = 0;
+  {
+    std::string text;
+    for (int i = 0; i < 540'000; ++i) {
+      if (i == 270'000) text += "; DESCRIPTION: Forty megabytes\r\n";
+      text += "COLOR AREA WINDOW WHITE ON BLUE ; one of the lines of a large colour file\r\n";
+    }
+    WriteFile(big, text);
+    fileBytes = text.size();
+  }
+  long importKib = PeakOf({s.program.string(), "--import", big.string()});
+  fs::copy_file(big, s.prog / "Tintmill.Cfg");
+  long check = PeakOf({s.program.string(), "--check"}, nullptr, 1);
+  // A file that includes itself 1,000 times.
+  fs::path bomb = s.root / "bomb.cfg";
+  {
+    std::string text = "COLOR AREA WINDOW White ON Blue\n";
+    for (int i = 0; i < 1000; ++i) text += "INCLUDE " + bomb.string() + "\n";
+    WriteFile(bomb, text);
+  }
+  double bombMs = 0;
+  long bombKib = PeakOf({s.program.string(), "--import", bomb.string()}, &bombMs);
+  std::printf("colour.file_bytes %zu\ncolour.import_kib %ld\ncolour.check_kib %ld\n", fileBytes, importKib, check);
+  std::printf("bomb.import_kib %ld\nbomb.import_ms %.3f\n", bombKib, bombMs);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,11 +365,13 @@ int main(int argc, char** argv) {
     if (what == "startup" && argc == 5) return Startup(argv[2], argv[3], std::atoi(argv[4]));
     if (what == "choose" && argc == 4) return Choose(argv[2], std::atoi(argv[3]));
     if (what == "memory" && argc == 3) return Memory(argv[2]);
+    if (what == "colour-memory" && argc == 3) return ColourMemory(argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "process_figures: %s\n", e.what());
     return 1;
   }
   std::fprintf(stderr,
-               "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS | memory TINTMILL\n");
+               "usage: process_figures startup TINTMILL MINIMAL RUNS | choose TINTMILL RUNS | memory TINTMILL | "
+               "colour-memory TINTMILL\n");
   return 2;
 }

@@ -27,6 +27,7 @@ fi
 "$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" "$runs" >>"$work/figures"
 "$build/process_figures" choose "$build/tintmill" "$runs" >>"$work/figures"
 "$build/process_figures" memory "$build/tintmill" >>"$work/figures"
+"$build/process_figures" colour-memory "$build/tintmill" >>"$work/figures"
 bash "$src/bench/cpu_figures.sh" "$build/tintmill" "$src" "$idle_seconds" >>"$work/figures"
 for b in "$build"/*_bench; do
   "$b" --benchmark_format=csv "${min_time[@]}" 2>/dev/null | grep '^"' >>"$work/bench.csv"
@@ -42,7 +43,7 @@ for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_me
   {bytes,minimal}.{area_window,area_highlight,status_window} repaint \
   keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
   choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib \
-  memory.long_line_{bytes,kib,ms}; do
+  memory.long_line_{bytes,kib,ms} colour.file_bytes colour.{import,check}_kib bomb.import_{kib,ms}; do
   grep -q "^$f " "$work/figures" || { echo "figure $f was not measured" >&2; missing=1; }
 done
 [ "$missing" = 0 ] || exit 1
@@ -99,6 +100,17 @@ awk '
         sprintf("the line %.0f MiB", f), sprintf("%.3f", m / f), "<= 16 MiB", mark(m <= 16))
     row("time, CHOOSE on that GoldEd.Cfg", sprintf("%.0f ms", v["memory.long_line_ms"]),
         sprintf("%.0f MiB/s", f / (v["memory.long_line_ms"] / 1000)), "", "", "")
+    f = v["colour.file_bytes"] / 1048576; limit = 2 * f + 16
+    split("import:--import of a 40 MB colour file,check:--check of a 40 MB Tintmill.Cfg", mem, ",")
+    for (i = 1; i <= 2; i++) {
+      split(mem[i], p, ":")
+      m = v["colour." p[1] "_kib"] / 1024
+      row("peak memory, " p[2], sprintf("%.1f MiB", m), sprintf("the file %.1f MiB", f), sprintf("%.2f", m / f),
+          sprintf("<= %.0f MiB", limit), mark(m <= limit))
+    }
+    m = v["bomb.import_kib"] / 1024
+    row("peak memory, --import of a file including itself 1,000 times", sprintf("%.1f MiB", m),
+        sprintf("in %.1f ms", v["bomb.import_ms"]), "", "<= 64 MiB", mark(m <= 64))
   }' "$work/figures"
 echo
 cat "$work/bench.txt"

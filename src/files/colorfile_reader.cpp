@@ -3,6 +3,8 @@
 // position from the front (ink, ON, paper; the rest ignored).
 #include "files/colorfile_reader.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "model/words.h"
@@ -16,30 +18,53 @@ namespace {
 
 // GoldED+ stops nesting INCLUDE files here.
 constexpr int kMaxIncludeDepth = 8;
+// One reading follows no more INCLUDE lines than this, however they nest.
+constexpr size_t kMaxIncludeLines = 256;
+// The notes shown of one reading; the rest are counted.
+constexpr size_t kMaxNotes = 20;
+// No keyword or colour word is longer: a longer word is kept as no word at
+// all, so a line of any length is never copied.
+constexpr size_t kLongestKey = 32;
+// An INCLUDE argument longer than this can name no file; it is neither
+// expanded nor opened, and its note shows only its beginning.
+constexpr size_t kLongestPath = 4096;
+constexpr size_t kShownPathStart = 80;
 
-// The line up to its first ';' outside double quotes, tabs made blanks.
-std::string StatementPart(std::string_view line) {
-  std::string out;
-  out.reserve(line.size());
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// A path as the messages show it: quoted, so no byte of it reaches the
+// terminal as a control.
+std::string NotePath(std::string_view path) { return screen::Quoted(path); }
+
+// The line up to its first ';' outside double quotes.
+std::string_view StatementPart(std::string_view line) {
   bool quoted = false;
-  for (char ch : line) {
-    if (ch == '"')
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"')
       quoted = !quoted;
-    else if (ch == ';' && !quoted)
-      break;
-    out += ch == '\t' ? ' ' : ch;
+    else if (line[i] == ';' && !quoted)
+      return line.substr(0, i);
   }
-  return out;
+  return line;
 }
+
+// A word upper-cased for comparing with keywords; empty when it is too long
+// to be one.
+std::string Key(std::string_view word) { return word.size() > kLongestKey ? std::string() : UpperCase(word); }
 
 // The condition of an IF or ELIF line, as GoldED+ for Linux decides it.
 bool ConditionHolds(std::string_view word) {
-  std::string w = UpperCase(word);
+  std::string w = Key(word);
   for (std::string_view yes : {"LINUX", "UNIX", "SPELL", "FIREBIRD", "ASA", "PLUS", "YES", "TRUE", "ON"})
     if (w == yes) return true;
   for (std::string_view no : {"OS2", "OS/2", "NT", "W32", "WIN32", "386", "DOS", "DPMI32"})
     if (w == no) return false;
-  return LeadingIntegerOf(w).nonZero;
+  return LeadingIntegerOf(word).nonZero;
+}
+
+// text with its tabs as blanks, as GoldED+ reads a line, appended to out.
+void AppendBlanked(std::string& out, std::string_view text) {
+  for (char ch : text) out += ch == '\t' ? ' ' : ch;
 }
 
 // %NAME% from the environment (an unset one stays as written) and a leading ~
@@ -75,44 +100,70 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Reads a file that must be a regular file (or a link to one); the os layer
-// looks before it opens, since opening a FIFO or a device can hang or act on it.
-int ReadRegularFile(const std::string& path, std::string& bytes, bool& notRegular) {
-  int err = os::ReadFileBytes(path, bytes);
-  notRegular = err == os::kNotRegular;
-  return err;
+// The text of a DESCRIPTION comment line (";", blanks, "DESCRIPTION: ").
+std::optional<std::string_view> DescriptionIn(std::string_view line) {
+  constexpr std::string_view kLabel = "DESCRIPTION: ";
+  if (line.empty() || line.front() != ';') return std::nullopt;
+  line.remove_prefix(1);
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  if (!line.starts_with(kLabel)) return std::nullopt;
+  return line.substr(kLabel.size());
 }
 
-}  // namespace
-
-ColorFileReader::ColorFileReader(ColorSet& set, std::optional<std::string> includeDir)
-    : set_(set), includeDir_(std::move(includeDir)) {
-  if (includeDir_ && !includeDir_->empty() && includeDir_->back() != '/') *includeDir_ += '/';
-}
-
-void ColorFileReader::ApplyText(std::string_view text) {
+// Calls f with each line of text, its line end (LF, or CR LF) cut off.
+template <typename F>
+void ForEachLine(std::string_view text, F f) {
   size_t start = 0;
   while (start < text.size()) {
     size_t nl = text.find('\n', start);
     std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ApplyLine(line);
+    f(line);
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
 }
 
-void ColorFileReader::ApplyLine(std::string_view raw) {
-  std::string line = StatementPart(raw);
-  auto words = SplitWords(line);
-  if (words.empty()) return;
-  std::string_view rest = std::string_view(line).substr(static_cast<size_t>(words[0].end() - line.data()));
-  Statement(words, rest);
+}  // namespace
+
+// The words of a statement one at a time: runs of characters that are
+// neither blanks nor tabs.
+class ColorFileReader::Words {
+ public:
+  explicit Words(std::string_view text) : text_(text) {}
+  // The next word; empty at the end.
+  std::string_view Next() {
+    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    size_t start = at_;
+    while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
+    return text_.substr(start, at_ - start);
+  }
+  // What follows the words taken so far.
+  std::string_view Rest() const { return text_.substr(at_); }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+void ColorFileReader::ApplyText(std::string_view text) {
+  bool first = chain_.size() <= 1;  // the description is the first file's own
+  ForEachLine(text, [&](std::string_view line) {
+    if (first && !description_)
+      if (auto d = DescriptionIn(line)) description_ = std::string(*d);
+    ApplyLine(line);
+  });
 }
 
-void ColorFileReader::Statement(const std::vector<std::string_view>& words, std::string_view rest) {
-  std::string key = UpperCase(words[0]);
-  std::string_view arg = words.size() > 1 ? words[1] : std::string_view();
+void ColorFileReader::ApplyLine(std::string_view raw) {
+  Words words(StatementPart(raw));
+  std::string_view keyword = words.Next();
+  if (keyword.empty()) return;
+  Statement(Key(keyword), words.Rest());
+}
+
+void ColorFileReader::Statement(std::string_view key, std::string_view rest) {
+  std::string_view arg = Words(rest).Next();
   if (ignoring_) {
     if (key == "IGNORE") ignoring_ = false;
     return;
@@ -145,44 +196,45 @@ void ColorFileReader::Statement(const std::vector<std::string_view>& words, std:
   else if (key == "INCLUDE")
     Include(rest);
   else if (key == "COLOR")
-    Color(words);
+    Color(Words(rest));
 }
 
-void ColorFileReader::Color(const std::vector<std::string_view>& words) {
-  if (words.size() < 2) return;
-  std::string keyword = UpperCase(words[1]);
-  size_t first = 2;  // the first word after the keyword
+void ColorFileReader::Color(Words words) {
+  std::string_view second = words.Next();
+  if (second.empty()) return;
+  std::string keyword = Key(second);
   bool borderType = false;
   if (keyword != "SHADOW") {
-    if (words.size() < 3) return;
-    std::string part = UpperCase(words[2]);
+    std::string_view third = words.Next();
+    if (third.empty()) return;
+    std::string part = Key(third);
     borderType = part == "BTYPE";
     keyword += " " + part;
-    first = 3;
   }
   std::optional<int> element = ElementIndex(keyword);
   if (borderType) {
     if (!element || !IsBorderTypeElement(*element)) return;
-    std::string_view number = words.size() > first ? words[first] : std::string_view();
-    set_[*element].Foreground = LeadingIntegerOf(number).low8;
+    set_[*element].Foreground = LeadingIntegerOf(words.Next()).low8;
     applied_.set(static_cast<size_t>(*element));
     return;
   }
   // BLINKING counts wherever it stands and is taken out before the ink and
   // paper are counted. GoldED+ itself takes a BLINKING before the ink for
   // the ink; the old form is read as it was meant.
-  std::vector<std::string_view> colors;
+  std::string ink;
+  int colors = 0;
   bool blink = false;
-  for (size_t i = first; i < words.size(); ++i) {
-    if (UpperCase(words[i]) == "BLINKING")
+  for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
+    std::string key = Key(word);
+    if (key == "BLINKING")
       blink = true;
-    else
-      colors.push_back(words[i]);
+    else if (++colors == 1)
+      ink = key;
+    else if (colors == 3)
+      paper_ = ColorWordValue(key);
   }
-  int ink = colors.empty() ? 0 : ColorWordValue(colors[0]);
-  if (colors.size() > 2) paper_ = ColorWordValue(colors[2]);
   if (!element) return;  // not one of the editor's elements; its paper still carries over
-  auto attr = static_cast<unsigned>((ink | (paper_ * 16)) & 0xFF);
+  auto attr = static_cast<unsigned>((ColorWordValue(ink) | (paper_ * 16)) & 0xFF);
   ColorEntry& entry = set_[*element];
   entry.Foreground = static_cast<uint8_t>(attr & 0x0F);
   entry.Background = static_cast<uint8_t>(attr >> 4);
@@ -191,26 +243,100 @@ void ColorFileReader::Color(const std::vector<std::string_view>& words) {
 }
 
 void ColorFileReader::Include(std::string_view rest) {
-  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+  if (chain_.empty()) return;  // a text alone follows no INCLUDE line
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
   if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-  if (!includeDir_ || rest.empty()) return;
-  std::string path = ExpandPath(rest);
-  if (path[0] != '/') path = *includeDir_ + path;
-  if (depth_ >= kMaxIncludeDepth) {
-    notes_.push_back("INCLUDE " + path + " skipped: includes nest more than " + std::to_string(kMaxIncludeDepth) +
-                     " deep");
+  if (rest.empty()) return;
+  if (++includeLines_ > kMaxIncludeLines) {
+    if (includeLines_ == kMaxIncludeLines + 1)
+      Note(NotePath(file_) + ": more than " + std::to_string(kMaxIncludeLines) +
+           " INCLUDE lines; the rest are not followed");
+    return;
+  }
+  std::string path;
+  if (IncludePath(rest, path)) IncludeFile(path);
+}
+
+// The path an INCLUDE argument names; false (noted) when it is too long to
+// name a file.
+bool ColorFileReader::IncludePath(std::string_view rest, std::string& path) {
+  if (rest.size() > kLongestPath) {
+    std::string start;
+    if (rest.front() != '/') start = includeDir_;
+    AppendBlanked(start, rest.substr(0, kShownPathStart));
+    Note("INCLUDE " + NotePath(start) + "... skipped: " + os::ReasonOf(ENAMETOOLONG));
+    return false;
+  }
+  std::string blanked;
+  AppendBlanked(blanked, rest);
+  path = ExpandPath(blanked);
+  if (path[0] != '/') path.insert(0, includeDir_);
+  return true;
+}
+
+void ColorFileReader::IncludeFile(const std::string& path) {
+  auto skipped = [&](std::string_view why) { Note("INCLUDE " + NotePath(path) + " skipped: " + std::string(why)); };
+  if (static_cast<int>(chain_.size()) > kMaxIncludeDepth) {
+    skipped("includes nest more than " + std::to_string(kMaxIncludeDepth) + " deep");
     return;
   }
   std::string bytes;
-  bool notRegular = false;
-  if (int err = ReadRegularFile(path, bytes, notRegular)) {
-    notes_.push_back("INCLUDE " + path + " skipped: " + (notRegular ? "not a regular file" : os::ReasonOf(err)));
-    return;
+  os::FileId id;
+  {
+    os::ReadOnlyFile file(path);
+    id = file.Id();
+    int err = file.Error();
+    if (!err && std::find(chain_.begin(), chain_.end(), id) != chain_.end()) {
+      skipped("it is already being read");
+      return;
+    }
+    if (!err) err = file.ReadAll(bytes);
+    if (err) {
+      skipped(os::ReasonOf(err));
+      return;
+    }
   }
-  ++depth_;
+  chain_.push_back(id);
   ApplyText(bytes);
-  --depth_;
+  chain_.pop_back();
+}
+
+int ColorFileReader::ApplyFile(const std::string& path) {
+  std::string bytes;
+  os::FileId id;
+  {
+    os::ReadOnlyFile file(path);
+    int err = file.Error();
+    if (!err) err = file.ReadAll(bytes);
+    if (err) return err;
+    id = file.Id();
+  }
+  if (chain_.empty()) {
+    file_ = path;
+    includeDir_ = DirectoryOf(path);
+  }
+  chain_.push_back(id);
+  ApplyText(bytes);
+  chain_.pop_back();
+  return 0;
+}
+
+void ColorFileReader::Note(std::string text) {
+  auto [at, isNew] = noted_.insert(std::move(text));
+  if (!isNew) return;
+  if (noteOrder_.size() < kMaxNotes)
+    noteOrder_.push_back(&*at);
+  else
+    ++moreNotes_;
+}
+
+std::vector<std::string> ColorFileReader::Notes() const {
+  std::vector<std::string> notes;
+  for (const std::string* note : noteOrder_) notes.push_back(*note);
+  if (moreNotes_ > 0)
+    notes.push_back("and " + std::to_string(moreNotes_) + " more note" + (moreNotes_ == 1 ? "" : "s"));
+  return notes;
 }
 
 void ApplyColorLine(std::string_view line, ColorSet& set) { ColorFileReader(set).ApplyLine(line); }
@@ -218,26 +344,33 @@ void ApplyColorLine(std::string_view line, ColorSet& set) { ColorFileReader(set)
 void ApplyColorText(std::string_view text, ColorSet& set) { ColorFileReader(set).ApplyText(text); }
 
 std::optional<std::string> ColorFileDescription(std::string_view text) {
-  constexpr std::string_view kLabel = "DESCRIPTION: ";
-  for (const os::TextLine& line : os::SplitTextLines(text)) {
-    std::string_view rest = line.text;
-    if (rest.empty() || rest.front() != ';') continue;
-    rest.remove_prefix(1);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    if (rest.starts_with(kLabel)) return std::string(rest.substr(kLabel.size()));
-  }
-  return std::nullopt;
+  std::optional<std::string> description;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!description)
+      if (auto d = DescriptionIn(line)) description = std::string(*d);
+  });
+  return description;
 }
 
 ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set) {
   ColorFileReading reading;
-  reading.error = ReadRegularFile(path, reading.text, reading.notRegular);
-  if (reading.error) return reading;
-  ColorFileReader reader(set, DirectoryOf(path));
-  reader.ApplyText(reading.text);
+  ColorFileReader reader(set);
+  reading.error = reader.ApplyFile(path);
+  reading.notRegular = reading.error == os::kNotRegular;
   reading.elementsSet = reader.ElementsSet();
+  reading.description = reader.Description();
   reading.notes = reader.Notes();
   return reading;
+}
+
+void PrintColorFileNotes(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) std::fprintf(stderr, "TINTMILL: %s\n", note.c_str());
+}
+
+std::string ColorFileUnreadableLine(const std::string& path, int err) {
+  std::string line = "TINTMILL: " + NotePath(path);
+  line += err == os::kNotRegular ? " is not a regular file" : ": " + os::ReasonOf(err);
+  return line + "; using the built-in colours";
 }
 
 bool ReadColorFile(const std::string& name) {
@@ -245,7 +378,7 @@ bool ReadColorFile(const std::string& name) {
   if (!os::CanOpenForReading(path)) return false;
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
   if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", screen::Quoted(note).c_str());
+  PrintColorFileNotes(reading.notes);
   return true;
 }
 

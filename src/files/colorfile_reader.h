@@ -6,47 +6,68 @@
 #pragma once
 #include <bitset>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/colorset.h"
+#include "os/files.h"
 
 namespace tintmill {
 
 // One reading of a colour file (and the files it includes) into a set. The
 // background carried over from line to line, the IF and IGNORE state and
-// the include depth run through every line given to it, as through one file.
+// the include chain run through every line given to it, as through one file.
+// A reading is bounded whatever the files hold: a file already being read up
+// the chain is not read again, includes nest at most 8 deep, and at most 256
+// INCLUDE lines are followed in all.
 class ColorFileReader {
  public:
-  // includeDir: where relative INCLUDE paths are taken from (with or without
-  // a trailing '/'); without one, INCLUDE lines are not followed.
-  explicit ColorFileReader(ColorSet& set, std::optional<std::string> includeDir = std::nullopt);
+  explicit ColorFileReader(ColorSet& set) : set_(set) {}
 
   void ApplyLine(std::string_view line);
-  // Every line of a file's text, in order (CR LF or LF ends).
+  // Every line of a file's text, in order (CR LF or LF ends). INCLUDE lines
+  // are followed only within ApplyFile.
   void ApplyText(std::string_view text);
+  // Reads the file at path, following its INCLUDE lines (relative ones from
+  // path's directory). It must be a regular file (or a link to one), looked
+  // at before it is opened. Gives 0, or why the file itself could not be
+  // read (an errno or os::kNotRegular); the set is then unchanged.
+  int ApplyFile(const std::string& path);
 
   // How many of the editor's elements a line was applied to.
   int ElementsSet() const { return static_cast<int>(applied_.count()); }
-  // What could not be followed: includes skipped, each one line.
-  const std::vector<std::string>& Notes() const { return notes_; }
+  // The description the first file's own DESCRIPTION comment line gives.
+  const std::optional<std::string>& Description() const { return description_; }
+  // What could not be followed, each one line: every note once, at most 20,
+  // then one that says how many more there were.
+  std::vector<std::string> Notes() const;
 
  private:
-  void Statement(const std::vector<std::string_view>& words, std::string_view rest);
-  void Color(const std::vector<std::string_view>& words);
-  void Include(std::string_view path);
+  class Words;
+  void Statement(std::string_view key, std::string_view rest);
+  void Color(Words words);
+  void Include(std::string_view rest);
+  bool IncludePath(std::string_view rest, std::string& path);
+  void IncludeFile(const std::string& path);
+  void Note(std::string text);
 
   ColorSet& set_;
-  std::optional<std::string> includeDir_;
-  int depth_ = 0;
-  int paper_ = 0;             // of the last COLOR line that had one
-  bool ignoring_ = false;     // between two IGNORE lines
-  bool inIf_ = false;         // between IF and ENDIF
-  bool branchOn_ = true;      // the lines of the current branch are read
-  bool branchTaken_ = false;  // a branch of this IF has been read
+  std::string file_;               // the first file read, as given
+  std::string includeDir_;         // where relative INCLUDE paths are taken from
+  std::vector<os::FileId> chain_;  // the files being read, the first one first
+  size_t includeLines_ = 0;        // INCLUDE lines met while reading files
+  int paper_ = 0;                  // of the last COLOR line that had one
+  bool ignoring_ = false;          // between two IGNORE lines
+  bool inIf_ = false;              // between IF and ENDIF
+  bool branchOn_ = true;           // the lines of the current branch are read
+  bool branchTaken_ = false;       // a branch of this IF has been read
   std::bitset<kElementCount + 1> applied_;
-  std::vector<std::string> notes_;
+  std::optional<std::string> description_;
+  std::set<std::string> noted_;                // every note, once
+  std::vector<const std::string*> noteOrder_;  // the first ones, in the order met
+  size_t moreNotes_ = 0;                       // the ones after those
 };
 
 // Applies one line to the set, as the only line of a file.
@@ -62,15 +83,21 @@ std::optional<std::string> ColorFileDescription(std::string_view text);
 struct ColorFileReading {
   int error = 0;            // errno why the file itself could not be read, else 0
   bool notRegular = false;  // it is there but not a regular file (error is then os::kNotRegular)
-  std::string text;         // the file's own bytes
   int elementsSet = 0;
+  std::optional<std::string> description;  // of its DESCRIPTION comment line
   std::vector<std::string> notes;
 };
-// Reads the colour file at path into set, following its INCLUDE lines
-// (relative ones from path's directory). The file must be a regular file (or
-// a link to one); it is checked before it is opened. On an error the set is
-// unchanged.
+// Reads the colour file at path into set, as ColorFileReader::ApplyFile
+// does. On an error the set is unchanged.
 ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set);
+
+// The notes of a reading on standard error, one line each.
+void PrintColorFileNotes(const std::vector<std::string>& notes);
+
+// The one line a mode without a screen gives on standard error when the
+// colour file at path is there but cannot be read (err: an errno or
+// os::kNotRegular), so it goes on with the built-in colours.
+std::string ColorFileUnreadableLine(const std::string& path, int err);
 
 // Reads ProgramDir + name (matched without regard to case) into the working
 // set; false when it is missing, not a regular file or cannot be opened

@@ -77,8 +77,7 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   ColorSet set;
   SetDefaultColors(set);
   ColorFileReading reading = ReadColorFileAt(path, set);
-  for (const std::string& note : reading.notes)
-    std::fprintf(stderr, "TINTMILL: %s: %s\n", screen::Quoted(path).c_str(), screen::Quoted(note).c_str());
+  PrintColorFileNotes(reading.notes);
   if (reading.notRegular) {
     out.code = screen::kExitAccessDenied;
     out.message = path + " is not a regular file";
@@ -92,7 +91,7 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   }
   if (out.code) return out;
   out.elements = reading.elementsSet;
-  out.record.SetName(ImportedName(path, reading.text, name));
+  out.record.SetName(ImportedName(path, reading.description, name));
   for (int i = 1; i <= kElementCount; ++i) out.record.Attr(i) = PackEntry(set[i]);
   return out;
 }
@@ -121,9 +120,10 @@ bool CheckImportRequest(const ImportRequest& request, std::string& error) {
   return false;
 }
 
-std::string ImportedName(const std::string& path, std::string_view text, const std::optional<std::string>& name) {
+std::string ImportedName(const std::string& path, const std::optional<std::string>& description,
+                         const std::optional<std::string>& name) {
   if (name) return StoredName(*name);
-  if (auto description = ColorFileDescription(text)) {
+  if (description) {
     std::string_view d = TrimBlanks(WithoutSlotSuffix(TrimBlanks(*description)));
     if (!d.empty()) return StoredName(d);
   }

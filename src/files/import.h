@@ -22,9 +22,11 @@ struct ImportRequest {
 bool CheckImportRequest(const ImportRequest& request, std::string& error);
 
 // The name a FILE's set is stored under, in code page 437 and at most 45
-// characters: NAME when given; else the file's DESCRIPTION line without a
-// " (TINTMILL Configuration #N)" at its end; else the file's name.
-std::string ImportedName(const std::string& path, std::string_view text, const std::optional<std::string>& name);
+// characters: NAME when given; else the description of the file's
+// DESCRIPTION line without a " (TINTMILL Configuration #N)" at its end; else
+// the file's name.
+std::string ImportedName(const std::string& path, const std::optional<std::string>& description,
+                         const std::optional<std::string>& name);
 
 // Imports the files into Tintmill.Res in ProgramDir: one line per stored
 // FILE on standard output, a message on standard error for each one that

@@ -168,11 +168,10 @@ int CheckReadable(const std::string& path) {
 
 bool CanOpenForReading(const std::string& path) { return CheckReadable(path) == 0; }
 
-int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
-  bytes.clear();
-  int err = 0;
-  int fd = OpenForReading(path, err);
-  if (fd < 0) return err;
+namespace {
+
+// The bytes of an open file from where it stands, at most limit of them.
+int ReadRest(int fd, std::string& bytes, size_t limit) {
   struct stat st;
   if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(std::min(limit, static_cast<size_t>(st.st_size)));
   char buf[65536];
@@ -180,15 +179,39 @@ int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
     ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
-      err = errno;
-      ::close(fd);
-      return err;
+      return errno;
     }
     if (n == 0) break;
     bytes.append(buf, static_cast<size_t>(n));
   }
-  ::close(fd);
   return 0;
+}
+
+}  // namespace
+
+int ReadFileBytes(const std::string& path, std::string& bytes, size_t limit) {
+  bytes.clear();
+  int err = 0;
+  int fd = OpenForReading(path, err);
+  if (fd < 0) return err;
+  err = ReadRest(fd, bytes, limit);
+  ::close(fd);
+  return err;
+}
+
+ReadOnlyFile::ReadOnlyFile(const std::string& path) {
+  fd_ = OpenForReading(path, err_);
+  struct stat st;
+  if (fd_ >= 0 && ::fstat(fd_, &st) == 0) id_ = {st.st_dev, st.st_ino};
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int ReadOnlyFile::ReadAll(std::string& bytes) {
+  bytes.clear();
+  return fd_ < 0 ? err_ : ReadRest(fd_, bytes, SIZE_MAX);
 }
 
 std::vector<TextLine> SplitTextLines(std::string_view bytes) {

@@ -69,6 +69,32 @@ int CheckReadable(const std::string& path);
 // True when the file is a regular file that can be opened for reading.
 bool CanOpenForReading(const std::string& path);
 
+// Which file an open file is: its device and inode (links followed).
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  bool operator==(const FileId&) const = default;
+};
+// A regular file (or a link to one) opened for reading as OpenForReading
+// opens it, so what it is can be asked before a byte is read; closed with it.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path);
+  ~ReadOnlyFile();
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  // 0 when the file is open, else why not (ENOENT, another errno, kNotRegular).
+  int Error() const { return err_; }
+  FileId Id() const { return id_; }
+  // Every byte of the file into bytes; 0 or the errno of the failure.
+  int ReadAll(std::string& bytes);
+
+ private:
+  int fd_ = -1;
+  int err_ = 0;
+  FileId id_;
+};
+
 // ---- writing -----------------------------------------------------------
 
 // Writes a new file's content to fd; returns 0 or the errno of the failure.

@@ -2,6 +2,7 @@
 #include "pictures/gallery.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "files/colorfile_writer.h"
 #include "files/file_names.h"
@@ -62,10 +63,10 @@ GallerySet WorkingSet() {
   GallerySet set{"tintmill-cfg", kColorFileName, "NONE", {}, 0};
   SetDefaultColors(set.colors);
   std::optional<std::string> description;
-  if (!ReadDataDirColorFile(set.colors, description))
+  if (ReadDataDirColorFile(set.colors, description) != ColorFileFound::Read)
     set.name = std::string("the built-in colours (no ") + kColorFileName + ")";
   else if (description)
-    set.name = *description;
+    set.name = std::move(*description);
   return set;
 }
 

@@ -28,11 +28,10 @@ constexpr uint8_t kRowOneAttr = 15;  // as the COLOR line it stands in for
 // colours stay, as in the editor (which says so in its ERROR box).
 void UseColorFile() {
   std::optional<std::string> description;
-  if (!ReadDataDirColorFile(Program().Colors, description)) {
+  ColorFileFound found = ReadDataDirColorFile(Program().Colors, description);
+  if (found == ColorFileFound::Missing) {
     std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n",
-                 screen::Quoted(path).c_str());
-    return;
+    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", screen::Quoted(path).c_str());
   }
   if (description) SetDescription(*description);
 }
@@ -68,14 +67,18 @@ std::vector<std::string> OutputNames() {
 
 }  // namespace
 
-bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
+ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
   std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-  if (!os::CanOpenForReading(path)) return false;
+  if (int err = os::CheckReadable(path)) {
+    if (err == ENOENT) return ColorFileFound::Missing;
+    std::fprintf(stderr, "%s\n", ColorFileUnreadableLine(path, err).c_str());
+    return ColorFileFound::Unreadable;
+  }
   ColorFileReading reading = ReadColorFileAt(path, set);
   if (reading.error) os::FatalIoError("read", path, reading.error);
-  for (const std::string& note : reading.notes) std::fprintf(stderr, "TINTMILL: %s\n", screen::Quoted(note).c_str());
-  description = ColorFileDescription(reading.text);
-  return true;
+  PrintColorFileNotes(reading.notes);
+  description = std::move(reading.description);
+  return ColorFileFound::Read;
 }
 
 std::string OpenOutputDir(os::OutputDir& out, const std::string& path, std::string_view operation) {

@@ -29,8 +29,11 @@ void PaintPicture(const Picture& picture);
 
 // Reads Tintmill.Cfg of the data directory over set (following its
 // includes, their notes on standard error) and gives its description when it
-// has one; false, set untouched, when there is no colour file to read.
-bool ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
+// has one. One that is there but is no regular file or cannot be opened
+// counts as missing, and one line on standard error says so; the set is then
+// untouched.
+enum class ColorFileFound { Read, Missing, Unreadable };
+ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description);
 
 // Opens OUTDIR (relative to the directory the program started in) for the
 // outputs, made when it is missing; gives its path, ending in '/'. A

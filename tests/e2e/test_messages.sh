@@ -90,8 +90,8 @@ printf 'COLOR AREA WINDOW White ON Blue\n; DESCRIPTION: Grüße ─┼█ é\nIN
 # and the note on standard error as they read in UTF-8, and the line of
 # CHOOSE's report that names the set then stored.
 LOCALE_CASES=(
-  "en_US.ISO-8859-1|ISO-8859-1|TINTMILL: Grüße-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg stored in slot 1 as \"Grüße -+# é\" (1 element set)|TINTMILL: Grüße-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg: INCLUDE Grüße/\\xE6\\x97\\xA5\\xE6\\x9C\\xAC skipped: No such file or directory|  Grüße -+# é"
-  "ru_RU.KOI8-R|KOI8-R|TINTMILL: Gr\\xC3\\xBC\\xC3\\x9Fe-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg stored in slot 1 as \"Gruse ─┼█ e\" (1 element set)|TINTMILL: Gr\\xC3\\xBC\\xC3\\x9Fe-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg: INCLUDE Gr\\xC3\\xBC\\xC3\\x9Fe/\\xE6\\x97\\xA5\\xE6\\x9C\\xAC skipped: No such file or directory|  Gruse ─┼█ e"
+  "en_US.ISO-8859-1|ISO-8859-1|TINTMILL: Grüße-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg stored in slot 1 as \"Grüße -+# é\" (1 element set)|TINTMILL: INCLUDE Grüße/\\xE6\\x97\\xA5\\xE6\\x9C\\xAC skipped: No such file or directory|  Grüße -+# é"
+  "ru_RU.KOI8-R|KOI8-R|TINTMILL: Gr\\xC3\\xBC\\xC3\\x9Fe-\\xE6\\x97\\xA5\\xE6\\x9C\\xAC-^[.cfg stored in slot 1 as \"Gruse ─┼█ e\" (1 element set)|TINTMILL: INCLUDE Gr\\xC3\\xBC\\xC3\\x9Fe/\\xE6\\x97\\xA5\\xE6\\x9C\\xAC skipped: No such file or directory|  Gruse ─┼█ e"
 )
 for entry in "${LOCALE_CASES[@]}"; do
   IFS='|' read -r locale charset report note picked <<<"$entry"

@@ -20,6 +20,7 @@ namespace tintmill {
 namespace {
 
 using testing::HeadlessTest;
+using testing::Repeat;
 using testing::ScratchDir;
 
 ColorSet Defaults() {
@@ -245,6 +246,32 @@ TEST(ColorFileReader, LineEndsAndLongLines) {
   ColorSet set = Defaults();
   ApplyColorLine("COLOR AREA WINDOW WHITE ON " + std::string(240, ' ') + "BLUE", set);
   EXPECT_EQ(set[1], (ColorEntry{15, 1, 0}));
+
+  // Words longer than any keyword or colour word are words all the same:
+  // they count for their place and match nothing.
+  struct Case {
+    const char* name;
+    std::string line;
+    ColorEntry expected;
+  };
+  const std::string longWord(100'000, 'W');
+  const Case cases[] = {
+      {"BLINKING after 100,000 words",
+       "COLOR AREA WINDOW WHITE ON BLUE" + Repeat(" RED", 100'000) + " BLINKING",
+       {15, 1, 1}},
+      {"a long ink is black", "COLOR AREA WINDOW " + longWord + " ON BLUE", {0, 1, 0}},
+      {"a colour word with a long tail is no colour word",
+       "COLOR AREA WINDOW WHITE" + longWord + " ON BLUE",
+       {0, 1, 0}},
+      {"a long second word still takes the paper's place", "COLOR AREA WINDOW WHITE " + longWord + " BLUE", {15, 1, 0}},
+      {"a long keyword is no keyword", "COLOR" + longWord + " AREA WINDOW WHITE ON BLUE", {7, 0, 0}},
+      {"a long element word is no element", "COLOR AREA WINDOW" + longWord + " WHITE ON BLUE", {7, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    set = Defaults();
+    ApplyColorLine(c.line, set);
+    EXPECT_EQ(set[1], c.expected) << c.name;
+  }
 }
 
 // Without a directory to take them from, INCLUDE lines are not followed.
@@ -335,6 +362,151 @@ TEST(ColorFileReader, IncludesNestAtMostEightDeep) {
   EXPECT_EQ(r.notes.size(), 1u);
 }
 
+// However the files include themselves or each other, each is read a
+// bounded number of times and every note is kept once.
+TEST(ColorFileReader, ReadingsAreBounded) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // the first one is read
+    std::vector<std::string> notes;                          // D/ stands for the directory
+    std::vector<int> elements = {AREA_WINDOW};               // set to white on blue
+  };
+  const std::string blue = "COLOR AREA WINDOW WHITE ON BLUE\n";
+  auto lines = [](const std::string& line, int n) { return Repeat(line + "\n", n); };
+  const std::string again = " skipped: it is already being read";
+  const std::string capped = ": more than 256 INCLUDE lines; the rest are not followed";
+  const Case cases[] = {
+      {"a file that includes itself 5 times",
+       {{"bomb.cfg", blue + lines("INCLUDE bomb.cfg", 5)}},
+       {"INCLUDE D/bomb.cfg" + again}},
+      {"a file that includes itself 1,000 times",
+       {{"bomb.cfg", blue + lines("INCLUDE bomb.cfg", 1000)}},
+       {"INCLUDE D/bomb.cfg" + again, "D/bomb.cfg" + capped}},
+      {"itself as ./bomb.cfg",
+       {{"bomb.cfg", blue + lines("INCLUDE ./bomb.cfg", 1000)}},
+       {"INCLUDE D/./bomb.cfg" + again, "D/bomb.cfg" + capped}},
+      {"itself through a link",
+       {{"bomb.cfg", blue + lines("INCLUDE link.cfg", 5)}, {"link.cfg", "-> bomb.cfg"}},
+       {"INCLUDE D/link.cfg" + again}},
+      {"the link read first",
+       {{"link.cfg", "-> bomb.cfg"}, {"bomb.cfg", blue + lines("INCLUDE bomb.cfg", 5)}},
+       {"INCLUDE D/bomb.cfg" + again}},
+      {"two files that include each other",
+       {{"a.cfg", lines("INCLUDE b.cfg", 5)}, {"b.cfg", blue + lines("INCLUDE a.cfg", 5)}},
+       {"INCLUDE D/a.cfg" + again}},
+      {"two files that include each other 1,000 times",
+       {{"a.cfg", lines("INCLUDE b.cfg", 1000)}, {"b.cfg", blue + lines("INCLUDE a.cfg", 1000)}},
+       {"INCLUDE D/a.cfg" + again, "D/a.cfg" + capped}},
+      {"the 256th INCLUDE line is followed",
+       {{"top.cfg", lines("INCLUDE empty.cfg", 255) + "INCLUDE set.cfg\n"}, {"empty.cfg", ""}, {"set.cfg", blue}},
+       {}},
+      {"the 257th is not, and COLOR lines after it are still read",
+       {{"top.cfg", lines("INCLUDE empty.cfg", 256) + "INCLUDE set.cfg\n" + "COLOR AREA BORDER WHITE ON BLUE\n"},
+        {"empty.cfg", ""},
+        {"set.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n"}},
+       {"D/top.cfg" + capped},
+       {AREA_BORDER}},
+      {"the INCLUDE lines of included files count too",
+       {{"top.cfg", "INCLUDE sub.cfg\n" + blue}, {"sub.cfg", lines("INCLUDE empty.cfg", 300)}, {"empty.cfg", ""}},
+       {"D/top.cfg" + capped}},
+      {"INCLUDE lines in a false branch do not count",
+       {{"top.cfg", "IF DOS\n" + lines("INCLUDE empty.cfg", 300) + "ENDIF\nINCLUDE set.cfg\n"},
+        {"empty.cfg", ""},
+        {"set.cfg", blue}},
+       {}},
+      {"the same missing file noted once",
+       {{"top.cfg", blue + lines("INCLUDE gone.cfg", 3)}},
+       {"INCLUDE D/gone.cfg skipped: " + os::ReasonOf(ENOENT)}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    for (const auto& [name, text] : c.files) {
+      if (text.starts_with("-> "))
+        std::filesystem::create_symlink(text.substr(3), dir.Path() + name);
+      else
+        dir.Write(name, text);
+    }
+    ColorSet set = Defaults();
+    ColorFileReading r = ReadColorFileAt(dir.Path() + c.files[0].first, set);
+    ASSERT_EQ(r.error, 0) << c.name;
+    std::vector<std::string> notes;
+    for (std::string note : c.notes) {
+      for (size_t at; (at = note.find("D/")) != std::string::npos;) note.replace(at, 2, dir.Path());
+      notes.push_back(note);
+    }
+    EXPECT_EQ(r.notes, notes) << c.name;
+    ColorSet want = Defaults();
+    for (int e : c.elements) want[e] = ColorEntry{15, 1, 0};
+    for (int i = 1; i <= kElementCount; ++i) EXPECT_EQ(set[i], want[i]) << c.name << ": " << ElementKeyword(i);
+  }
+}
+
+// At most 20 notes are shown, then how many more there were.
+TEST(ColorFileReader, NotesAreCappedAtTwenty) {
+  struct Case {
+    int missing;       // INCLUDE lines of files that are not there, each another
+    std::string last;  // the last note
+    size_t count;      // how many there are
+  };
+  const Case cases[] = {
+      {20, "INCLUDE D/m20.cfg skipped: ", 20}, {21, "and 1 more note", 21},      {25, "and 5 more notes", 21},
+      {256, "and 236 more notes", 21},         {1000, "and 237 more notes", 21},  // the cap note among them
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    std::string text;
+    for (int k = 1; k <= c.missing; ++k) text += "INCLUDE m" + std::to_string(k) + ".cfg\n";
+    dir.Write("top.cfg", text + "COLOR AREA WINDOW WHITE ON BLUE\n");
+    ColorSet set = Defaults();
+    ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
+    ASSERT_EQ(r.notes.size(), c.count) << c.missing;
+    std::string last = c.last;
+    if (last.starts_with("INCLUDE D/")) last = "INCLUDE " + dir.Path() + last.substr(10) + os::ReasonOf(ENOENT);
+    EXPECT_EQ(r.notes.back(), last) << c.missing;
+    EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "m1.cfg skipped: " + os::ReasonOf(ENOENT));
+    EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0})) << c.missing;
+  }
+}
+
+// An INCLUDE argument too long to name a file is noted by its beginning.
+TEST(ColorFileReader, AnIncludeTooLongToBeAPath) {
+  ScratchDir dir;
+  std::string name(10'000, 'n');
+  dir.Write("top.cfg", "INCLUDE " + name + "\nCOLOR AREA WINDOW WHITE ON BLUE\n");
+  ColorSet set = Defaults();
+  ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
+  EXPECT_EQ(r.notes, (std::vector<std::string>{"INCLUDE " + dir.Path() + std::string(80, 'n') +
+                                               "... skipped: " + os::ReasonOf(ENAMETOOLONG)}));
+  EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+}
+
+// The description is the first file's own, found in the same reading.
+TEST(ColorFileReader, TheDescriptionOfTheFileRead) {
+  struct Case {
+    const char* name;
+    std::string top;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"none", "COLOR AREA WINDOW WHITE ON BLUE\n", std::nullopt},
+      {"after the COLOR lines", "COLOR AREA WINDOW WHITE ON BLUE\r\n; DESCRIPTION: Harbour\r\n", "Harbour"},
+      {"blanks after the ;", ";   DESCRIPTION: Night sky\n", "Night sky"},
+      {"the first of two", "; DESCRIPTION: One\n; DESCRIPTION: Two\n", "One"},
+      {"not an included file's", "INCLUDE inc.cfg\n", std::nullopt},
+      {"its own, after the include", "INCLUDE inc.cfg\n; DESCRIPTION: Mine\n", "Mine"},
+      {"no label without the colon and blank", "; DESCRIPTION:x\n", std::nullopt},
+      {"a last line without its end", "; DESCRIPTION: End", "End"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    dir.Write("top.cfg", c.top);
+    dir.Write("inc.cfg", "; DESCRIPTION: Included\n");
+    ColorSet set = Defaults();
+    EXPECT_EQ(ReadColorFileAt(dir.Path() + "top.cfg", set).description, c.expected) << c.name;
+    EXPECT_EQ(ColorFileDescription(c.top), c.expected) << c.name;
+  }
+}
+
 TEST(ColorFileReader, OnlyRegularFilesAreRead) {
   ScratchDir dir;
   ASSERT_EQ(::mkfifo((dir.Path() + "fifo").c_str(), 0644), 0);
@@ -355,6 +527,14 @@ TEST(ColorFileReader, OnlyRegularFilesAreRead) {
   EXPECT_EQ(r.error, ENOENT);
   r = ReadColorFileAt(dir.Path() + "top.cfg/x", set);
   EXPECT_EQ(r.error, ENOTDIR);
+}
+
+// The line of the modes without a screen, for a colour file they cannot read.
+TEST(ColorFileReader, UnreadableLine) {
+  EXPECT_EQ(ColorFileUnreadableLine("/d/Tintmill.Cfg", os::kNotRegular),
+            "TINTMILL: /d/Tintmill.Cfg is not a regular file; using the built-in colours");
+  EXPECT_EQ(ColorFileUnreadableLine("/d/Tintmill.Cfg", EACCES),
+            "TINTMILL: /d/Tintmill.Cfg: " + os::ReasonOf(EACCES) + "; using the built-in colours");
 }
 
 class ReadColorFileTest : public HeadlessTest {};

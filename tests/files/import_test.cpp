@@ -86,7 +86,8 @@ TEST(ImportNames, FromNameDescriptionOrFileName) {
       {"no description: the file name", "/x/y/golded.cfg", "COLOR AREA WINDOW WHITE\n", {}, "golded.cfg"},
       {"file name in code page 437", "Blå.cfg", "", {}, "Bl\x86.cfg"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ImportedName(c.path, c.text, c.name), c.expected) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(ImportedName(c.path, ColorFileDescription(c.text), c.name), c.expected) << c.what;
 }
 
 // The entries a fixture must give, by reasoning from the rules; every
@@ -229,8 +230,7 @@ TEST_F(ImportTest, FixturesElementByElement) {
                      "TINTMILL: " +
                      kFixtures + "mono.cfg stored in slot 2 as \"mono.cfg\" (38 elements set)\n");
   // The include that is gone is reported; the one in the false IF branch is not.
-  EXPECT_EQ(err, "TINTMILL: " + kFixtures + "mono.cfg: INCLUDE " + kFixtures +
-                     "mono_extra.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
+  EXPECT_EQ(err, "TINTMILL: INCLUDE " + kFixtures + "mono_extra.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
   EXPECT_EQ(*os::ModeOf(dir.Path() + "Tintmill.Res"), 0600u);
 }
 
