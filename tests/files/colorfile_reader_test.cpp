@@ -431,7 +431,9 @@ TEST(ColorFileReader, ReadingsAreBounded) {
     ASSERT_EQ(r.error, 0) << c.name;
     std::vector<std::string> notes;
     for (std::string note : c.notes) {
-      for (size_t at; (at = note.find("D/")) != std::string::npos;) note.replace(at, 2, dir.Path());
+      // The scratch directory's own name may hold "D/": look on after each one put in.
+      for (size_t at = 0; (at = note.find("D/", at)) != std::string::npos; at += dir.Path().size())
+        note.replace(at, 2, dir.Path());
       notes.push_back(note);
     }
     EXPECT_EQ(r.notes, notes) << c.name;
