@@ -1,3 +1,9 @@
+// The YES/NO question box on the headless screen, in pop-up colours that
+// tell its parts apart, with a copy of the screen kept at every key: the
+// box of each question, every key and a click on YES or NO, a key typed
+// before the box opened, no room for a window (No), the exit flow's
+// questions that use it (save the colours, update GoldED, save the setup),
+// and the low-memory shutdown that closes every window.
 #include "dialogs/question_box.h"
 
 #include "frame/exit_flow.h"

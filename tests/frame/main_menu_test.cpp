@@ -1,3 +1,9 @@
+// The main menu on the headless screen, in pop-up colours, with a copy of
+// the screen kept at every key: its window, texts, hot marks, notice and
+// bar, the bar's moves, the keys and clicks that choose items, typed-ahead
+// keys dropped before each wait, the screen left as it was, the end and
+// exit questions, F1, the loop that start-up runs, and the low-memory
+// shutdown when the menu has no room.
 #include "frame/main_menu.h"
 
 #include "frame/exit_flow.h"

@@ -1,3 +1,7 @@
+// The help menu on the headless screen, in pop-up colours, with a copy of
+// the screen kept at every key: its window, texts, labels and bar, the
+// caption that blinks when the title does not, the bar's moves, the keys
+// that open the viewers, the menu as it was after a viewer, and no window.
 #include "help/help_menu.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,8 @@
+// The text viewers: the line classes of the layout and the index of a
+// viewed text at its limits, as plain functions; then on the headless
+// screen the file window (captions, lines, a UTF-8 path, content bytes as
+// glyphs), the documentation window, the scrolling limits, a long file
+// scrolled to its end, keys dropped at the close and a missing file.
 #include "help/viewers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The colour editor tests' support: the cell-set notation, the cells two
+// screens differ in, and the lines of a golden text and of a screen.
 #include "support/editor.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// Golden screens: the two dumps of a screen, the comparison with the stored
+// files cell by cell (every difference listed), and their recording.
 #include "support/golden.h"
 
 #include <cstdio>
