@@ -19,7 +19,7 @@ using testing::EditorTest;
 
 class ElementEditorTest : public EditorTest {};
 
-// The key set itself is run over every key step in tests/sections/key_steps_test.cpp.
+// The key set itself is run over every key step in tests/editor/section_key_steps_test.cpp.
 TEST_F(ElementEditorTest, KeyStepReadsTheZeroOfACursorKeyFirst) {
   Begin("<Up>");
   Program().Edit.Fore = 3;
