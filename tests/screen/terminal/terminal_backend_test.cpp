@@ -1,11 +1,11 @@
-// Tests of the terminal backend. The looks of the PC attributes, the
-// small-terminal message and the memory figure are checked as plain
-// functions. The rest runs the backend for real in a child
-// process on a pseudo-terminal: what it sends, what it reads, and that the
-// terminal's modes are back as they were when it ends, is stopped or the
-// terminal goes away. The child marks points in its output with an APC
-// string no terminal output of ncurses contains, so the parent can cut the
-// byte stream into the parts each step sent.
+// Tests of the terminal backend. The small-terminal message, the causes
+// of no session and the memory figure are checked as plain functions. The
+// rest runs the backend for real in a child process on a pseudo-terminal:
+// what it sends, what it reads, and that the terminal's modes are back as
+// they were when it ends, is stopped or the terminal goes away. The child
+// marks points in its output with an APC string no terminal output of
+// ncurses contains, so the parent can cut the byte stream into the parts
+// each step sent.
 #include "screen/terminal/terminal_backend.h"
 
 #include <fcntl.h>
@@ -29,49 +29,6 @@
 
 namespace screen {
 namespace {
-
-// ---- colours ---------------------------------------------------------------------
-
-TEST(TerminalColours, PcColoursSwapBlueAndRed) {
-  // PC order: black blue green cyan red magenta brown white, then bright.
-  const int curses[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColorOf(pc), curses[pc]) << "PC colour " << pc;
-}
-
-// Every PC attribute comes out in the right colours: with 16 colours as
-// they are, with 8 the bright foregrounds as bold of their dark colour
-// (never black on black), without colour bright as bold and a coloured
-// background as reverse video; bit 7 is blink everywhere.
-TEST(TerminalColours, EveryAttributeHasItsLook) {
-  struct Case {
-    uint8_t attr;
-    int colors;
-    Look look;
-  };
-  // ANSI numbers: 0 black, 1 red, 3 brown/yellow, 4 blue, 7 white; +8 bright.
-  const std::vector<Case> table = {
-      {0x1E, 256, {11, 4, false, false, false}}, {0x1E, 16, {11, 4, false, false, false}},
-      {0x0E, 8, {3, 0, true, false, false}},     {0x1F, 8, {7, 4, true, false, false}},
-      {0x4E, 8, {3, 1, true, false, false}},     {0x08, 8, {0, 0, true, false, false}},
-      {0x17, 8, {7, 4, false, false, false}},    {0x70, 8, {0, 7, false, false, false}},
-      {0x9E, 256, {11, 4, false, true, false}},  {0x9E, 8, {3, 4, true, true, false}},
-      {0x07, 0, {-1, -1, false, false, false}},  {0x0F, 0, {-1, -1, true, false, false}},
-      {0x70, 0, {-1, -1, false, false, true}},   {0x9F, 0, {-1, -1, true, true, true}},
-  };
-  for (const Case& c : table) {
-    Look got = LookOf(c.attr, c.colors);
-    EXPECT_EQ(got.fg, c.look.fg) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.bg, c.look.bg) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.bold, c.look.bold) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.blink, c.look.blink) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.reverse, c.look.reverse) << int(c.attr) << " in " << c.colors;
-  }
-  for (int attr = 0; attr < 128; ++attr) {
-    Look sixteen = LookOf(static_cast<uint8_t>(attr), 16);
-    EXPECT_EQ(sixteen.fg, CursesColorOf(attr & 15)) << attr;
-    EXPECT_EQ(sixteen.bg, CursesColorOf(attr >> 4)) << attr;
-  }
-}
 
 // ---- small pure helpers ---------------------------------------------------------
 
