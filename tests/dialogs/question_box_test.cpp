@@ -14,7 +14,7 @@
 #include "screen/console.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
   for (const Case& c : cases) {
     Run("<Enter>");
     std::string q = c.question;
-    screen::Video before = Now();
+    screen::Video before = Screen();
     EXPECT_TRUE(AskYesNo(c.question, c.header));
     const screen::Video& v = Shot(0);
     int width = c.right - c.left + 1;
@@ -86,7 +86,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
     EXPECT_TRUE(AttrsAre(v, 14, 44, 2, kWindow));
     EXPECT_TRUE(AttrsAre(v, 16, c.left + 2, width, 0x08)) << "shadow";
     // Closed, the screen is as it was.
-    EXPECT_TRUE(SameAboveClock(Now(), before)) << c.question;
+    EXPECT_TRUE(SameAboveClock(Screen(), before)) << c.question;
     EXPECT_EQ(screen::OpenWindowCount(), 0);
   }
 }

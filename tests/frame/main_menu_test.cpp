@@ -14,7 +14,7 @@
 #include "screen/console.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -193,14 +193,14 @@ TEST_F(MainMenuTest, TypedAheadKeysAreDiscardedBeforeEveryWait) {
 TEST_F(MainMenuTest, MenuComesBackOnTheLastItemAndLeavesTheScreenAsItWas) {
   Run(Paced({"<Esc>", "n", "<Enter>", "N"}));
   screen::WriteText({10, 30}, "beneath", 0x2A);
-  screen::Video before = Now();
+  screen::Video before = Screen();
   MainMenu();
   EXPECT_FALSE(Program().EndRequested);
   EXPECT_EQ(Program().MenuChoice, 11);
   MainMenu();  // Enter: item 11 again
   EXPECT_EQ(Program().MenuChoice, 11);
   EXPECT_FALSE(Program().EndRequested);
-  screen::Video after = Now();
+  screen::Video after = Screen();
   EXPECT_TRUE(SameAboveClock(after, before));
   // The box of the end question stood on the erased menu.
   EXPECT_EQ(Text(Shot(1), 11, 29, 51), "┌─────────END─────────┐");

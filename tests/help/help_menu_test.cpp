@@ -9,7 +9,7 @@
 #include "screen/cp437.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -32,7 +32,7 @@ class HelpMenuTest : public testing::PopupTest {
 TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
   Run("<Esc>");
   screen::WriteText({3, 1}, "beneath the help menu", 0x2A);
-  screen::Video before = Now();
+  screen::Video before = Screen();
   HelpMenu();
   const screen::Video& v = Shot(0);
   EXPECT_EQ(Text(v, 6, 20, 60), "┌" + Repeat("─", 17) + "HELP" + Repeat("─", 18) + "┐");
@@ -68,7 +68,7 @@ TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
   EXPECT_EQ(Text(v, 21, 24, 53), "       Press F1 for more help ");
   EXPECT_TRUE(AttrsAre(v, 21, 24, 30, kTitle | 0x80));
   EXPECT_TRUE(AttrsAre(v, 23, 22, 41, 0x08)) << "shadow";
-  EXPECT_TRUE(SameAboveClock(Now(), before));
+  EXPECT_TRUE(SameAboveClock(Screen(), before));
   EXPECT_EQ(screen::OpenWindowCount(), 0);
 }
 

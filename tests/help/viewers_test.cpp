@@ -12,7 +12,7 @@
 #include "state/popup_style.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -75,7 +75,7 @@ TEST(LayOutLine, LineClasses) {
 TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
   std::string path = dir.Write("golded.cfg", "@at sign\r\n; comment\r\nplain\r\n\r\n" + std::string(90, 'x') + "\r\n");
   Run("<Esc>");
-  screen::Video before = Now();
+  screen::Video before = Screen();
   ShowTextFile(path);
   const screen::Video& v = Shot(0);
   EXPECT_EQ(Text(v, 4, 2, 2), "┌");
@@ -102,7 +102,7 @@ TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
   EXPECT_EQ(Text(v, 9, 77, 77), "│");
   for (int r = 6; r <= 18; ++r) EXPECT_EQ(Interior(v, r), Shown("")) << r;
   EXPECT_TRUE(AttrsAre(v, 24, 4, 76, 0x08)) << "shadow";
-  EXPECT_TRUE(SameAboveClock(Now(), before));
+  EXPECT_TRUE(SameAboveClock(Screen(), before));
   EXPECT_EQ(screen::OpenWindowCount(), 0);
 }
 
@@ -237,7 +237,7 @@ TEST_F(ViewerTest, MissingFile) {
   for (const Case& c : cases) {
     Run("<Esc>");
     screen::WriteText({12, 77}, "edge", 0x2A);
-    screen::Video before = Now();
+    screen::Video before = Screen();
     ShowTextFile(c.path);
     const screen::Video& v = Shot(0);
     std::string text = "File " + c.path + " not found :-((";
@@ -259,7 +259,7 @@ TEST_F(ViewerTest, MissingFile) {
     // The key stays for the help menu.
     EXPECT_TRUE(screen::KeyPressed());
     EXPECT_EQ(screen::ReadKey(), 27);
-    EXPECT_TRUE(SameAboveClock(Now(), before)) << c.path;
+    EXPECT_TRUE(SameAboveClock(Screen(), before)) << c.path;
     EXPECT_EQ(screen::OpenWindowCount(), 0);
   }
 }

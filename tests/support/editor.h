@@ -61,11 +61,6 @@ inline void SetColor(int element, uint8_t attr) {
 
 class EditorTest : public HeadlessTest {
  protected:
-  // Starts a run with the script and the default colours.
-  void Begin(const std::string& script) {
-    Start(script);
-    SetDefaultColors();
-  }
   // Runs f until it returns (true) or until it waits for a key the script
   // does not have (false): the screen then shows what the user would see.
   template <typename F>
