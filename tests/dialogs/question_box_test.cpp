@@ -6,12 +6,11 @@
 // and the low-memory shutdown that closes every window.
 #include "dialogs/question_box.h"
 
-#include "frame/exit_flow.h"
-#include "state/low_memory.h"
-
 #include <gtest/gtest.h>
 
+#include "frame/exit_flow.h"
 #include "screen/console.h"
+#include "state/low_memory.h"
 #include "state/state.h"
 #include "support/fixture.h"
 #include "support/popups.h"

@@ -2,10 +2,9 @@
 // storing, border types and the notice.
 #include "editor/element_editor.h"
 
-#include "editor/section.h"
-
 #include <gtest/gtest.h>
 
+#include "editor/section.h"
 #include "model/colorset.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"

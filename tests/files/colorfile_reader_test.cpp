@@ -4,10 +4,9 @@
 // on files of a scratch directory; then the reading at start-up on the
 // headless screen: the file's name in any letter case, the includes it
 // cannot read noted, and the ERROR box when the file is missing.
-#include <gtest/gtest.h>
-
 #include "files/colorfile_reader.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>

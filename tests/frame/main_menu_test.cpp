@@ -6,10 +6,9 @@
 // shutdown when the menu has no room.
 #include "frame/main_menu.h"
 
-#include "frame/exit_flow.h"
-
 #include <gtest/gtest.h>
 
+#include "frame/exit_flow.h"
 #include "frame/startup.h"
 #include "screen/console.h"
 #include "state/state.h"
