@@ -20,8 +20,6 @@
 //     --import reading a file that includes itself 1,000 times.
 // Prints "name value" lines (milliseconds, medians) for scripts/bench.
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -42,8 +40,10 @@
 
 #include "files/stored_configs.h"
 #include "model/colorset.h"
+#include "support/pty_child.h"
 
 namespace fs = std::filesystem;
+using tintmill::testing::PtyChild;
 
 namespace {
 
@@ -130,34 +130,14 @@ int RunQuiet(const std::vector<std::string>& argv) {
 // then waits 10 ms between the stages of its exploding menu; the minimal
 // program waits for a key).
 double FirstFrameMs(const std::vector<std::string>& argv) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
   auto start = Clock::now();
-  pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
-  if (pid < 0) throw std::runtime_error("forkpty");
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    Exec(argv);
-  }
-  Clock::time_point last{};
-  char buf[65536];
-  bool any = false;
-  while (true) {
-    pollfd fd{master, POLLIN, 0};
-    int n = poll(&fd, 1, any ? 5 : 5000);
-    if (n <= 0) break;
-    if (read(master, buf, sizeof buf) <= 0) break;
-    last = Clock::now();
-    any = true;
-  }
-  kill(pid, SIGTERM);
-  while (read(master, buf, sizeof buf) > 0) {
-  }
-  waitpid(pid, nullptr, 0);
-  close(master);
+  PtyChild child("xterm-256color", 80, 25, [&]() -> int { Exec(argv); });
+  if (!child.Started()) throw std::runtime_error("forkpty");
+  bool any = !child.ReadUntilQuiet(5, 5000).empty();
+  Clock::time_point last = child.LastRead();
+  kill(child.Pid(), SIGTERM);
+  child.ReadToEnd();
+  child.Wait();
   if (!any) throw std::runtime_error(argv[0] + " painted nothing");
   return Ms(last - start);
 }
@@ -213,26 +193,11 @@ long PeakKiB(pid_t pid, int* status = nullptr) {
   return usage.ru_maxrss;
 }
 
-// Reads what the program sends until it has sent nothing for quietMs.
-std::string ReadUntilQuiet(int master, int quietMs) {
-  std::string out;
-  char buf[65536];
-  for (;;) {
-    pollfd fd{master, POLLIN, 0};
-    if (poll(&fd, 1, quietMs) <= 0) return out;
-    ssize_t n = read(master, buf, sizeof buf);
-    if (n <= 0) return out;
-    out.append(buf, static_cast<size_t>(n));
-  }
-}
-
 // CHOOSE on a GoldEd.Cfg of one line of 300 MB: its peak memory and time.
 int LongLine(const Scratch& s) {
   constexpr uintmax_t kBytes = 300u << 20;
   fs::remove(s.golded / "GoldEd.Bak");
-  {
-    std::ofstream(s.golded / "GoldEd.Cfg", std::ios::binary | std::ios::trunc);
-  }
+  { std::ofstream(s.golded / "GoldEd.Cfg", std::ios::binary | std::ios::trunc); }
   fs::resize_file(s.golded / "GoldEd.Cfg", kBytes);
   auto start = Clock::now();
   pid_t pid = fork();
@@ -277,33 +242,23 @@ int Memory(const std::string& tintmill) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(s.golded / "GoldEd.Bak"))
     throw std::runtime_error("CHOOSE did not rewrite GoldEd.Cfg");
 
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
-  pid = forkpty(&master, nullptr, nullptr, &ws);
-  if (pid < 0) throw std::runtime_error("forkpty");
-  if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    Exec({s.program.string(), s.golded.string()});
-  }
-  ReadUntilQuiet(master, 300);
+  PtyChild viewer("xterm-256color", 80, 25, [&]() -> int { Exec({s.program.string(), s.golded.string()}); });
+  if (!viewer.Started()) throw std::runtime_error("forkpty");
+  viewer.ReadUntilQuiet(300, 300);
   auto send = [&](std::string_view keys) {
-    if (write(master, keys.data(), keys.size()) < 0) throw std::runtime_error("write to the terminal");
-    return ReadUntilQuiet(master, 500);
+    if (!viewer.Send(keys)) throw std::runtime_error("write to the terminal");
+    return viewer.ReadUntilQuiet(500, 500);
   };
   send("x");                           // past the start screen
   send("\x1bOP");                      // F1: the help menu
   std::string shown = send("\x1bOQ");  // F2: GoldEd.Cfg in the viewer
   shown += send("\x1b[6~");            // PgDn
-  kill(pid, SIGTERM);
-  while (read(master, nullptr, 0) > 0) {
-  }
-  long viewer = PeakKiB(pid);
-  close(master);
+  kill(viewer.Pid(), SIGTERM);
+  viewer.ReadToEnd();
+  long viewerKiB = 0;
+  viewer.Wait(&viewerKiB);
   if (shown.find("of GoldED") == std::string::npos) throw std::runtime_error("the viewer showed no line of the file");
-  std::printf("memory.file_bytes %zu\nmemory.choose_kib %ld\nmemory.viewer_kib %ld\n", fileBytes, choose, viewer);
+  std::printf("memory.file_bytes %zu\nmemory.choose_kib %ld\nmemory.viewer_kib %ld\n", fileBytes, choose, viewerKiB);
   return LongLine(s);
 }
 

@@ -1,7 +1,8 @@
 // The layers of the source tree: each folder of src/ includes only folders
 // below it, peers do not include each other, and only the terminal backend
 // (src/screen/terminal/) sees curses. The check reads the #include lines of
-// every file under src/ and lists each one that breaks a rule.
+// every file under src/ and lists each one that breaks a rule. And tests/
+// has src/'s folders: each test file lies in the folder of what it tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,6 +222,25 @@ TEST(Layers, TheDocumentsShowTheFloorsAsListed) {
     }
   }
   EXPECT_EQ(drawn, static_cast<int>(Rooms().size())) << "docs/design.md's drawing leaves rooms out";
+}
+
+// tests/ mirrors src/: every test file lies in the folder of tests/ that
+// has the path of the folder of src/ whose code it tests (the tree's own
+// test at the top, beside src/'s top), so a test follows its code when a
+// folder is renamed or moved.
+TEST(Layers, TestFoldersMirrorTheSourceFolders) {
+  const fs::path root(TINTMILL_SOURCE_DIR);
+  std::string report;
+  int tests = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.ends_with("_test.cpp")) continue;
+    ++tests;
+    const fs::path folder = fs::relative(entry.path().parent_path(), root / "tests");
+    if (!fs::is_directory(root / "src" / folder)) report += "tests/" + (folder / name).string() + "\n";
+  }
+  EXPECT_GT(tests, 40) << "the tests were not found under " << root / "tests";
+  EXPECT_TRUE(report.empty()) << "test files in folders that src/ does not have:\n" << report;
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include "support/pty_screen.h"
 
 #include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,13 +9,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/pty_child.h"
+
 namespace bench {
 
 PtyScreen::PtyScreen(const char* term) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
+  if (!tintmill::testing::OpenPty(80, 25, master_, slave_)) throw std::runtime_error("openpty");
   setenv("TERM", term, 1);
   std::fflush(stdout);
   savedIn_ = dup(0);

@@ -191,7 +191,8 @@ void RunCheck(int slot, const std::string& executableDir) {
     set = StoredSet(slot);
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
-  for (const std::string& warning : warnings) screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning)) + "\n");
+  for (const std::string& warning : warnings)
+    screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning)) + "\n");
   screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
 }
 

@@ -31,7 +31,8 @@ void UseColorFile() {
   ColorFileFound found = ReadDataDirColorFile(Program().Colors, description);
   if (found == ColorFileFound::Missing) {
     std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
-    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n", screen::Quoted(path).c_str());
+    std::fprintf(stderr, "TINTMILL: %s not found; the pictures show the built-in colours\n",
+                 screen::Quoted(path).c_str());
   }
   if (description) SetDescription(*description);
 }

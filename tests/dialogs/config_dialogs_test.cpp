@@ -20,8 +20,8 @@ namespace {
 
 using testing::HeadlessTest;
 using testing::HeldDirLock;
-using testing::ShortLockWait;
 using testing::ScratchDir;
+using testing::ShortLockWait;
 
 class ConfigDialogsTest : public HeadlessTest {
  protected:

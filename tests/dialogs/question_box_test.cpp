@@ -1,14 +1,19 @@
+// The YES/NO question box on the headless screen, in pop-up colours that
+// tell its parts apart, with a copy of the screen kept at every key: the
+// box of each question, every key and a click on YES or NO, a key typed
+// before the box opened, no room for a window (No), the exit flow's
+// questions that use it (save the colours, update GoldED, save the setup),
+// and the low-memory shutdown that closes every window.
 #include "dialogs/question_box.h"
-
-#include "frame/exit_flow.h"
-#include "state/low_memory.h"
 
 #include <gtest/gtest.h>
 
+#include "frame/exit_flow.h"
 #include "screen/console.h"
+#include "state/low_memory.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -55,7 +60,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
   for (const Case& c : cases) {
     Run("<Enter>");
     std::string q = c.question;
-    screen::Video before = Now();
+    screen::Video before = Screen();
     EXPECT_TRUE(AskYesNo(c.question, c.header));
     const screen::Video& v = Shot(0);
     int width = c.right - c.left + 1;
@@ -80,7 +85,7 @@ TEST_F(QuestionBoxTest, BoxOfEachQuestion) {
     EXPECT_TRUE(AttrsAre(v, 14, 44, 2, kWindow));
     EXPECT_TRUE(AttrsAre(v, 16, c.left + 2, width, 0x08)) << "shadow";
     // Closed, the screen is as it was.
-    EXPECT_TRUE(SameAboveClock(Now(), before)) << c.question;
+    EXPECT_TRUE(SameAboveClock(Screen(), before)) << c.question;
     EXPECT_EQ(screen::OpenWindowCount(), 0);
   }
 }

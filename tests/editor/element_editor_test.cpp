@@ -2,10 +2,9 @@
 // storing, border types and the notice.
 #include "editor/element_editor.h"
 
-#include "editor/section.h"
-
 #include <gtest/gtest.h>
 
+#include "editor/section.h"
 #include "model/colorset.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
@@ -19,7 +18,7 @@ using testing::EditorTest;
 
 class ElementEditorTest : public EditorTest {};
 
-// The key set itself is run over every key step in tests/sections/key_steps_test.cpp.
+// The key set itself is run over every key step in tests/editor/section_key_steps_test.cpp.
 TEST_F(ElementEditorTest, KeyStepReadsTheZeroOfACursorKeyFirst) {
   Begin("<Up>");
   Program().Edit.Fore = 3;

@@ -1,7 +1,12 @@
-#include <gtest/gtest.h>
-
+// The colour file reader: each COLOR line as GoldED+ reads it, the colour
+// words, IF/ELIF/ELSE/ENDIF and IGNORE, line ends and long lines, INCLUDE
+// lines nested at most eight deep, and regular files only, run on texts and
+// on files of a scratch directory; then the reading at start-up on the
+// headless screen: the file's name in any letter case, the includes it
+// cannot read noted, and the ERROR box when the file is missing.
 #include "files/colorfile_reader.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>

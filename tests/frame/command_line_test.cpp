@@ -1,3 +1,7 @@
+// The command line: every form parsed into its mode and every malformed
+// one a usage error, as plain functions; then the built program run with no
+// terminal: each form's output stream and exit code, what --help says of
+// the files, and an unwritable standard output as an error.
 #include "frame/command_line.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,19 @@
+// The main menu on the headless screen, in pop-up colours, with a copy of
+// the screen kept at every key: its window, texts, hot marks, notice and
+// bar, the bar's moves, the keys and clicks that choose items, typed-ahead
+// keys dropped before each wait, the screen left as it was, the end and
+// exit questions, F1, the loop that start-up runs, and the low-memory
+// shutdown when the menu has no room.
 #include "frame/main_menu.h"
-
-#include "frame/exit_flow.h"
 
 #include <gtest/gtest.h>
 
+#include "frame/exit_flow.h"
 #include "frame/startup.h"
 #include "screen/console.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -187,14 +192,14 @@ TEST_F(MainMenuTest, TypedAheadKeysAreDiscardedBeforeEveryWait) {
 TEST_F(MainMenuTest, MenuComesBackOnTheLastItemAndLeavesTheScreenAsItWas) {
   Run(Paced({"<Esc>", "n", "<Enter>", "N"}));
   screen::WriteText({10, 30}, "beneath", 0x2A);
-  screen::Video before = Now();
+  screen::Video before = Screen();
   MainMenu();
   EXPECT_FALSE(Program().EndRequested);
   EXPECT_EQ(Program().MenuChoice, 11);
   MainMenu();  // Enter: item 11 again
   EXPECT_EQ(Program().MenuChoice, 11);
   EXPECT_FALSE(Program().EndRequested);
-  screen::Video after = Now();
+  screen::Video after = Screen();
   EXPECT_TRUE(SameAboveClock(after, before));
   // The box of the end question stood on the erased menu.
   EXPECT_EQ(Text(Shot(1), 11, 29, 51), "┌─────────END─────────┐");

@@ -1,3 +1,7 @@
+// The program's outermost run on the headless backend: whether the work
+// returns, ends the program with a code or runs out of memory, the session
+// is left and the right exit code comes back, with the low-memory message
+// on standard output for the last.
 #include "frame/run.h"
 
 #include <gtest/gtest.h>

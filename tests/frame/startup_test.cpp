@@ -1,3 +1,9 @@
+// Start-up, run in-process on the headless screen with the environment and
+// the current directory set for each test and put back after it: where
+// GoldED's directory and its configuration file are found, the directory
+// part of a path, the data directory rule and the user configuration
+// directory start-up makes, the abort when GoldEd.Cfg is missing, the exit
+// banner and the report of a fatal I/O error.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

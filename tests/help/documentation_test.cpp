@@ -1,3 +1,7 @@
+// The built-in documentation as the viewer reads it, line by line: its
+// empty lines, lengths and marks, the texts given word for word, the lines
+// in this program's own words that keep their shapes, and nothing outside
+// the text.
 #include "help/documentation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// The help menu on the headless screen, in pop-up colours, with a copy of
+// the screen kept at every key: its window, texts, labels and bar, the
+// caption that blinks when the title does not, the bar's moves, the keys
+// that open the viewers, the menu as it was after a viewer, and no window.
 #include "help/help_menu.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +9,7 @@
 #include "screen/cp437.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -28,7 +32,7 @@ class HelpMenuTest : public testing::PopupTest {
 TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
   Run("<Esc>");
   screen::WriteText({3, 1}, "beneath the help menu", 0x2A);
-  screen::Video before = Now();
+  screen::Video before = Screen();
   HelpMenu();
   const screen::Video& v = Shot(0);
   EXPECT_EQ(Text(v, 6, 20, 60), "┌" + Repeat("─", 17) + "HELP" + Repeat("─", 18) + "┐");
@@ -64,7 +68,7 @@ TEST_F(HelpMenuTest, WindowTextsLabelsAndBar) {
   EXPECT_EQ(Text(v, 21, 24, 53), "       Press F1 for more help ");
   EXPECT_TRUE(AttrsAre(v, 21, 24, 30, kTitle | 0x80));
   EXPECT_TRUE(AttrsAre(v, 23, 22, 41, 0x08)) << "shadow";
-  EXPECT_TRUE(SameAboveClock(Now(), before));
+  EXPECT_TRUE(SameAboveClock(Screen(), before));
   EXPECT_EQ(screen::OpenWindowCount(), 0);
 }
 

@@ -1,3 +1,8 @@
+// The text viewers: the line classes of the layout and the index of a
+// viewed text at its limits, as plain functions; then on the headless
+// screen the file window (captions, lines, a UTF-8 path, content bytes as
+// glyphs), the documentation window, the scrolling limits, a long file
+// scrolled to its end, keys dropped at the close and a missing file.
 #include "help/viewers.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +12,7 @@
 #include "state/popup_style.h"
 #include "state/state.h"
 #include "support/fixture.h"
-#include "support/snapshots.h"
+#include "support/popups.h"
 
 namespace tintmill {
 namespace {
@@ -70,7 +75,7 @@ TEST(LayOutLine, LineClasses) {
 TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
   std::string path = dir.Write("golded.cfg", "@at sign\r\n; comment\r\nplain\r\n\r\n" + std::string(90, 'x') + "\r\n");
   Run("<Esc>");
-  screen::Video before = Now();
+  screen::Video before = Screen();
   ShowTextFile(path);
   const screen::Video& v = Shot(0);
   EXPECT_EQ(Text(v, 4, 2, 2), "┌");
@@ -97,7 +102,7 @@ TEST_F(ViewerTest, FileWindowCaptionsAndLines) {
   EXPECT_EQ(Text(v, 9, 77, 77), "│");
   for (int r = 6; r <= 18; ++r) EXPECT_EQ(Interior(v, r), Shown("")) << r;
   EXPECT_TRUE(AttrsAre(v, 24, 4, 76, 0x08)) << "shadow";
-  EXPECT_TRUE(SameAboveClock(Now(), before));
+  EXPECT_TRUE(SameAboveClock(Screen(), before));
   EXPECT_EQ(screen::OpenWindowCount(), 0);
 }
 
@@ -232,7 +237,7 @@ TEST_F(ViewerTest, MissingFile) {
   for (const Case& c : cases) {
     Run("<Esc>");
     screen::WriteText({12, 77}, "edge", 0x2A);
-    screen::Video before = Now();
+    screen::Video before = Screen();
     ShowTextFile(c.path);
     const screen::Video& v = Shot(0);
     std::string text = "File " + c.path + " not found :-((";
@@ -254,7 +259,7 @@ TEST_F(ViewerTest, MissingFile) {
     // The key stays for the help menu.
     EXPECT_TRUE(screen::KeyPressed());
     EXPECT_EQ(screen::ReadKey(), 27);
-    EXPECT_TRUE(SameAboveClock(Now(), before)) << c.path;
+    EXPECT_TRUE(SameAboveClock(Screen(), before)) << c.path;
     EXPECT_EQ(screen::OpenWindowCount(), 0);
   }
 }

@@ -1,3 +1,6 @@
+// The colour set: the default colours against their table row by row, the
+// attribute rule, the lookups by keyword, the editor's labels, and a stored
+// set's name and description cut to their lengths.
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"

@@ -1,3 +1,5 @@
+// Contrast: the ratios of known colour pairs, worked out by hand from the
+// VGA palette, and the list of the elements whose ink on paper is below 3:1.
 #include "model/contrast.h"
 
 #include <gtest/gtest.h>

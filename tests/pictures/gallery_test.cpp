@@ -1,3 +1,7 @@
+// The gallery: the contrast warnings of a set, the page with one card per
+// set (stored names as text, never markup), and the sets it shows, read
+// from a scratch data directory: the colour file, then every named slot,
+// or the built-in colours alone.
 #include "pictures/gallery.h"
 
 #include <gtest/gtest.h>

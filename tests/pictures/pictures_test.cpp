@@ -1,3 +1,8 @@
+// --pictures, run in-process as main() runs it, in a scratch tree: each
+// picture a VGA text screen in the scheme's colours (the PNG's dots
+// decoded), the ANSI art's cells and its SAUCE record, the same files from
+// the same input, a stored set painted under its name, the built-in colours
+// without a colour file, and each failure's exit code.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>

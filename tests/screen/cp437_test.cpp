@@ -1,3 +1,6 @@
+// Code page 437: the glyphs of the bytes (control bytes as their
+// pictures), the named glyphs, every byte's round trip through UTF-8, the
+// literals of the source, and bytes that are no UTF-8.
 #include <gtest/gtest.h>
 
 #include "screen/cp437.h"

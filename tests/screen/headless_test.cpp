@@ -1,3 +1,6 @@
+// The headless backend: the key-script notation parsed, written back and
+// refused when malformed; waits that hold keys back in test time, a delay
+// that a key ends, and a run past its time budget failing with the screen.
 #include <gtest/gtest.h>
 
 #include "screen/headless.h"

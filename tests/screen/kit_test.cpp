@@ -1,3 +1,7 @@
+// The screen kit on the headless backend: painting, the flex write, frames
+// and their headers, windows that restore what lay beneath them and their
+// shadows, the exploding open's stages, the key stream, the idle wait, the
+// session begun at the first flush, no terminal (exit 6), the time of day.
 #include <gtest/gtest.h>
 
 #include "screen/cp437.h"

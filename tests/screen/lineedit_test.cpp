@@ -1,3 +1,6 @@
+// The line editor on the headless screen: a table of start texts, key
+// scripts and the text each leaves, the field shown with control
+// characters in their attribute, and Esc repainting the original text.
 #include <gtest/gtest.h>
 
 #include "screen/lineedit.h"

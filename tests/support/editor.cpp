@@ -1,6 +1,7 @@
+// The colour editor tests' support: the cell-set notation and the cells
+// two screens differ in.
 #include "support/editor.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "screen/video.h"
@@ -20,11 +21,6 @@ std::vector<std::pair<int, int>> Ranges(std::string_view list) {
     out.emplace_back(a, b);
   }
   return out;
-}
-
-std::string RStrip(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 }  // namespace
@@ -49,20 +45,6 @@ CellSet ChangedCells(const screen::Video& a, const screen::Video& b) {
     for (int c = 1; c <= screen::kCols; ++c)
       if (!(a.at({r, c}) == b.at({r, c}))) out.emplace(r, c);
   return out;
-}
-
-std::vector<std::string> ReadGolden(const std::string& name) {
-  std::ifstream in(std::string(TINTMILL_SOURCE_DIR) + "/tests/golden/" + name + ".txt");
-  std::vector<std::string> lines;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(RStrip(line));
-  return lines;
-}
-
-std::vector<std::string> ScreenLines(const screen::Video& video) {
-  std::vector<std::string> lines;
-  for (int r = 1; r <= screen::kRows; ++r) lines.push_back(RStrip(screen::RowText(video, r)));
-  return lines;
 }
 
 std::string Describe(const CellSet& cells) {

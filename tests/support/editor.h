@@ -1,6 +1,6 @@
 // Support of the colour editor tests: cell sets written in a compact
-// notation, golden pictures, and runs that stop where the program waits for
-// keys the script no longer has.
+// notation, and runs that stop where the program waits for keys the script
+// no longer has.
 #pragma once
 #include <cstdint>
 #include <set>
@@ -21,12 +21,6 @@ CellSet ParseCells(std::string_view notation);
 
 // The cells whose character or attribute differ.
 CellSet ChangedCells(const screen::Video& a, const screen::Video& b);
-
-// The 25 lines of tests/golden/<name>.txt (trailing blanks dropped).
-std::vector<std::string> ReadGolden(const std::string& name);
-
-// The 25 rows of the screen as glyphs, trailing blanks dropped.
-std::vector<std::string> ScreenLines(const screen::Video& video);
 
 std::string Describe(const CellSet& cells);
 
@@ -61,11 +55,6 @@ inline void SetColor(int element, uint8_t attr) {
 
 class EditorTest : public HeadlessTest {
  protected:
-  // Starts a run with the script and the default colours.
-  void Begin(const std::string& script) {
-    Start(script);
-    SetDefaultColors();
-  }
   // Runs f until it returns (true) or until it waits for a key the script
   // does not have (false): the screen then shows what the user would see.
   template <typename F>

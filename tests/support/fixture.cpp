@@ -1,3 +1,5 @@
+// The scratch directory of the test fixtures: made with mkdtemp, removed
+// with everything in it (made writable first) when it goes.
 #include "support/fixture.h"
 
 #include <unistd.h>

@@ -1,3 +1,6 @@
+// Golden screens, the one reader of tests/golden/: the two dumps of a
+// screen, the comparison with the stored files cell by cell (every
+// difference listed), their recording, and the lines of a golden text.
 #include "support/golden.h"
 
 #include <cstdio>
@@ -38,12 +41,24 @@ bool WriteAll(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+std::string RStrip(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::stringstream in(text);
   std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  while (std::getline(in, line)) lines.push_back(RStrip(line));
   return lines;
+}
+
+// The lines of one of the golden's files; none when it is missing.
+std::optional<std::vector<std::string>> GoldenLines(const std::string& name, const char* ext) {
+  auto bytes = ReadAll(GoldenPath(name, ext));
+  if (!bytes) return std::nullopt;
+  return Lines(*bytes);
 }
 
 std::string Glyph(uint8_t ch) {
@@ -72,13 +87,19 @@ std::string Hex(int attr) {
 
 }  // namespace
 
+std::vector<std::string> ReadGolden(const std::string& name) {
+  return GoldenLines(name, ".txt").value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string> ScreenLines(const screen::Video& video) {
+  std::vector<std::string> lines;
+  for (int row = 1; row <= screen::kRows; ++row) lines.push_back(RStrip(screen::RowText(video, row)));
+  return lines;
+}
+
 std::string GoldenText(const screen::Video& video) {
   std::string out;
-  for (int row = 1; row <= screen::kRows; ++row) {
-    std::string line = screen::RowText(video, row);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
-  }
+  for (const std::string& line : ScreenLines(video)) out += line + "\n";
   return out;
 }
 
@@ -99,12 +120,13 @@ std::string GoldenAttrs(const screen::Video& video) {
       return ::testing::AssertionFailure() << "could not write the golden " << name;
     return ::testing::AssertionSuccess();
   }
-  auto text = ReadAll(textPath);
-  auto attrs = ReadAll(attrPath);
+  auto text = GoldenLines(name, ".txt");
+  auto attrs = GoldenLines(name, ".attr");
   if (!text || !attrs)
     return ::testing::AssertionFailure() << "golden " << name << " is missing (" << (text ? attrPath : textPath)
                                          << "); record it with TINTMILL_UPDATE_GOLDENS=1\nkey script: " << script;
-  std::vector<std::string> textLines = Lines(*text), attrLines = Lines(*attrs);
+  const std::vector<std::string>& textLines = *text;
+  const std::vector<std::string>& attrLines = *attrs;
   std::ostringstream diff;
   int differing = 0;
   if (textLines.size() != static_cast<size_t>(screen::kRows) ||

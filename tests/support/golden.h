@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screen/video.h"
 
@@ -22,5 +23,13 @@ namespace tintmill::testing {
 // The two dumps as they are stored.
 std::string GoldenText(const screen::Video& video);
 std::string GoldenAttrs(const screen::Video& video);
+
+// The 25 lines of tests/golden/<name>.txt (trailing blanks dropped; none
+// when the golden is missing).
+std::vector<std::string> ReadGolden(const std::string& name);
+
+// The 25 rows of the screen as glyphs, trailing blanks dropped: the lines
+// of its golden text.
+std::vector<std::string> ScreenLines(const screen::Video& video);
 
 }  // namespace tintmill::testing

@@ -1,3 +1,5 @@
+// The picture readers of the tests: libpng decodes a PNG into RGB pixels,
+// and a small parser plays ANSI art back into screen cells.
 #include "support/picture_readers.h"
 
 #include <png.h>

@@ -1,3 +1,6 @@
+// The built program as a child process: its environment and directory set,
+// standard input from /dev/null, its output and errors in files (a pipe
+// nobody reads yet could fill), and what it wrote read back once it ended.
 #include "support/run_program.h"
 
 #include <fcntl.h>

@@ -1,11 +1,14 @@
 // Tests of the cell encoder on xterm's control strings: only changed cells
 // are sent, an attribute change sends only what differs, the cursor takes
-// the shortest way between runs, and the margins never scroll the screen.
+// the shortest way between runs, and the margins never scroll the screen;
+// and the colours each PC attribute is shown in, on terminals of 16, 8 and
+// no colours.
 #include "screen/terminal/cell_encoder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screen/cp437.h"
 
@@ -159,6 +162,47 @@ TEST(CellEncoder, TheBottomRightCellNeverScrollsTheScreen) {
   out.clear();
   without.Encode(&before, v, out);
   EXPECT_EQ(out, "") << "without a way to turn the margins off the cell is left out";
+}
+
+TEST(TerminalColours, PcColoursSwapBlueAndRed) {
+  // PC order: black blue green cyan red magenta brown white, then bright.
+  const int curses[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColorOf(pc), curses[pc]) << "PC colour " << pc;
+}
+
+// Every PC attribute comes out in the right colours: with 16 colours as
+// they are, with 8 the bright foregrounds as bold of their dark colour
+// (never black on black), without colour bright as bold and a coloured
+// background as reverse video; bit 7 is blink everywhere.
+TEST(TerminalColours, EveryAttributeHasItsLook) {
+  struct Case {
+    uint8_t attr;
+    int colors;
+    Look look;
+  };
+  // ANSI numbers: 0 black, 1 red, 3 brown/yellow, 4 blue, 7 white; +8 bright.
+  const std::vector<Case> table = {
+      {0x1E, 256, {11, 4, false, false, false}}, {0x1E, 16, {11, 4, false, false, false}},
+      {0x0E, 8, {3, 0, true, false, false}},     {0x1F, 8, {7, 4, true, false, false}},
+      {0x4E, 8, {3, 1, true, false, false}},     {0x08, 8, {0, 0, true, false, false}},
+      {0x17, 8, {7, 4, false, false, false}},    {0x70, 8, {0, 7, false, false, false}},
+      {0x9E, 256, {11, 4, false, true, false}},  {0x9E, 8, {3, 4, true, true, false}},
+      {0x07, 0, {-1, -1, false, false, false}},  {0x0F, 0, {-1, -1, true, false, false}},
+      {0x70, 0, {-1, -1, false, false, true}},   {0x9F, 0, {-1, -1, true, true, true}},
+  };
+  for (const Case& c : table) {
+    Look got = LookOf(c.attr, c.colors);
+    EXPECT_EQ(got.fg, c.look.fg) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.bg, c.look.bg) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.bold, c.look.bold) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.blink, c.look.blink) << int(c.attr) << " in " << c.colors;
+    EXPECT_EQ(got.reverse, c.look.reverse) << int(c.attr) << " in " << c.colors;
+  }
+  for (int attr = 0; attr < 128; ++attr) {
+    Look sixteen = LookOf(static_cast<uint8_t>(attr), 16);
+    EXPECT_EQ(sixteen.fg, CursesColorOf(attr & 15)) << attr;
+    EXPECT_EQ(sixteen.bg, CursesColorOf(attr >> 4)) << attr;
+  }
 }
 
 }  // namespace

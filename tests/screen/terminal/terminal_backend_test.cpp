@@ -1,77 +1,30 @@
-// Tests of the terminal backend. The looks of the PC attributes, the
-// small-terminal message and the memory figure are checked as plain
-// functions. The rest runs the backend for real in a child
-// process on a pseudo-terminal: what it sends, what it reads, and that the
-// terminal's modes are back as they were when it ends, is stopped or the
-// terminal goes away. The child marks points in its output with an APC
-// string no terminal output of ncurses contains, so the parent can cut the
-// byte stream into the parts each step sent.
+// Tests of the terminal backend. The small-terminal message, the causes
+// of no session and the memory figure are checked as plain functions. The
+// rest runs the backend for real in a child process on a pseudo-terminal:
+// what it sends, what it reads, and that the terminal's modes are back as
+// they were when it ends, is stopped or the terminal goes away. The child
+// marks points in its output with an APC string no terminal output of
+// ncurses contains, so the parent can cut the byte stream into the parts
+// each step sent.
 #include "screen/terminal/terminal_backend.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/pty_child.h"
+
 namespace screen {
 namespace {
 
-// ---- colours ---------------------------------------------------------------------
-
-TEST(TerminalColours, PcColoursSwapBlueAndRed) {
-  // PC order: black blue green cyan red magenta brown white, then bright.
-  const int curses[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColorOf(pc), curses[pc]) << "PC colour " << pc;
-}
-
-// Every PC attribute comes out in the right colours: with 16 colours as
-// they are, with 8 the bright foregrounds as bold of their dark colour
-// (never black on black), without colour bright as bold and a coloured
-// background as reverse video; bit 7 is blink everywhere.
-TEST(TerminalColours, EveryAttributeHasItsLook) {
-  struct Case {
-    uint8_t attr;
-    int colors;
-    Look look;
-  };
-  // ANSI numbers: 0 black, 1 red, 3 brown/yellow, 4 blue, 7 white; +8 bright.
-  const std::vector<Case> table = {
-      {0x1E, 256, {11, 4, false, false, false}}, {0x1E, 16, {11, 4, false, false, false}},
-      {0x0E, 8, {3, 0, true, false, false}},     {0x1F, 8, {7, 4, true, false, false}},
-      {0x4E, 8, {3, 1, true, false, false}},     {0x08, 8, {0, 0, true, false, false}},
-      {0x17, 8, {7, 4, false, false, false}},    {0x70, 8, {0, 7, false, false, false}},
-      {0x9E, 256, {11, 4, false, true, false}},  {0x9E, 8, {3, 4, true, true, false}},
-      {0x07, 0, {-1, -1, false, false, false}},  {0x0F, 0, {-1, -1, true, false, false}},
-      {0x70, 0, {-1, -1, false, false, true}},   {0x9F, 0, {-1, -1, true, true, true}},
-  };
-  for (const Case& c : table) {
-    Look got = LookOf(c.attr, c.colors);
-    EXPECT_EQ(got.fg, c.look.fg) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.bg, c.look.bg) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.bold, c.look.bold) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.blink, c.look.blink) << int(c.attr) << " in " << c.colors;
-    EXPECT_EQ(got.reverse, c.look.reverse) << int(c.attr) << " in " << c.colors;
-  }
-  for (int attr = 0; attr < 128; ++attr) {
-    Look sixteen = LookOf(static_cast<uint8_t>(attr), 16);
-    EXPECT_EQ(sixteen.fg, CursesColorOf(attr & 15)) << attr;
-    EXPECT_EQ(sixteen.bg, CursesColorOf(attr >> 4)) << attr;
-  }
-}
+using tintmill::testing::PtyChild;
 
 // ---- small pure helpers ---------------------------------------------------------
 
@@ -216,93 +169,6 @@ Video TestScreen() {
   return v;
 }
 
-// Runs body in a child on a new pseudo-terminal; the parent talks to it.
-class PtyChild {
- public:
-  PtyChild(const char* term, int cols, int rows, const std::function<int()>& body) {
-    winsize ws{};
-    ws.ws_col = static_cast<unsigned short>(cols);
-    ws.ws_row = static_cast<unsigned short>(rows);
-    pid_ = forkpty(&master_, nullptr, nullptr, &ws);
-    if (pid_ == 0) {
-      setenv("TERM", term, 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
-      _exit(body());
-    }
-  }
-  ~PtyChild() {
-    if (pid_ > 0 && !reaped_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) close(master_);
-  }
-  bool Started() const { return pid_ > 0; }
-  // Waits until the child has read everything sent to it.
-  bool InputTaken() {
-    int slave = open(ptsname(master_), O_RDWR | O_NOCTTY);
-    if (slave < 0) return false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int queued = 1;
-    while (ioctl(slave, FIONREAD, &queued) == 0 && queued > 0 && std::chrono::steady_clock::now() < deadline)
-      usleep(1000);
-    close(slave);
-    return queued == 0;
-  }
-  int Master() const { return master_; }
-  pid_t Pid() const { return pid_; }
-  const std::string& Output() const { return out_; }
-
-  // Reads the child's output until it holds needle after position from;
-  // gives the position just past it, or npos when it never came.
-  size_t ReadUntil(const std::string& needle, size_t from = 0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (true) {
-      size_t at = out_.find(needle, from);
-      if (at != std::string::npos) return at + needle.size();
-      if (!ReadSome(deadline)) return std::string::npos;
-    }
-  }
-  void ReadToEnd() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (ReadSome(deadline)) {
-    }
-  }
-  void Send(const std::string& bytes) {
-    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  void CloseMaster() {
-    close(master_);
-    master_ = -1;
-  }
-  // The child's exit code (-1 when it did not exit normally).
-  int Wait() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    reaped_ = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
- private:
-  bool ReadSome(std::chrono::steady_clock::time_point deadline) {
-    if (master_ < 0) return false;
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-    if (left <= 0) return false;
-    pollfd fd{master_, POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) <= 0) return false;
-    char buf[4096];
-    ssize_t n = read(master_, buf, sizeof buf);
-    if (n <= 0) return false;
-    out_.append(buf, static_cast<size_t>(n));
-    return true;
-  }
-  pid_t pid_ = -1;
-  int master_ = -1;
-  bool reaped_ = false;
-  std::string out_;
-};
-
 std::string Between(const std::string& out, int a, int b) {
   size_t from = out.find(MarkText(a));
   size_t to = out.find(MarkText(b));
@@ -343,7 +209,7 @@ TEST(TerminalSession, SendsOnlyWhatChangedReadsKeysAndRestoresTheTerminal) {
   });
   ASSERT_TRUE(child.Started());
   ASSERT_NE(child.ReadUntil(MarkText(3)), std::string::npos) << child.Output();
-  child.Send("\x1b[Ax\x03\xc3\xa9");
+  ASSERT_TRUE(child.Send("\x1b[Ax\x03\xc3\xa9"));
   child.ReadToEnd();
   EXPECT_EQ(child.Wait(), 0) << child.Output();
   const std::string& out = child.Output();
@@ -422,7 +288,7 @@ TEST(TerminalSession, ASmallTerminalHoldsUntilItIsLargeEnough) {
   std::string small = child.Output().substr(0, at);
   EXPECT_NE(small.find("80x25"), std::string::npos) << small;
   EXPECT_EQ(small.find("HELLO"), std::string::npos) << "nothing of the screen is drawn";
-  child.Send("x");
+  ASSERT_TRUE(child.Send("x"));
   // Let the child pass its wait twice with the x there, then enlarge it.
   ASSERT_TRUE(child.InputTaken());
   size_t pass = child.ReadUntil(MarkText(3), child.Output().size());
@@ -432,7 +298,7 @@ TEST(TerminalSession, ASmallTerminalHoldsUntilItIsLargeEnough) {
   ws.ws_col = 80;
   ws.ws_row = 25;
   ioctl(child.Master(), TIOCSWINSZ, &ws);
-  child.Send("y");
+  ASSERT_TRUE(child.Send("y"));
   child.ReadToEnd();
   EXPECT_EQ(child.Wait(), 0) << child.Output();
   EXPECT_NE(Between(child.Output(), 1, 2).find("HELLO"), std::string::npos) << "repainted when large enough";
@@ -511,7 +377,7 @@ TEST(TerminalSession, StopLeavesTheSessionAndContinueRepaints) {
   EXPECT_NE(child.Output().substr(left, back - left).find("\x1b[?1049h"), std::string::npos);
   kill(child.Pid(), SIGCONT);
   EXPECT_NE(child.ReadUntil("HELLO", back), std::string::npos) << "SIGCONT alone repaints too";
-  child.Send("q");
+  ASSERT_TRUE(child.Send("q"));
   child.ReadToEnd();
   EXPECT_EQ(child.Wait(), 0) << child.Output();
 }
