@@ -89,8 +89,6 @@ void PumpKeys(int timeoutMs) {
   CheckSignals();
 }
 
-bool Within(const Rect& r, Pos p) { return p.row >= r.top && p.row <= r.bottom && p.col >= r.left && p.col <= r.right; }
-
 }  // namespace
 
 void UseBackend(Backend* backend) {
@@ -303,7 +301,7 @@ ClickKeys KeysForClick(Pos at) {
   for (auto t = S().clickTargets.rbegin(); t != S().clickTargets.rend(); ++t) {
     if (t->window != OpenWindowCount()) continue;
     topHasTargets = true;
-    if (Within(t->area, at)) return t->keys();
+    if (t->area.Contains(at)) return t->keys();
   }
   if (topHasTargets || !S().clickResolver) return {};
   return S().clickResolver(at);

@@ -190,5 +190,23 @@ TEST_F(KitTest, TimeOfDay) {
   EXPECT_EQ(FreeMemoryKiB(), 512);
 }
 
+// A rectangle holds its corners and edges and nothing beyond them; a one-cell
+// rectangle holds only its cell.
+TEST(RectTest, ContainsItsCellsOnly) {
+  struct Case {
+    Rect r;
+    Pos p;
+    bool in;
+  } cases[] = {
+      {{5, 10, 9, 30}, {5, 10}, true},   {{5, 10, 9, 30}, {9, 30}, true}, {{5, 10, 9, 30}, {5, 30}, true},
+      {{5, 10, 9, 30}, {9, 10}, true},   {{5, 10, 9, 30}, {7, 20}, true}, {{5, 10, 9, 30}, {4, 20}, false},
+      {{5, 10, 9, 30}, {10, 20}, false}, {{5, 10, 9, 30}, {7, 9}, false}, {{5, 10, 9, 30}, {7, 31}, false},
+      {{3, 6, 3, 6}, {3, 6}, true},      {{3, 6, 3, 6}, {3, 7}, false},   {{3, 6, 3, 6}, {4, 6}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.r.Contains(c.p), c.in) << c.r.top << "," << c.r.left << "-" << c.r.bottom << "," << c.r.right
+                                       << " holds " << c.p.row << "," << c.p.col;
+}
+
 }  // namespace
 }  // namespace screen
