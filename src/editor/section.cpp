@@ -87,9 +87,9 @@ screen::ClickKeys ClickOnMockup(screen::Pos at) {
   size_t found = n;
   long foundCells = 0;
   for (size_t i = 0; i < n; ++i) {
-    for (const CellRun& run : section->elements[i].runs) {
-      if (!screen::Rect{run.top, run.first, run.bottom, run.last}.Contains(at)) continue;
-      long cells = static_cast<long>(run.bottom - run.top + 1) * (run.last - run.first + 1);
+    for (const screen::Rect& run : section->elements[i].runs) {
+      if (!run.Contains(at)) continue;
+      long cells = static_cast<long>(run.Height()) * run.Width();
       if (found == n || cells < foundCells) {
         found = i;
         foundCells = cells;

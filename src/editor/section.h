@@ -19,7 +19,7 @@ enum class SectionId : uint8_t { Start, Area, Editor, Menu, Help, Info, Browse }
 struct SectionElement {
   int element = 0;
   std::string_view label;  // what the COLOR line names the element by
-  std::span<const CellRun> runs{};
+  std::span<const screen::Rect> runs{};
   void (*entry)() = nullptr;      // before the first pass (show the cursor, open the notice)
   void (*exit)() = nullptr;       // after the last pass, before the element is stored
   void (*afterRuns)() = nullptr;  // more painting in every pass, right after the runs

@@ -23,36 +23,36 @@ constexpr PlacedText kTitles[] = {
     {2, 3, "Area"}, {2, 9, "Description"}, {2, 50, "Msgs"}, {2, 58, "New"}, {2, 66, "EchoID"},
 };
 
-constexpr CellRun kRow7[] = {
-    Cells(7, 2, 6), Cells(7, 8, 47), Cells(7, 49, 55), Cells(7, 57, 63), Cells(7, 65, 79),
+constexpr screen::Rect kRow7[] = {
+    {7, 2, 7, 6}, {7, 8, 7, 47}, {7, 49, 7, 55}, {7, 57, 7, 63}, {7, 65, 7, 79},
 };
 
-constexpr CellRun kSelector[] = {
-    Cells(5, 2, 6), Cells(5, 8, 47), Cells(5, 49, 55), Cells(5, 57, 63), Cells(5, 65, 79),
+constexpr screen::Rect kSelector[] = {
+    {5, 2, 5, 6}, {5, 8, 5, 47}, {5, 49, 5, 55}, {5, 57, 5, 63}, {5, 65, 5, 79},
 };
 
-constexpr CellRun kMarks[] = {OneCell(3, 6), OneCell(6, 6)};
+constexpr screen::Rect kMarks[] = {{3, 6, 3, 6}, {6, 6, 6, 6}};
 
 constexpr int kInnerLines[] = {7, 48, 56, 64};
 
 // clang-format off
-constexpr CellRun kBorderRuns[] = {
-    Cells(2, 1, 2),   Cells(2, 7, 8),    Cells(2, 20, 49),  Cells(2, 54, 57),
-    Cells(2, 61, 65), Cells(2, 72, 80),  Cells(24, 1, 80),  Rows(3, 23, 1, 1),
-    Rows(3, 23, 7, 7), Rows(3, 23, 48, 48), Rows(3, 23, 56, 56), Rows(3, 23, 64, 64),
-    Rows(3, 23, 80, 80),
+constexpr screen::Rect kBorderRuns[] = {
+    {2, 1, 2, 2},    {2, 7, 2, 8},    {2, 20, 2, 49},  {2, 54, 2, 57},
+    {2, 61, 2, 65},  {2, 72, 2, 80},  {24, 1, 24, 80}, {3, 1, 23, 1},
+    {3, 7, 23, 7},   {3, 48, 23, 48}, {3, 56, 23, 56}, {3, 64, 23, 64},
+    {3, 80, 23, 80},
 };
 // clang-format on
 
 // clang-format off
-constexpr CellRun kWindowRuns[] = {
-    Rows(3, 4, 2, 6),   Rows(3, 4, 8, 47),   Rows(3, 4, 49, 55),   Rows(3, 4, 57, 63),   Rows(3, 4, 65, 79),
-    Rows(6, 23, 2, 6),  Rows(6, 23, 8, 47),  Rows(6, 23, 49, 55),  Rows(6, 23, 57, 63),  Rows(6, 23, 65, 79),
+constexpr screen::Rect kWindowRuns[] = {
+    {3, 2, 4, 6},  {3, 8, 4, 47},  {3, 49, 4, 55},  {3, 57, 4, 63},  {3, 65, 4, 79},
+    {6, 2, 23, 6}, {6, 8, 23, 47}, {6, 49, 23, 55}, {6, 57, 23, 63}, {6, 65, 23, 79},
 };
 // clang-format on
 
-constexpr CellRun kTitleRuns[] = {
-    Cells(2, 3, 6), Cells(2, 9, 19), Cells(2, 50, 53), Cells(2, 58, 60), Cells(2, 66, 71),
+constexpr screen::Rect kTitleRuns[] = {
+    {2, 3, 2, 6}, {2, 9, 2, 19}, {2, 50, 2, 53}, {2, 58, 2, 60}, {2, 66, 2, 71},
 };
 
 // The marks beside the areas with new mail keep their own colour while the
@@ -71,8 +71,8 @@ constexpr SectionElement kSection[] = {
 }  // namespace
 
 const std::span<const PlacedText> kWindowTexts = kWindow;
-const std::span<const CellRun> kRow7Line = kRow7;
-const std::span<const CellRun> kSelectorRuns = kSelector;
+const std::span<const screen::Rect> kRow7Line = kRow7;
+const std::span<const screen::Rect> kSelectorRuns = kSelector;
 const std::span<const PlacedText> kTitleTexts = kTitles;
 const std::span<const int> kInnerLineColumns = kInnerLines;
 const std::string_view kStatusText = "GoldEd 2.40  │  GOLDED: 38 messages, 20 unread";

@@ -11,9 +11,9 @@
 
 namespace tintmill::area_layout {
 
-extern const std::span<const PlacedText> kWindowTexts;  // the four area rows
-extern const std::span<const CellRun> kRow7Line;        // the line under the last area
-extern const std::span<const CellRun> kSelectorRuns;    // row 5 under the selection bar
+extern const std::span<const PlacedText> kWindowTexts;     // the four area rows
+extern const std::span<const screen::Rect> kRow7Line;      // the line under the last area
+extern const std::span<const screen::Rect> kSelectorRuns;  // row 5 under the selection bar
 extern const std::span<const PlacedText> kTitleTexts;
 extern const std::span<const int> kInnerLineColumns;  // where the inner vertical lines stand
 extern const std::string_view kStatusText;
@@ -23,7 +23,7 @@ extern const std::span<const SectionElement> kElements;
 // sections share. It is coloured after the key step, so it shows the stored
 // colour until the first key; Enter ends the element after the section's
 // Enter action; its colour is global, so the notice stands while it is edited.
-constexpr CellRun kStatusRow[] = {Cells(25, 1, 80)};
+constexpr screen::Rect kStatusRow[] = {{25, 1, 25, 80}};
 constexpr SectionElement kStatusWindowElement{.element = STATUS_WINDOW,
                                               .label = kColonLabel<STATUS_WINDOW>,
                                               .runs = kStatusRow,

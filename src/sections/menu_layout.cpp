@@ -26,19 +26,19 @@ constexpr PlacedText kOthers[] = {
 
 static_assert(Fills(kSelected) && Fills(kOthers), "each item fills the menu's interior");
 
-constexpr CellRun kSelector[] = {Cells(9, 2, 26)};
+constexpr screen::Rect kSelector[] = {{9, 2, 9, 26}};
 
 // The g of "Toggle": the T is taken by "Text and header".
-constexpr CellRun kHot[] = {Rows(10, 17, 4, 4), OneCell(18, 6), OneCell(19, 4)};
+constexpr screen::Rect kHot[] = {{10, 4, 17, 4}, {18, 6, 18, 6}, {19, 4, 19, 4}};
 
-constexpr CellRun kShadowRuns[] = {Rows(9, 20, 28, 29), Cells(21, 3, 29)};
+constexpr screen::Rect kShadowRuns[] = {{9, 28, 20, 29}, {21, 3, 21, 29}};
 
 }  // namespace
 
 const std::span<const PlacedText> kSelectedItem = kSelected;
 const std::span<const PlacedText> kOtherItems = kOthers;
-const std::span<const CellRun> kSelectorRun = kSelector;
-const std::span<const CellRun> kHotLetters = kHot;
-const std::span<const CellRun> kShadow = kShadowRuns;
+const std::span<const screen::Rect> kSelectorRun = kSelector;
+const std::span<const screen::Rect> kHotLetters = kHot;
+const std::span<const screen::Rect> kShadow = kShadowRuns;
 
 }  // namespace tintmill::menu_layout

@@ -14,8 +14,8 @@ constexpr std::string_view kTitle = "Mark What?";
 
 extern const std::span<const PlacedText> kSelectedItem;  // row 9, under the bar
 extern const std::span<const PlacedText> kOtherItems;    // rows 10 to 19
-extern const std::span<const CellRun> kSelectorRun;
-extern const std::span<const CellRun> kHotLetters;
-extern const std::span<const CellRun> kShadow;
+extern const std::span<const screen::Rect> kSelectorRun;
+extern const std::span<const screen::Rect> kHotLetters;
+extern const std::span<const screen::Rect> kShadow;
 
 }  // namespace tintmill::menu_layout

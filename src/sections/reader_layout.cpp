@@ -39,13 +39,13 @@ static_assert(kTitle[0].text.size() == 37);
 
 constexpr PlacedText kHighlight[] = {{5, 9, "Eskil Vantropp"}, {3, 8, "►"}};
 
-constexpr CellRun kKludge[] = {Cells(8, 1, 79), Cells(24, 1, 79)};
+constexpr screen::Rect kKludge[] = {{8, 1, 8, 79}, {24, 1, 24, 79}};
 constexpr PlacedText kKludgeLines[] = {
     {8, 1, "☺MSGID: 2:2401/127 2a8cdd5b"},
     {24, 1, "SEEN-BY: 201/40 240/12 2401/1"},
 };
 
-constexpr CellRun kText[] = {Rows(9, 11, 1, 79), Rows(14, 21, 1, 79)};
+constexpr screen::Rect kText[] = {{9, 1, 11, 79}, {14, 1, 21, 79}};
 constexpr PlacedText kTextLines[] = {
     {9, 1, "Hi Eskil"},
     {10, 1, "Allow me to quote a letter from you:"},
@@ -55,26 +55,26 @@ constexpr PlacedText kTextLines[] = {
     {20, 1, "PS: PLEASE consider the job offer I gave you again !!!"},
 };
 
-constexpr CellRun kQuote[] = {Rows(12, 13, 1, 79)};
+constexpr screen::Rect kQuote[] = {{12, 1, 13, 79}};
 constexpr PlacedText kQuoteLines[] = {
     {12, 1, "EV> I think there is a GoldED OS/2 version,"},
     {13, 1, "EV> maybe that would solve your problem"},
 };
 
-constexpr CellRun kTear[] = {Rows(22, 23, 1, 79)};
+constexpr screen::Rect kTear[] = {{22, 1, 23, 79}};
 constexpr PlacedText kTearLines[] = {
     {22, 1, "---GoldED 2.40.P1332"},
     {23, 1, "* Origin:≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡=-Sysop, DER ARIV URU-=≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡ (2:201/40)"},
 };
 
-constexpr CellRun kBorderRuns[] = {OneCell(2, 1), Cells(2, 39, 71), Cells(7, 1, 80), OneCell(2, 80)};
-constexpr CellRun kWindowRuns[] = {Cells(3, 1, 7), Cells(3, 9, 80),  Cells(4, 1, 80),
-                                   Cells(5, 1, 8), Cells(5, 23, 80), Cells(6, 1, 80)};
-constexpr CellRun kTitleRuns[] = {Cells(2, 2, 38), Cells(2, 72, 79)};
-constexpr CellRun kHighlightRuns[] = {OneCell(3, 8), Cells(5, 9, 22)};
-constexpr CellRun kInputRuns[] = {Cells(3, 9, 11)};  // the message number and the blank after it
-constexpr CellRun kEditRuns[] = {Cells(5, 9, 28)};   // the recipient's name and six cells more
-constexpr CellRun kCursorRuns[] = {OneCell(13, 39)};
+constexpr screen::Rect kBorderRuns[] = {{2, 1, 2, 1}, {2, 39, 2, 71}, {7, 1, 7, 80}, {2, 80, 2, 80}};
+constexpr screen::Rect kWindowRuns[] = {{3, 1, 3, 7}, {3, 9, 3, 80},  {4, 1, 4, 80},
+                                        {5, 1, 5, 8}, {5, 23, 5, 80}, {6, 1, 6, 80}};
+constexpr screen::Rect kTitleRuns[] = {{2, 2, 2, 38}, {2, 72, 2, 79}};
+constexpr screen::Rect kHighlightRuns[] = {{3, 8, 3, 8}, {5, 9, 5, 22}};
+constexpr screen::Rect kInputRuns[] = {{3, 9, 3, 11}};  // the message number and the blank after it
+constexpr screen::Rect kEditRuns[] = {{5, 9, 5, 28}};   // the recipient's name and six cells more
+constexpr screen::Rect kCursorRuns[] = {{13, 39, 13, 39}};
 
 // The field editors show the hardware cursor where GoldED's would stand;
 // leaving them gives their cells the highlight colour back.
@@ -120,13 +120,13 @@ const std::string_view kStatusText = "GoldEd 2.40  │ Read All - Msg 18 of 38 (
 const std::span<const PlacedText> kHeaderTexts = kHeader;
 const std::span<const PlacedText> kTitleTexts = kTitle;
 const std::span<const PlacedText> kHighlightTexts = kHighlight;
-const std::span<const CellRun> kKludgeRows = kKludge;
+const std::span<const screen::Rect> kKludgeRows = kKludge;
 const std::span<const PlacedText> kKludgeTexts = kKludgeLines;
-const std::span<const CellRun> kTextRows = kText;
+const std::span<const screen::Rect> kTextRows = kText;
 const std::span<const PlacedText> kTextTexts = kTextLines;
-const std::span<const CellRun> kQuoteRows = kQuote;
+const std::span<const screen::Rect> kQuoteRows = kQuote;
 const std::span<const PlacedText> kQuoteTexts = kQuoteLines;
-const std::span<const CellRun> kTearRows = kTear;
+const std::span<const screen::Rect> kTearRows = kTear;
 const std::span<const PlacedText> kTearTexts = kTearLines;
 const std::span<const SectionElement> kElements = kSection;
 

@@ -13,13 +13,13 @@ extern const std::string_view kStatusText;
 extern const std::span<const PlacedText> kHeaderTexts;     // HEADER WINDOW
 extern const std::span<const PlacedText> kTitleTexts;      // HEADER TITLE
 extern const std::span<const PlacedText> kHighlightTexts;  // HEADER HIGHLIGHT
-extern const std::span<const CellRun> kKludgeRows;
+extern const std::span<const screen::Rect> kKludgeRows;
 extern const std::span<const PlacedText> kKludgeTexts;
-extern const std::span<const CellRun> kTextRows;  // READER WINDOW
+extern const std::span<const screen::Rect> kTextRows;  // READER WINDOW
 extern const std::span<const PlacedText> kTextTexts;
-extern const std::span<const CellRun> kQuoteRows;
+extern const std::span<const screen::Rect> kQuoteRows;
 extern const std::span<const PlacedText> kQuoteTexts;
-extern const std::span<const CellRun> kTearRows;
+extern const std::span<const screen::Rect> kTearRows;
 extern const std::span<const PlacedText> kTearTexts;
 extern const std::span<const SectionElement> kElements;
 

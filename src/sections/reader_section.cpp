@@ -42,7 +42,7 @@ void PaintReaderMockup() {
   WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
   WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
 
-  auto block = [](std::span<const CellRun> rows, std::span<const PlacedText> texts, int element) {
+  auto block = [](std::span<const screen::Rect> rows, std::span<const PlacedText> texts, int element) {
     uint8_t attr = EntryAttr(element);
     FillRuns(rows, ' ', attr);
     WriteTexts(texts, attr);

@@ -85,34 +85,34 @@ constexpr PlacedText kBandTexts[] = {
 
 // Each shadow lies one row below and two columns right of its box.
 // clang-format off
-constexpr CellRun kShadows[] = {
-    Rows(4, 9, 33, 34), Rows(4, 9, 78, 79), Cells(10, 5, 34), Cells(10, 51, 79),
-    Cells(18, 12, 73),  Rows(16, 18, 72, 73),
+constexpr screen::Rect kShadows[] = {
+    {4, 33, 9, 34},   {4, 78, 9, 79},   {10, 5, 10, 34}, {10, 51, 10, 79},
+    {18, 12, 18, 73}, {16, 72, 18, 73},
 };
 // clang-format on
 
 // Where the kit draws the shadow of the notice window (columns 20-55, rows 19-22).
-constexpr CellRun kPopupShadow[] = {Cells(23, 22, 57), Rows(20, 22, 56, 57)};
+constexpr screen::Rect kPopupShadow[] = {{23, 22, 23, 57}, {20, 56, 22, 57}};
 
 // clang-format off
-constexpr CellRun kBackgroundRuns[] = {
-    Cells(2, 1, 80),
-    Rows(2, 10, 1, 2),   Rows(2, 10, 80, 80), Rows(2, 10, 35, 48),
-    Cells(3, 33, 34),    Cells(3, 78, 79),
-    Cells(10, 3, 4),     Cells(10, 49, 50),
-    Rows(11, 14, 1, 80),
-    Rows(12, 18, 1, 9),  Rows(12, 18, 74, 80),
-    Cells(15, 72, 73),
-    Cells(18, 10, 11),
-    Rows(19, 24, 1, 80),
+constexpr screen::Rect kBackgroundRuns[] = {
+    {2, 1, 2, 80},
+    {2, 1, 10, 2},    {2, 80, 10, 80}, {2, 35, 10, 48},
+    {3, 33, 3, 34},   {3, 78, 3, 79},
+    {10, 3, 10, 4},   {10, 49, 10, 50},
+    {11, 1, 14, 80},
+    {12, 1, 18, 9},   {12, 74, 18, 80},
+    {15, 72, 15, 73},
+    {18, 10, 18, 11},
+    {19, 1, 24, 80},
 };
 // clang-format on
 
-constexpr CellRun kWindowRuns[] = {
-    Cells(4, 50, 76), Cells(5, 50, 76), Cells(7, 50, 76), Cells(8, 50, 76), Cells(16, 11, 70),
+constexpr screen::Rect kWindowRuns[] = {
+    {4, 50, 4, 76}, {5, 50, 5, 76}, {7, 50, 7, 76}, {8, 50, 8, 76}, {16, 11, 16, 70},
 };
 
-constexpr CellRun kSeparatorCells[] = {Cells(6, 49, 76)};
+constexpr screen::Rect kSeparatorCells[] = {{6, 49, 6, 76}};
 
 }  // namespace
 
@@ -123,10 +123,10 @@ const ScreenTexts kGoldedScreen{kGoldedWindow, kGoldedTitle,
 const std::span<const PlacedText> kSeparator = kSeparatorText;
 const std::span<const PlacedText> kBlockLayer = kBlock;
 const std::span<const PlacedText> kBand = kBandTexts;
-const std::span<const CellRun> kBoxShadows = kShadows;
-const std::span<const CellRun> kNoticePopupShadow = kPopupShadow;
-const std::span<const CellRun> kBackground = kBackgroundRuns;
-const std::span<const CellRun> kBragWindowRuns = kWindowRuns;
-const std::span<const CellRun> kSeparatorRun = kSeparatorCells;
+const std::span<const screen::Rect> kBoxShadows = kShadows;
+const std::span<const screen::Rect> kNoticePopupShadow = kPopupShadow;
+const std::span<const screen::Rect> kBackground = kBackgroundRuns;
+const std::span<const screen::Rect> kBragWindowRuns = kWindowRuns;
+const std::span<const screen::Rect> kSeparatorRun = kSeparatorCells;
 
 }  // namespace tintmill::start_layout

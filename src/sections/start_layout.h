@@ -25,13 +25,13 @@ constexpr screen::Rect kNoticeBox{15, 10, 17, 71};
 constexpr int kCountdownRow = 25;
 constexpr int kCountdownCol = 44;
 
-extern const std::span<const PlacedText> kSeparator;       // row 6 of the brag box
-extern const std::span<const PlacedText> kBlockLayer;      // the logo's bottom layer
-extern const std::span<const PlacedText> kBand;            // the slanted band over it
-extern const std::span<const CellRun> kBoxShadows;         // of the logo, brag and notice boxes
-extern const std::span<const CellRun> kNoticePopupShadow;  // of the "OBS!" notice over the mock-up
-extern const std::span<const CellRun> kBackground;         // rows 2-24 outside the boxes and shadows
-extern const std::span<const CellRun> kBragWindowRuns;     // the text lines of both boxes
-extern const std::span<const CellRun> kSeparatorRun;       // row 6 from the brag box's left side
+extern const std::span<const PlacedText> kSeparator;            // row 6 of the brag box
+extern const std::span<const PlacedText> kBlockLayer;           // the logo's bottom layer
+extern const std::span<const PlacedText> kBand;                 // the slanted band over it
+extern const std::span<const screen::Rect> kBoxShadows;         // of the logo, brag and notice boxes
+extern const std::span<const screen::Rect> kNoticePopupShadow;  // of the "OBS!" notice over the mock-up
+extern const std::span<const screen::Rect> kBackground;         // rows 2-24 outside the boxes and shadows
+extern const std::span<const screen::Rect> kBragWindowRuns;     // the text lines of both boxes
+extern const std::span<const screen::Rect> kSeparatorRun;       // row 6 from the brag box's left side
 
 }  // namespace tintmill::start_layout
