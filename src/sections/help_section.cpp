@@ -44,9 +44,7 @@ void PaintHelpWindow() {
   SelectFrameChars(HELP_BTYPE);
   uint8_t border = EntryAttr(HELP_BORDER);
   screen::DrawFrame({kTop, kLeft, kBottom, kRight}, border, border, "");
-  uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
-  screen::SetAttrs({kBottom + 1, kLeft + 2}, kRight + 2 - (kLeft + 2) + 1, shadow);
+  screen::DrawShadow({kTop, kLeft, kBottom, kRight}, EntryAttr(SHADOW));
   screen::WriteText({kBottom, kLeft + 2}, "ESC", border);
 }
 

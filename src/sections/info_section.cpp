@@ -42,9 +42,8 @@ void PaintDeletingBox() {
   SelectFrameChars(INFO_BTYPE);
   screen::DrawFrame({kTop, kLeft, kBottom, kRight}, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
   screen::WriteChars({kTop, 48}, "(Not really :-)");
-  uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
-  screen::SetAttrs({kBottom + 1, kLeft + 1}, kRight + 1 - (kLeft + 1) + 1, shadow);
+  // GoldED's box casts its shadow from one column further left than a window does.
+  screen::DrawShadow({kTop, kLeft - 1, kBottom, kRight}, EntryAttr(SHADOW));
   screen::WriteChars({25, 17}, "Deleting");
   screen::WriteChars({25, 41}, std::string(20, ' '));
 }

@@ -1,5 +1,5 @@
 // The "Mark What?" menu as data: its items, their hot letters and the
-// cells of its selector and shadow.
+// cells of its selector.
 #include "sections/menu_layout.h"
 
 namespace tintmill::menu_layout {
@@ -31,14 +31,11 @@ constexpr screen::Rect kSelector[] = {{9, 2, 9, 26}};
 // The g of "Toggle": the T is taken by "Text and header".
 constexpr screen::Rect kHot[] = {{10, 4, 17, 4}, {18, 6, 18, 6}, {19, 4, 19, 4}};
 
-constexpr screen::Rect kShadowRuns[] = {{9, 28, 20, 29}, {21, 3, 21, 29}};
-
 }  // namespace
 
 const std::span<const PlacedText> kSelectedItem = kSelected;
 const std::span<const PlacedText> kOtherItems = kOthers;
 const std::span<const screen::Rect> kSelectorRun = kSelector;
 const std::span<const screen::Rect> kHotLetters = kHot;
-const std::span<const screen::Rect> kShadow = kShadowRuns;
 
 }  // namespace tintmill::menu_layout

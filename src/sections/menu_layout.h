@@ -16,6 +16,5 @@ extern const std::span<const PlacedText> kSelectedItem;  // row 9, under the bar
 extern const std::span<const PlacedText> kOtherItems;    // rows 10 to 19
 extern const std::span<const screen::Rect> kSelectorRun;
 extern const std::span<const screen::Rect> kHotLetters;
-extern const std::span<const screen::Rect> kShadow;
 
 }  // namespace tintmill::menu_layout

@@ -70,7 +70,7 @@ constexpr PlacedText kSeparatorText[] = {{6, 50, " ─────────�
 static_assert(Glyphs(kSeparatorText[0].text) == 27);
 
 constexpr std::string_view kBlockRow = " ──────────────────────────── ";
-static_assert(Glyphs(kBlockRow) == 30);
+static_assert(Glyphs(kBlockRow) == kLogoBox.Width());
 constexpr PlacedText kBlock[] = {
     {3, 3, kBlockRow}, {4, 3, kBlockRow}, {5, 3, kBlockRow}, {6, 3, kBlockRow},
     {7, 3, kBlockRow}, {8, 3, kBlockRow}, {9, 3, kBlockRow},
@@ -82,17 +82,6 @@ constexpr PlacedText kBandTexts[] = {
     {3, 13, kBandRow}, {4, 11, kBandRow}, {5, 9, kBandRow}, {6, 7, kBandRow},
     {7, 5, kBandRow},  {8, 7, kBandRow},  {9, 9, kBandRow},
 };
-
-// Each shadow lies one row below and two columns right of its box.
-// clang-format off
-constexpr screen::Rect kShadows[] = {
-    {4, 33, 9, 34},   {4, 78, 9, 79},   {10, 5, 10, 34}, {10, 51, 10, 79},
-    {18, 12, 18, 73}, {16, 72, 18, 73},
-};
-// clang-format on
-
-// Where the kit draws the shadow of the notice window (columns 20-55, rows 19-22).
-constexpr screen::Rect kPopupShadow[] = {{23, 22, 23, 57}, {20, 56, 22, 57}};
 
 // clang-format off
 constexpr screen::Rect kBackgroundRuns[] = {
@@ -123,8 +112,6 @@ const ScreenTexts kGoldedScreen{kGoldedWindow, kGoldedTitle,
 const std::span<const PlacedText> kSeparator = kSeparatorText;
 const std::span<const PlacedText> kBlockLayer = kBlock;
 const std::span<const PlacedText> kBand = kBandTexts;
-const std::span<const screen::Rect> kBoxShadows = kShadows;
-const std::span<const screen::Rect> kNoticePopupShadow = kPopupShadow;
 const std::span<const screen::Rect> kBackground = kBackgroundRuns;
 const std::span<const screen::Rect> kBragWindowRuns = kWindowRuns;
 const std::span<const screen::Rect> kSeparatorRun = kSeparatorCells;

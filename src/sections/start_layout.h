@@ -20,18 +20,19 @@ struct ScreenTexts {
 extern const ScreenTexts kOwnScreen;
 extern const ScreenTexts kGoldedScreen;
 
+constexpr screen::Rect kLogoBox{3, 3, 9, 32};
 constexpr screen::Rect kBragBox{3, 49, 9, 77};
 constexpr screen::Rect kNoticeBox{15, 10, 17, 71};
+// The three boxes cast shadows as windows do.
+constexpr screen::Rect kShadowedBoxes[] = {kLogoBox, kBragBox, kNoticeBox};
 constexpr int kCountdownRow = 25;
 constexpr int kCountdownCol = 44;
 
-extern const std::span<const PlacedText> kSeparator;            // row 6 of the brag box
-extern const std::span<const PlacedText> kBlockLayer;           // the logo's bottom layer
-extern const std::span<const PlacedText> kBand;                 // the slanted band over it
-extern const std::span<const screen::Rect> kBoxShadows;         // of the logo, brag and notice boxes
-extern const std::span<const screen::Rect> kNoticePopupShadow;  // of the "OBS!" notice over the mock-up
-extern const std::span<const screen::Rect> kBackground;         // rows 2-24 outside the boxes and shadows
-extern const std::span<const screen::Rect> kBragWindowRuns;     // the text lines of both boxes
-extern const std::span<const screen::Rect> kSeparatorRun;       // row 6 from the brag box's left side
+extern const std::span<const PlacedText> kSeparator;         // row 6 of the brag box
+extern const std::span<const PlacedText> kBlockLayer;        // the logo's bottom layer
+extern const std::span<const PlacedText> kBand;              // the slanted band over it
+extern const std::span<const screen::Rect> kBackground;      // rows 2-24 outside the boxes and shadows
+extern const std::span<const screen::Rect> kBragWindowRuns;  // the text lines of both boxes
+extern const std::span<const screen::Rect> kSeparatorRun;    // row 6 from the brag box's left side
 
 }  // namespace tintmill::start_layout

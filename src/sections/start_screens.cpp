@@ -28,7 +28,7 @@ void PaintStartScreen(const start_layout::ScreenTexts& screenTexts) {
   SelectFrameChars(BRAG_BTYPE);
   uint8_t background = EntryAttr(BACKGROUND_WINDOW);
   for (int row = 2; row <= 24; ++row) screen::FillCells({row, 1}, screen::kCols, screen::glyphs::kShade, background);
-  ColorRuns(start_layout::kBoxShadows, EntryAttr(SHADOW));
+  for (const screen::Rect& box : start_layout::kShadowedBoxes) screen::DrawShadow(box, EntryAttr(SHADOW));
   PaintLogo(screenTexts);
   uint8_t border = EntryAttr(BRAG_BORDER);
   DrawStartFrames(border);

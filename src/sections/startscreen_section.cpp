@@ -5,6 +5,7 @@
 
 #include "editor/element_editor.h"
 #include "model/colorset.h"
+#include "screen/kit.h"
 #include "sections/area_layout.h"
 #include "sections/start_layout.h"
 #include "sections/start_screens.h"
@@ -20,9 +21,9 @@ void DrawFramesInEditedColour() { DrawStartFrames(Program().Edit.Attr); }
 
 void PaintStartShadows() {
   uint8_t attr = Program().Edit.Attr;
-  ColorRuns(start_layout::kBoxShadows, attr);
+  for (const screen::Rect& box : start_layout::kShadowedBoxes) screen::DrawShadow(box, attr);
   // Without the notice these cells are background, which must keep its colour.
-  if (Program().NoticeOpen) ColorRuns(start_layout::kNoticePopupShadow, attr);
+  if (Program().NoticeOpen) screen::DrawShadow(kNoticeArea, attr);
 }
 
 const SectionElement kSection[] = {
