@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "screen/cp437.h"
+#include "screen/pos.h"
 
 namespace tintmill {
+
+// The menu's window; the selection bar spans its interior.
+constexpr screen::Rect kMainMenuWindow{5, 25, 23, 55};
 
 struct MainMenuRow {
   int row;

@@ -16,9 +16,9 @@ namespace {
 
 using namespace lookup_layout;
 
-constexpr int kTop = 10, kBottom = 24;
-constexpr int kListWidth = 78;  // the frame's interior, columns 2 to 79
-constexpr int kTextCol = 25;    // where a list row's text starts
+constexpr screen::Rect kLookupFrame{10, 1, 24, screen::kCols};
+constexpr int kListWidth = kLookupFrame.Width() - 2;  // the frame's interior
+constexpr int kTextCol = 25;                          // where a list row's text starts
 
 // Puts text into a line that stands on the screen from column lineCol, at column col.
 void Place(std::string& line, int lineCol, int col, std::string_view text) {
@@ -67,7 +67,7 @@ void PaintBackdrop() {
 
 void PaintLookupFrame() {
   SelectFrameChars(MENU_BTYPE);
-  screen::DrawFrame({kTop, 1, kBottom, screen::kCols}, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
+  screen::DrawFrame(kLookupFrame, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
                     " Lookup: " + std::string(kPersonAddress) + " ");
 }
 

@@ -15,8 +15,8 @@ namespace tintmill {
 
 namespace {
 
-constexpr int kLeft = 8, kTop = 4, kRight = 71, kBottom = 21;
-constexpr int kTextCol = kLeft + 1;
+constexpr screen::Rect kHelpWindow{4, 8, 21, 71};
+constexpr int kTextCol = kHelpWindow.left + 1;
 
 std::string Padded(std::string_view text, size_t width) {
   std::string s(text);
@@ -43,15 +43,15 @@ void PaintBackdrop() {
 void PaintHelpWindow() {
   SelectFrameChars(HELP_BTYPE);
   uint8_t border = EntryAttr(HELP_BORDER);
-  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, border, border, "");
-  screen::DrawShadow({kTop, kLeft, kBottom, kRight}, EntryAttr(SHADOW));
-  screen::WriteText({kBottom, kLeft + 2}, "ESC", border);
+  screen::DrawFrame(kHelpWindow, border, border, "");
+  screen::DrawShadow(kHelpWindow, EntryAttr(SHADOW));
+  screen::WriteText({kHelpWindow.bottom, kHelpWindow.left + 2}, "ESC", border);
 }
 
 void PaintHelpText() {
   using namespace help_text;
   uint8_t attr = EntryAttr(HELP_WINDOW);
-  int row = kTop + 1;
+  int row = kHelpWindow.top + 1;
   screen::WriteText({row++, kTextCol}, kHeading, attr);
   screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ",
                     attr);

@@ -14,7 +14,9 @@ namespace tintmill {
 
 namespace {
 
-constexpr int kLeft = 15, kTop = 12, kRight = 65, kBottom = 14;
+constexpr screen::Rect kInfoBox{12, 15, 14, 65};
+// GoldED's box casts its shadow from one column further left than a window does.
+constexpr screen::Rect kInfoShadowCaster{kInfoBox.top, kInfoBox.left - 1, kInfoBox.bottom, kInfoBox.right};
 constexpr int kTrackRow = 13, kTrackCol = 16, kTrackCells = 49;
 constexpr uint8_t kTrack = screen::glyphs::kLightShade;
 constexpr uint8_t kBar = screen::glyphs::kFullBlock;
@@ -40,10 +42,9 @@ void PaintBackdrop() {
 
 void PaintDeletingBox() {
   SelectFrameChars(INFO_BTYPE);
-  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
-  screen::WriteChars({kTop, 48}, "(Not really :-)");
-  // GoldED's box casts its shadow from one column further left than a window does.
-  screen::DrawShadow({kTop, kLeft - 1, kBottom, kRight}, EntryAttr(SHADOW));
+  screen::DrawFrame(kInfoBox, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
+  screen::WriteChars({kInfoBox.top, 48}, "(Not really :-)");
+  screen::DrawShadow(kInfoShadowCaster, EntryAttr(SHADOW));
   screen::WriteChars({25, 17}, "Deleting");
   screen::WriteChars({25, 41}, std::string(20, ' '));
 }
