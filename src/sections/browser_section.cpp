@@ -6,8 +6,8 @@
 #include "editor/element_editor.h"
 #include "model/colorset.h"
 #include "screen/kit.h"
-#include "sections/lookup_layout.h"
-#include "sections/reader_section.h"
+#include "sections/browser_layout.h"
+#include "sections/editor_section.h"
 #include "state/state.h"
 
 namespace tintmill {

@@ -7,8 +7,8 @@
 #include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "sections/help_window_text.h"
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
+#include "sections/help_layout.h"
 #include "state/state.h"
 
 namespace tintmill {

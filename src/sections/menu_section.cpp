@@ -5,8 +5,8 @@
 #include "editor/section.h"
 #include "model/colorset.h"
 #include "screen/kit.h"
+#include "sections/editor_section.h"
 #include "sections/menu_layout.h"
-#include "sections/reader_section.h"
 #include "state/state.h"
 
 namespace tintmill {

@@ -9,7 +9,7 @@
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
-#include "sections/start_layout.h"
+#include "sections/startscreen_layout.h"
 #include "state/clock.h"
 #include "state/state.h"
 

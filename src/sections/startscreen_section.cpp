@@ -7,8 +7,8 @@
 #include "model/colorset.h"
 #include "screen/kit.h"
 #include "sections/area_layout.h"
-#include "sections/start_layout.h"
 #include "sections/start_screens.h"
+#include "sections/startscreen_layout.h"
 #include "state/state.h"
 
 namespace tintmill {

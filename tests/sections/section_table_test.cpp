@@ -7,10 +7,10 @@
 #include "model/colorset.h"
 #include "sections/area_section.h"
 #include "sections/browser_section.h"
+#include "sections/editor_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
-#include "sections/reader_section.h"
 #include "sections/startscreen_section.h"
 
 namespace tintmill {

@@ -1,5 +1,5 @@
 // Painting the reader mock-up and running the editor section over its table.
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
 
 #include "editor/element_editor.h"
 #include "editor/section.h"
@@ -7,7 +7,7 @@
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
-#include "sections/reader_layout.h"
+#include "sections/editor_layout.h"
 #include "state/state.h"
 
 namespace tintmill {

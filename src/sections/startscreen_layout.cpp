@@ -1,6 +1,6 @@
 // The start screens as data: the texts of both screens, the logo's layers,
 // and the cells each startscreen element colours.
-#include "sections/start_layout.h"
+#include "sections/startscreen_layout.h"
 
 namespace tintmill::start_layout {
 

@@ -1,7 +1,7 @@
 // The reader mock-up as data: a sample message with its header, and the
 // cells each element of the editor section colours. The sample addresses
 // are ours; only their widths are fixed.
-#include "sections/reader_layout.h"
+#include "sections/editor_layout.h"
 
 #include "editor/element_editor.h"
 #include "model/colorset.h"
