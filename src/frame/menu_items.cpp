@@ -14,7 +14,6 @@
 #include "sections/help_section.h"
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
-#include "sections/start_screens.h"
 #include "sections/startscreen_section.h"
 #include "state/state.h"
 
