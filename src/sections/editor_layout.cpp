@@ -6,7 +6,7 @@
 #include "editor/element_editor.h"
 #include "model/colorset.h"
 #include "screen/kit.h"
-#include "sections/area_layout.h"
+#include "sections/area_section.h"
 #include "state/state.h"
 
 namespace tintmill::reader_layout {
@@ -110,7 +110,7 @@ constexpr SectionElement kSection[] = {
     {.element = READER_TEARORIG, .label = kColonLabel<READER_TEARORIG>, .runs = kTear},
     {.element = READER_CURSOR, .label = kColonLabel<READER_CURSOR>, .runs = kCursorRuns,
      .entry = EnterReaderCursor, .exit = screen::HideCursor},
-    area_layout::kStatusWindowElement,
+    kStatusWindowElement,
 };
 // clang-format on
 

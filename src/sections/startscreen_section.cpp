@@ -12,7 +12,6 @@
 #include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "sections/area_layout.h"
 #include "sections/area_section.h"
 #include "sections/startscreen_layout.h"
 #include "state/clock.h"
@@ -104,7 +103,7 @@ const SectionElement kElements[] = {
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
-    area_layout::kStatusWindowElement,
+    kStatusWindowElement,
 };
 
 }  // namespace
