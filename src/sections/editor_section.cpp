@@ -1,6 +1,8 @@
-// Painting the reader mock-up and running the editor section over its table.
+// Painting the reader mock-up and running the editor section over its table
+// of elements.
 #include "sections/editor_section.h"
 
+#include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
@@ -14,6 +16,7 @@ namespace tintmill {
 
 namespace {
 
+using namespace editor_layout;
 using screen::glyphs::kArrowDown;
 using screen::glyphs::kArrowUp;
 using screen::glyphs::kFullBlock;
@@ -27,10 +30,47 @@ void PaintScrollBar(uint8_t attr) {
   screen::FillCells({24, 80}, 1, kArrowDown, attr);
 }
 
+// The field editors show the hardware cursor where GoldED's would stand;
+// leaving them gives their cells the highlight colour back.
+void ShowCursorAt(screen::Pos at) {
+  screen::GotoXY(at);
+  screen::NormalCursor();
+}
+void EnterHeaderInput() { ShowCursorAt(kInputCursor); }
+void LeaveHeaderInput() {
+  screen::HideCursor();
+  ColorRuns(kInputRuns, EntryAttr(HEADER_HIGHLIGHT));
+}
+void EnterHeaderEdit() { ShowCursorAt(kEditCursor); }
+void LeaveHeaderEdit() {
+  screen::HideCursor();
+  ColorRuns(kEditRuns, EntryAttr(HEADER_HIGHLIGHT));
+}
+void EnterReaderCursor() { ShowCursorAt(kReaderCursor); }
+
+// clang-format off
+constexpr SectionElement kElements[] = {
+    {.element = HEADER_BORDER, .label = kColonLabel<HEADER_BORDER>, .runs = kBorderRuns},
+    {.element = HEADER_WINDOW, .label = kColonLabel<HEADER_WINDOW>, .runs = kWindowRuns},
+    {.element = HEADER_TITLE, .label = kColonLabel<HEADER_TITLE>, .runs = kTitleRuns},
+    {.element = HEADER_HIGHLIGHT, .label = kColonLabel<HEADER_HIGHLIGHT>, .runs = kHighlightRuns},
+    {.element = HEADER_INPUT, .label = kColonLabel<HEADER_INPUT>, .runs = kInputRuns,
+     .entry = EnterHeaderInput, .exit = LeaveHeaderInput},
+    {.element = HEADER_EDIT, .label = kColonLabel<HEADER_EDIT>, .runs = kEditRuns,
+     .entry = EnterHeaderEdit, .exit = LeaveHeaderEdit},
+    {.element = READER_WINDOW, .label = kColonLabel<READER_WINDOW>, .runs = kTextRows},
+    {.element = READER_QUOTE, .label = kColonLabel<READER_QUOTE>, .runs = kQuoteRows},
+    {.element = READER_KLUDHIDD, .label = kColonLabel<READER_KLUDHIDD>, .runs = kKludgeRows},
+    {.element = READER_TEARORIG, .label = kColonLabel<READER_TEARORIG>, .runs = kTearRows},
+    {.element = READER_CURSOR, .label = kColonLabel<READER_CURSOR>, .runs = kCursorRuns,
+     .entry = EnterReaderCursor, .exit = screen::HideCursor},
+    kStatusWindowElement,
+};
+// clang-format on
+
 }  // namespace
 
 void PaintReaderMockup() {
-  using namespace reader_layout;
   PaintStatusRow(kStatusText);
   SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
 
@@ -58,7 +98,7 @@ const Section kEditorSection{.id = SectionId::Editor,
                              .name = "EDITOR",
                              .borderType = HEADER_BTYPE,
                              .repaint = PaintReaderMockup,
-                             .elements = reader_layout::kElements};
+                             .elements = kElements};
 
 void EditEditorColors() { RunSection(kEditorSection); }
 
