@@ -1,29 +1,40 @@
-// The sample data of the nodelist lookup mock-up: the person in the detail
+// The fixed layout of the nodelist lookup mock-up that the browser colours
+// section edits: its frame and the sample data, the person in the detail
 // lines and the thirteen list rows. All addresses share zone, net and node;
 // their points rise from the top row to the bottom one.
 #pragma once
 #include <array>
 #include <string_view>
 
-namespace tintmill::lookup_layout {
+#include "screen/pos.h"
 
-constexpr std::string_view kPersonName = "Anders Lindvik";  // 14 characters
-constexpr std::string_view kPersonAddress = "2:245/56.12";  // 11 characters
+namespace tintmill::browser_layout {
+
+inline constexpr screen::Rect kLookupFrame{10, 1, 24, screen::kCols};
+inline constexpr int kListWidth = kLookupFrame.Width() - 2;  // the frame's interior
+inline constexpr int kTextCol = 25;                          // where a list row's text starts
+// The detail lines over the frame: the name and phone, then the address and baud rate.
+inline constexpr int kNameRow = 8;
+inline constexpr int kAddressRow = 9;
+
+inline constexpr std::string_view kPersonName = "Anders Lindvik";  // 14 characters
+inline constexpr std::string_view kPersonAddress = "2:245/56.12";  // 11 characters
 static_assert(kPersonName.size() == 14 && kPersonAddress.size() == 11);
 
 // Over the reader's status line from column 17, characters only.
-constexpr std::string_view kBottomLineText = "Nodelist Lookup Information                 ";
+inline constexpr screen::Pos kBottomLineAt{25, 17};
+inline constexpr std::string_view kBottomLineText = "Nodelist Lookup Information                 ";
 static_assert(kBottomLineText.size() == 44);
 
 struct ListRow {
   std::string_view address, text;
 };
 
-constexpr int kFirstListRow = 11;
-constexpr int kSelectedRow = 15;
-constexpr int kHighlightRow = 20;  // the tenth list row
+inline constexpr int kFirstListRow = 11;
+inline constexpr int kSelectedRow = 15;
+inline constexpr int kHighlightRow = 20;  // the tenth list row
 
-constexpr std::array<ListRow, 13> kListRows{{
+inline constexpr std::array<ListRow, 13> kListRows{{
     {"2:245/56.1", "Online/Qwk"},
     {"2:245/56.3", "Online/Qwk"},
     {"2:245/56.5", "Lena Kotkavaara"},
@@ -41,4 +52,4 @@ constexpr std::array<ListRow, 13> kListRows{{
 static_assert(kListRows[kSelectedRow - kFirstListRow].address == kPersonAddress);
 static_assert(kListRows[kHighlightRow - kFirstListRow].text.size() >= 7);
 
-}  // namespace tintmill::lookup_layout
+}  // namespace tintmill::browser_layout

@@ -14,11 +14,7 @@ namespace tintmill {
 
 namespace {
 
-using namespace lookup_layout;
-
-constexpr screen::Rect kLookupFrame{10, 1, 24, screen::kCols};
-constexpr int kListWidth = kLookupFrame.Width() - 2;  // the frame's interior
-constexpr int kTextCol = 25;                          // where a list row's text starts
+using namespace browser_layout;
 
 // Puts text into a line that stands on the screen from column lineCol, at column col.
 void Place(std::string& line, int lineCol, int col, std::string_view text) {
@@ -27,7 +23,7 @@ void Place(std::string& line, int lineCol, int col, std::string_view text) {
 
 std::string DetailLine(int row) {
   std::string line(screen::kCols, ' ');
-  if (row == 8) {
+  if (row == kNameRow) {
     Place(line, 1, 2, std::string(kPersonName) + ",");
     Place(line, 1, 75, "Phone");
   } else {
@@ -73,14 +69,13 @@ void PaintLookupFrame() {
 
 void PaintLookupList() {
   uint8_t window = EntryAttr(MENU_WINDOW);
-  screen::WriteText({8, 1}, DetailLine(8), window);
-  screen::WriteText({9, 1}, DetailLine(9), window);
+  for (int row : {kNameRow, kAddressRow}) screen::WriteText({row, 1}, DetailLine(row), window);
   int row = kFirstListRow;
   for (const ListRow& r : kListRows) {
     screen::WriteText({row, 2}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
     ++row;
   }
-  screen::WriteChars({25, 17}, kBottomLineText);
+  screen::WriteChars(kBottomLineAt, kBottomLineText);
   screen::SetAttrs({kHighlightRow, kTextCol}, 7, EntryAttr(MENU_HIGHLIGHT));
 }
 

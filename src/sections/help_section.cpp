@@ -15,8 +15,7 @@ namespace tintmill {
 
 namespace {
 
-constexpr screen::Rect kHelpWindow{4, 8, 21, 71};
-constexpr int kTextCol = kHelpWindow.left + 1;
+using namespace help_layout;
 
 std::string Padded(std::string_view text, size_t width) {
   std::string s(text);
@@ -49,7 +48,6 @@ void PaintHelpWindow() {
 }
 
 void PaintHelpText() {
-  using namespace help_text;
   uint8_t attr = EntryAttr(HELP_WINDOW);
   int row = kHelpWindow.top + 1;
   screen::WriteText({row++, kTextCol}, kHeading, attr);
