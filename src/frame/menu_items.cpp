@@ -6,8 +6,6 @@
 #include "frame/exit_flow.h"
 #include "frame/main_menu.h"
 #include "help/help_menu.h"
-#include "screen/console.h"
-#include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/browser_section.h"
 #include "sections/editor_section.h"
@@ -22,19 +20,9 @@ namespace tintmill {
 void RunMenuItem(int choice) {
   switch (choice) {
     case 1: HelpMenu(); break;
-    case 2:
-      PaintGoldedStartScreen();
-      EditStartscreenColors();
-      break;
-    case 3:
-      PaintAreaListMockup();
-      EditAreaColors();
-      break;
-    case 4:
-      screen::ClearScreen(screen::TextAttr());
-      PaintReaderMockup();
-      EditEditorColors();
-      break;
+    case 2: EditStartscreenColors(); break;
+    case 3: EditAreaColors(); break;
+    case 4: EditEditorColors(); break;
     case 5: EditMenuColors(); break;
     case 6: EditHelpColors(); break;
     case 7: EditInfoColors(); break;

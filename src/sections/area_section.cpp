@@ -80,6 +80,7 @@ const Section kAreaSection{.id = SectionId::Area,
                            .name = "AREA",
                            .borderType = AREA_BTYPE,
                            .repaint = PaintAreaListMockup,
+                           .paint = PaintAreaListMockup,
                            .elements = kElements};
 
 void EditAreaColors() { RunSection(kAreaSection); }

@@ -14,7 +14,7 @@ namespace tintmill {
 // Paints every row but row 1 from the stored colours.
 void PaintAreaListMockup();
 extern const Section kAreaSection;
-// The "AREA" section; returns when the user presses Esc.
+// The "AREA" section: paints its mock-up, then returns when the user presses Esc.
 void EditAreaColors();
 // Row 25 of GoldED's screens in STATUS WINDOW's stored colour: the text (UTF-8)
 // from column 2 and the free-memory field from column 63.

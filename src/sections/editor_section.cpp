@@ -6,6 +6,7 @@
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "screen/console.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
@@ -70,6 +71,11 @@ constexpr SectionElement kElements[] = {
 
 }  // namespace
 
+void PaintEditorScreen() {
+  screen::ClearScreen(screen::TextAttr());
+  PaintReaderMockup();
+}
+
 void PaintReaderMockup() {
   PaintStatusRow(kStatusText);
   SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
@@ -98,6 +104,7 @@ const Section kEditorSection{.id = SectionId::Editor,
                              .name = "EDITOR",
                              .borderType = HEADER_BTYPE,
                              .repaint = PaintReaderMockup,
+                             .paint = PaintEditorScreen,
                              .elements = kElements};
 
 void EditEditorColors() { RunSection(kEditorSection); }

@@ -130,6 +130,7 @@ const Section kStartSection{.id = SectionId::Start,
                             .name = "START",
                             .borderType = BRAG_BTYPE,
                             .repaint = RedrawStartFrames,
+                            .paint = PaintGoldedStartScreen,
                             .elements = kElements};
 
 void EditStartscreenColors() { RunSection(kStartSection); }

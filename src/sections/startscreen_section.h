@@ -20,8 +20,8 @@ void PaintGoldedLogo();
 void DrawStartFrames(uint8_t attr);
 
 extern const Section kStartSection;
-// The "START" section; expects the GoldED start-screen mock-up on screen
-// and returns when the user presses Esc.
+// The "START" section: paints the GoldED start-screen mock-up, then returns
+// when the user presses Esc.
 void EditStartscreenColors();
 // The Enter action's redraw: both frames with BRAG BTYPE's characters in BRAG BORDER's colour.
 void RedrawStartFrames();
