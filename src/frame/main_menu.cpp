@@ -1,6 +1,5 @@
-// The main menu: its window, the selection bar and the key loop. The rows
-// and the notice are the table in main_menu_rows.h; what each item runs is
-// in menu_items.cpp.
+// The main menu: its window, the selection bar and the key loop. The rows,
+// with what each item runs, and the notice are the table in main_menu_rows.h.
 #include "frame/main_menu.h"
 
 #include "state/low_memory.h"
