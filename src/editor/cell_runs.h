@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "screen/cp437.h"
 #include "screen/pos.h"
 
 namespace tintmill {
@@ -15,6 +16,19 @@ struct PlacedText {
   int row, col;
   std::string_view text;
 };
+
+// True when each run is one row that one of the texts fills exactly: a layout
+// check that texts written over a painted run leave none of its cells.
+constexpr bool TextsFillRuns(std::span<const PlacedText> texts, std::span<const screen::Rect> runs) {
+  for (const screen::Rect& run : runs) {
+    bool filled = false;
+    for (const PlacedText& t : texts)
+      filled = filled || (run.top == run.bottom && t.row == run.top && t.col == run.left &&
+                          screen::Utf8Length(t.text) == run.Width());
+    if (!filled) return false;
+  }
+  return true;
+}
 
 // Gives every cell of the runs the attribute; the characters stay.
 void ColorRuns(std::span<const screen::Rect> runs, uint8_t attr);

@@ -35,9 +35,9 @@ inline constexpr screen::Rect kSelectorRuns[] = {
 // The marks beside the areas with new mail.
 inline constexpr screen::Rect kMarks[] = {{3, 6, 3, 6}, {6, 6, 6, 6}};
 
-// Where the inner vertical lines stand.
-inline constexpr int kInnerLineColumns[] = {7, 48, 56, 64};
-
+// The list's frame: AREA BORDER's runs are its cells outside the titles, with
+// the inner vertical lines that part the columns.
+inline constexpr screen::Rect kFrame{2, 1, 24, 80};
 // clang-format off
 inline constexpr screen::Rect kBorderRuns[] = {
     {2, 1, 2, 2},    {2, 7, 2, 8},    {2, 20, 2, 49},  {2, 54, 2, 57},
@@ -57,6 +57,8 @@ inline constexpr screen::Rect kWindowRuns[] = {
 inline constexpr screen::Rect kTitleRuns[] = {
     {2, 3, 2, 6}, {2, 9, 2, 19}, {2, 50, 2, 53}, {2, 58, 2, 60}, {2, 66, 2, 71},
 };
+
+static_assert(TextsFillRuns(kTitleTexts, kTitleRuns), "the titles fill the gaps of the frame's top edge");
 
 inline constexpr std::string_view kStatusText = "GoldEd 2.40  │  GOLDED: 38 messages, 20 unread";
 

@@ -2,6 +2,7 @@
 // table of elements, in the order the section edits them.
 #include "sections/area_section.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/cell_runs.h"
@@ -21,22 +22,30 @@ using namespace area_layout;
 
 constexpr uint8_t kMark = screen::glyphs::kPointerRight;
 
+bool OnBorder(screen::Pos at) {
+  return std::ranges::any_of(kBorderRuns, [at](const screen::Rect& run) { return run.Contains(at); });
+}
+
+// The frame character of a cell of the border's runs: a corner, a tee where
+// a line of the runs meets the top or bottom edge, the horizontal line along
+// those edges, the vertical line between them.
+uint8_t FrameCharAt(screen::Pos at, const MockFrameChars& f) {
+  const bool top = at.row == kFrame.top;
+  if (!top && at.row != kFrame.bottom) return f.v;
+  if (at.col == kFrame.left) return top ? f.tl : f.bl;
+  if (at.col == kFrame.right) return top ? f.tr : f.br;
+  if (OnBorder({top ? at.row + 1 : at.row - 1, at.col})) return top ? f.ttee : f.btee;
+  return f.h;
+}
+
+// The frame is painted from AREA BORDER's runs; the titles stand in the
+// gaps of its top edge.
 void PaintAreaFrame(uint8_t attr) {
   const MockFrameChars& f = Program().MockFrame;
-  for (int row : {2, 24}) screen::FillCells({row, 2}, 78, f.h, attr);
-  for (int row = 3; row <= 23; ++row) {
-    screen::FillCells({row, 1}, 1, f.v, attr);
-    screen::FillCells({row, screen::kCols}, 1, f.v, attr);
-    for (int col : kInnerLineColumns) screen::FillCells({row, col}, 1, f.v, attr);
-  }
-  screen::FillCells({2, 1}, 1, f.tl, attr);
-  screen::FillCells({24, 1}, 1, f.bl, attr);
-  screen::FillCells({2, screen::kCols}, 1, f.tr, attr);
-  screen::FillCells({24, screen::kCols}, 1, f.br, attr);
-  for (int col : kInnerLineColumns) {
-    screen::FillCells({2, col}, 1, f.ttee, attr);
-    screen::FillCells({24, col}, 1, f.btee, attr);
-  }
+  for (const screen::Rect& run : kBorderRuns)
+    for (int row = run.top; row <= run.bottom; ++row)
+      for (int col = run.left; col <= run.right; ++col)
+        screen::FillCells({row, col}, 1, FrameCharAt({row, col}, f), attr);
 }
 
 // The marks beside the areas with new mail keep their own colour while the

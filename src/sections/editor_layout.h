@@ -73,6 +73,8 @@ inline constexpr screen::Rect kHighlightRuns[] = {{3, 8, 3, 8}, {5, 9, 5, 22}};
 inline constexpr screen::Rect kInputRuns[] = {{3, 9, 3, 11}};  // the message number and the blank after it
 inline constexpr screen::Rect kEditRuns[] = {{5, 9, 5, 28}};   // the recipient's name and six cells more
 inline constexpr screen::Rect kCursorRuns[] = {{13, 39, 13, 39}};
+static_assert(TextsFillRuns(kTitleTexts, kTitleRuns) && TextsFillRuns(kHighlightTexts, kHighlightRuns),
+              "the titles and highlights fill their elements' cells, which the window and the border leave out");
 
 // Where the field editors show the hardware cursor, as GoldED's would stand.
 inline constexpr screen::Pos kInputCursor{3, 11};

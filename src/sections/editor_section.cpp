@@ -80,11 +80,12 @@ void PaintReaderMockup() {
   PaintStatusRow(kStatusText);
   SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
 
+  // The header is painted from its elements' runs: the window, the border's
+  // lines, and the titles and highlights written into the cells left over.
   uint8_t header = EntryAttr(HEADER_WINDOW);
-  for (int row = 2; row <= 6; ++row) screen::FillCells({row, 1}, screen::kCols, ' ', header);
+  FillRuns(kWindowRuns, ' ', header);
   WriteTexts(kHeaderTexts, header);
-  uint8_t border = EntryAttr(HEADER_BORDER);
-  for (int row : {2, 7}) screen::FillCells({row, 1}, screen::kCols, Program().MockFrame.h, border);
+  FillRuns(kBorderRuns, Program().MockFrame.h, EntryAttr(HEADER_BORDER));
   WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
   WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
 
