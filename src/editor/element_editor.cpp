@@ -104,9 +104,7 @@ void SelectFrameChars(int element) {
 
 void SetMockFrame(int type) {
   if (!IsKnownBorderType(type)) return;
-  const BorderChars& b = BorderTypes[static_cast<size_t>(type)];
-  Program().MockFrame =
-      MockFrameChars{b.frame.v, b.frame.h, b.frame.tl, b.frame.tr, b.frame.bl, b.frame.br, b.ttee, b.btee};
+  Program().MockFrame = BorderTypes[static_cast<size_t>(type)];
 }
 
 void ShowGlobalNotice() {

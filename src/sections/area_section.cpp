@@ -29,19 +29,20 @@ bool OnBorder(screen::Pos at) {
 // The frame character of a cell of the border's runs: a corner, a tee where
 // a line of the runs meets the top or bottom edge, the horizontal line along
 // those edges, the vertical line between them.
-uint8_t FrameCharAt(screen::Pos at, const MockFrameChars& f) {
+uint8_t FrameCharAt(screen::Pos at, const BorderChars& b) {
+  const screen::FrameChars& f = b.frame;
   const bool top = at.row == kFrame.top;
   if (!top && at.row != kFrame.bottom) return f.v;
   if (at.col == kFrame.left) return top ? f.tl : f.bl;
   if (at.col == kFrame.right) return top ? f.tr : f.br;
-  if (OnBorder({top ? at.row + 1 : at.row - 1, at.col})) return top ? f.ttee : f.btee;
+  if (OnBorder({top ? at.row + 1 : at.row - 1, at.col})) return top ? b.ttee : b.btee;
   return f.h;
 }
 
 // The frame is painted from AREA BORDER's runs; the titles stand in the
 // gaps of its top edge.
 void PaintAreaFrame(uint8_t attr) {
-  const MockFrameChars& f = Program().MockFrame;
+  const BorderChars& f = Program().MockFrame;
   for (const screen::Rect& run : kBorderRuns)
     for (int row = run.top; row <= run.bottom; ++row)
       for (int col = run.left; col <= run.right; ++col)

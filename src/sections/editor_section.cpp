@@ -85,7 +85,7 @@ void PaintReaderMockup() {
   uint8_t header = EntryAttr(HEADER_WINDOW);
   FillRuns(kWindowRuns, ' ', header);
   WriteTexts(kHeaderTexts, header);
-  FillRuns(kBorderRuns, Program().MockFrame.h, EntryAttr(HEADER_BORDER));
+  FillRuns(kBorderRuns, Program().MockFrame.frame.h, EntryAttr(HEADER_BORDER));
   WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
   WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
 
