@@ -32,8 +32,10 @@ inline constexpr screen::Rect kSelectorRuns[] = {
     {5, 2, 5, 6}, {5, 8, 5, 47}, {5, 49, 5, 55}, {5, 57, 5, 63}, {5, 65, 5, 79},
 };
 
-// The marks beside the areas with new mail.
-inline constexpr screen::Rect kMarks[] = {{3, 6, 3, 6}, {6, 6, 6, 6}};
+// The marks (►) beside the areas with new mail; the one on row 5 lies under
+// the selection bar and takes its colour, so AREA HIGHLIGHT's runs are the other two.
+inline constexpr screen::Rect kMarkCells[] = {{3, 6, 3, 6}, {5, 6, 5, 6}, {6, 6, 6, 6}};
+inline constexpr screen::Rect kMarks[] = {kMarkCells[0], kMarkCells[2]};
 
 // The list's frame: AREA BORDER's runs are its cells outside the titles, with
 // the inner vertical lines that part the columns.
@@ -62,7 +64,9 @@ static_assert(TextsFillRuns(kTitleTexts, kTitleRuns), "the titles fill the gaps 
 
 inline constexpr std::string_view kStatusText = "GoldEd 2.40  │  GOLDED: 38 messages, 20 unread";
 
-// Row 25, the status row of GoldED's screens.
+// Row 25, the status row of GoldED's screens: its text and the free-memory field.
 inline constexpr screen::Rect kStatusRow[] = {{25, 1, 25, 80}};
+inline constexpr screen::Pos kStatusTextAt{25, 2};
+inline constexpr screen::Pos kMemoryFieldAt{25, 63};
 
 }  // namespace tintmill::area_layout

@@ -66,10 +66,10 @@ constexpr SectionElement kElements[] = {
 
 void PaintStatusRow(std::string_view text) {
   uint8_t attr = EntryAttr(STATUS_WINDOW);
-  screen::SetAttrs({25, 1}, screen::kCols, attr);
-  screen::WriteText({25, 2}, screen::Cp437(text), attr);
+  ColorRuns(kStatusRow, attr);
+  screen::WriteText(kStatusTextAt, screen::Cp437(text), attr);
   std::string memory = screen::Cp437("│ ") + std::to_string(screen::FreeMemoryKiB()) + screen::Cp437("k │ ");
-  screen::WriteText({25, 63}, memory, attr);
+  screen::WriteText(kMemoryFieldAt, memory, attr);
 }
 
 void PaintAreaListMockup() {
@@ -82,7 +82,7 @@ void PaintAreaListMockup() {
   SetMockFrame(c[AREA_BTYPE].Foreground);
   PaintAreaFrame(EntryAttr(AREA_BORDER));
   WriteTexts(kTitleTexts, EntryAttr(AREA_TITLE));
-  for (int row : {3, 5, 6}) screen::FillCells({row, 6}, 1, kMark, EntryAttr(AREA_HIGHLIGHT));
+  FillRuns(kMarkCells, kMark, EntryAttr(AREA_HIGHLIGHT));
   ColorRuns(kSelectorRuns, EntryAttr(AREA_SELECTOR));
 }
 

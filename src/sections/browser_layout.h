@@ -6,20 +6,31 @@
 #include <array>
 #include <string_view>
 
+#include "editor/cell_runs.h"
 #include "screen/pos.h"
 
 namespace tintmill::browser_layout {
 
 inline constexpr screen::Rect kLookupFrame{10, 1, 24, screen::kCols};
-inline constexpr int kListWidth = kLookupFrame.Width() - 2;  // the frame's interior
-inline constexpr int kTextCol = 25;                          // where a list row's text starts
-// The detail lines over the frame: the name and phone, then the address and baud rate.
-inline constexpr int kNameRow = 8;
-inline constexpr int kAddressRow = 9;
+// A list row fills the frame's interior: the address from column 3, the text from column 25.
+inline constexpr int kListCol = kLookupFrame.left + 1;
+inline constexpr int kListWidth = kLookupFrame.Width() - 2;
+inline constexpr int kAddressCol = 3;
+inline constexpr int kTextCol = 25;
 
 inline constexpr std::string_view kPersonName = "Anders Lindvik";  // 14 characters
 inline constexpr std::string_view kPersonAddress = "2:245/56.12";  // 11 characters
 static_assert(kPersonName.size() == 14 && kPersonAddress.size() == 11);
+
+// The detail lines over the frame, each the full width of the screen: the
+// name and phone, then the address and baud rate.
+inline constexpr int kNameRow = 8;
+inline constexpr int kAddressRow = 9;
+inline constexpr PlacedText kDetailTexts[] = {
+    {kNameRow, 2, "Anders Lindvik,"}, {kNameRow, 75, "Phone"},   {kAddressRow, 1, "  - "},
+    {kAddressRow, 5, kPersonAddress}, {kAddressRow, 76, "Baud"},
+};
+static_assert(kDetailTexts[0].text.starts_with(kPersonName));
 
 // Over the reader's status line from column 17, characters only.
 inline constexpr screen::Pos kBottomLineAt{25, 17};
@@ -33,6 +44,8 @@ struct ListRow {
 inline constexpr int kFirstListRow = 11;
 inline constexpr int kSelectedRow = 15;
 inline constexpr int kHighlightRow = 20;  // the tenth list row
+// The first seven characters of its text.
+inline constexpr screen::Rect kHighlightRun{kHighlightRow, kTextCol, kHighlightRow, kTextCol + 6};
 
 inline constexpr std::array<ListRow, 13> kListRows{{
     {"2:245/56.1", "Online/Qwk"},
@@ -50,6 +63,6 @@ inline constexpr std::array<ListRow, 13> kListRows{{
     {"2:245/56.42", "Sven Akerlund"},
 }};
 static_assert(kListRows[kSelectedRow - kFirstListRow].address == kPersonAddress);
-static_assert(kListRows[kHighlightRow - kFirstListRow].text.size() >= 7);
+static_assert(kListRows[kHighlightRow - kFirstListRow].text.size() >= kHighlightRun.Width());
 
 }  // namespace tintmill::browser_layout

@@ -23,22 +23,16 @@ void Place(std::string& line, int lineCol, int col, std::string_view text) {
 
 std::string DetailLine(int row) {
   std::string line(screen::kCols, ' ');
-  if (row == kNameRow) {
-    Place(line, 1, 2, std::string(kPersonName) + ",");
-    Place(line, 1, 75, "Phone");
-  } else {
-    Place(line, 1, 1, "  - ");
-    Place(line, 1, 5, kPersonAddress);
-    Place(line, 1, 76, "Baud");
-  }
+  for (const PlacedText& t : kDetailTexts)
+    if (t.row == row) Place(line, 1, t.col, t.text);
   return line;
 }
 
-// A list row, written from column 2 inside the frame.
+// A list row, written from kListCol inside the frame.
 std::string ListLine(const ListRow& r) {
   std::string line(kListWidth, ' ');
-  Place(line, 2, 3, r.address);
-  Place(line, 2, kTextCol, r.text);
+  Place(line, kListCol, kAddressCol, r.address);
+  Place(line, kListCol, kTextCol, r.text);
   return line;
 }
 
@@ -72,11 +66,11 @@ void PaintLookupList() {
   for (int row : {kNameRow, kAddressRow}) screen::WriteText({row, 1}, DetailLine(row), window);
   int row = kFirstListRow;
   for (const ListRow& r : kListRows) {
-    screen::WriteText({row, 2}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
+    screen::WriteText({row, kListCol}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
     ++row;
   }
   screen::WriteChars(kBottomLineAt, kBottomLineText);
-  screen::SetAttrs({kHighlightRow, kTextCol}, 7, EntryAttr(MENU_HIGHLIGHT));
+  screen::SetAttrs({kHighlightRun.top, kHighlightRun.left}, kHighlightRun.Width(), EntryAttr(MENU_HIGHLIGHT));
 }
 
 const Section kBrowserSection{.id = SectionId::Browse,

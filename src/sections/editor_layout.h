@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/cell_runs.h"
+#include "screen/cp437.h"
 #include "screen/pos.h"
 
 namespace tintmill::editor_layout {
@@ -75,6 +76,12 @@ inline constexpr screen::Rect kEditRuns[] = {{5, 9, 5, 28}};   // the recipient'
 inline constexpr screen::Rect kCursorRuns[] = {{13, 39, 13, 39}};
 static_assert(TextsFillRuns(kTitleTexts, kTitleRuns) && TextsFillRuns(kHighlightTexts, kHighlightRuns),
               "the titles and highlights fill their elements' cells, which the window and the border leave out");
+
+// The scroll bar in column 80, beside the message from its first row (8) to
+// its last (24): ↑, three ▒, ten █, two ▒, ↓.
+inline constexpr screen::Pos kScrollBarTop{kKludgeRows[0].top, 80};
+inline constexpr std::string_view kScrollBar = "↑▒▒▒██████████▒▒↓";
+static_assert(kScrollBarTop.row + screen::Utf8Length(kScrollBar) - 1 == kKludgeRows[1].bottom);
 
 // Where the field editors show the hardware cursor, as GoldED's would stand.
 inline constexpr screen::Pos kInputCursor{3, 11};

@@ -2,12 +2,14 @@
 // of elements.
 #include "sections/editor_section.h"
 
+#include <string>
+
 #include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
 #include "screen/console.h"
-#include "screen/glyphs.h"
+#include "screen/cp437.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/editor_layout.h"
@@ -18,17 +20,12 @@ namespace tintmill {
 namespace {
 
 using namespace editor_layout;
-using screen::glyphs::kArrowDown;
-using screen::glyphs::kArrowUp;
-using screen::glyphs::kFullBlock;
-using screen::glyphs::kShade;
 
-// The scroll bar in column 80: ↑, three ▒, ten █, two ▒, ↓.
 void PaintScrollBar(uint8_t attr) {
-  for (int row = 9; row <= 21; ++row) screen::FillCells({row, 80}, 1, kFullBlock, attr);
-  for (int row : {9, 10, 11, 22, 23}) screen::FillCells({row, 80}, 1, kShade, attr);
-  screen::FillCells({8, 80}, 1, kArrowUp, attr);
-  screen::FillCells({24, 80}, 1, kArrowDown, attr);
+  const std::string glyphs = screen::Cp437(kScrollBar);
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    screen::FillCells({kScrollBarTop.row + static_cast<int>(i), kScrollBarTop.col}, 1, static_cast<uint8_t>(glyphs[i]),
+                      attr);
 }
 
 // The field editors show the hardware cursor where GoldED's would stand;

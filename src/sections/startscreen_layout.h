@@ -102,6 +102,9 @@ inline constexpr PlacedText kBand[] = {
     {7, 5, kBandRow},  {8, 7, kBandRow},  {9, 9, kBandRow},
 };
 
+// Rows 2-24, shaded under everything else.
+inline constexpr screen::Rect kShadedRows[] = {{2, 1, 24, 80}};
+
 // Rows 2-24 outside the boxes and their shadows.
 // clang-format off
 inline constexpr screen::Rect kBackground[] = {

@@ -33,7 +33,7 @@ void PaintStartScreen(const ScreenTexts& screenTexts) {
   screen::ClearScreen();
   SelectFrameChars(BRAG_BTYPE);
   uint8_t background = EntryAttr(BACKGROUND_WINDOW);
-  for (int row = 2; row <= 24; ++row) screen::FillCells({row, 1}, screen::kCols, screen::glyphs::kShade, background);
+  FillRuns(kShadedRows, screen::glyphs::kShade, background);
   for (const screen::Rect& box : kShadowedBoxes) screen::DrawShadow(box, EntryAttr(SHADOW));
   PaintLogo(screenTexts);
   uint8_t border = EntryAttr(BRAG_BORDER);
