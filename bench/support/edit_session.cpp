@@ -6,7 +6,6 @@
 
 #include "model/colorset.h"
 #include "screen/kit.h"
-#include "sections/area_layout.h"
 #include "sections/area_section.h"
 #include "state/state.h"
 
@@ -14,7 +13,7 @@ namespace bench {
 
 const tintmill::SectionElement& AreaEditor(std::string_view label) {
   using namespace tintmill;
-  for (const SectionElement& e : area_layout::kElements)
+  for (const SectionElement& e : kAreaSection.elements)
     if (e.label.substr(0, label.size()) == label) return e;
   throw std::invalid_argument("no such element: " + std::string(label));
 }

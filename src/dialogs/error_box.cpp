@@ -10,9 +10,15 @@
 
 namespace tintmill {
 
+namespace {
+
+constexpr screen::Rect kErrorBox{8, 10, 15, 70};
+
+}  // namespace
+
 void ShowColorFileMissing() {
   // The kit's window options are still off here: no shadow, no exploding.
-  if (!screen::OpenWindow(PopupWindow({8, 10, 15, 70}, "ERROR"))) return;
+  if (!screen::OpenWindow(PopupWindow(kErrorBox, "ERROR"))) return;
   screen::HideCursor();
   uint8_t attr = EntryAttr(MENU_WINDOW);
   screen::WriteText({9, 12}, "TINTMILL could not find the file TINTMILL.CFG", attr);

@@ -16,20 +16,27 @@
 namespace tintmill {
 namespace {
 
-constexpr int kAnswerRow = 14;
+// The answers' buttons on row 14: " YES " and " NO " with the hot letter
+// second; the buttons stand still whatever the question's width.
+constexpr screen::Rect kYesButton{14, 34, 14, 38};
+constexpr screen::Rect kNoButton{14, 42, 14, 45};
+
+void ColorButton(const screen::Rect& button, uint8_t attr) {
+  screen::SetAttrs({button.top, button.left}, button.Width(), attr);
+}
 
 void ShowAnswer(bool yes) {
   uint8_t selector = EntryAttr(MENU_SELECTOR);
   uint8_t window = EntryAttr(MENU_WINDOW);
   uint8_t highlight = EntryAttr(MENU_HIGHLIGHT);
   if (yes) {
-    screen::SetAttrs({kAnswerRow, 34}, 5, selector);
-    screen::SetAttrs({kAnswerRow, 42}, 4, window);
-    screen::SetAttrs({kAnswerRow, 43}, 1, highlight);
+    ColorButton(kYesButton, selector);
+    ColorButton(kNoButton, window);
+    screen::SetAttrs({kNoButton.top, kNoButton.left + 1}, 1, highlight);
   } else {
-    screen::SetAttrs({kAnswerRow, 34}, 5, window);
-    screen::SetAttrs({kAnswerRow, 35}, 1, highlight);
-    screen::SetAttrs({kAnswerRow, 42}, 4, selector);
+    ColorButton(kYesButton, window);
+    screen::SetAttrs({kYesButton.top, kYesButton.left + 1}, 1, highlight);
+    ColorButton(kNoButton, selector);
   }
 }
 
@@ -40,10 +47,10 @@ bool AskYesNo(std::string_view question, std::string_view header) {
   SetPopupStyle();
   if (!screen::OpenWindow(PopupWindow({11, 36 - half, 15, 44 + half}, std::string(header)))) return false;
   screen::WriteChars({12, 40 - half}, question);
-  screen::WriteChars({kAnswerRow, 34}, " YES     NO");
+  screen::WriteChars({kYesButton.top, kYesButton.left}, " YES     NO");
   // A click on an answer gives it, as its letter does.
-  screen::AddClickTarget({kAnswerRow, 34, kAnswerRow, 38}, {screen::Key{'Y', 0}});
-  screen::AddClickTarget({kAnswerRow, 42, kAnswerRow, 45}, {screen::Key{'N', 0}});
+  screen::AddClickTarget(kYesButton, {screen::Key{'Y', 0}});
+  screen::AddClickTarget(kNoButton, {screen::Key{'N', 0}});
   bool yes = true;
   bool first = true;
   for (bool confirmed = false; !confirmed;) {

@@ -1,19 +1,13 @@
-// GoldED's four border types and the frame characters each one gives: the
-// six of the screen kit's frames, plus the two tees of the full-screen mock-ups.
+// GoldED's four border types and the frame characters each one gives
+// (BorderChars, model/edit_state.h).
 #pragma once
 #include <array>
-#include <cstdint>
 
-#include "screen/kit.h"
+#include "model/edit_state.h"
 
 namespace tintmill {
 
 constexpr int kBorderTypeCount = 4;
-
-struct BorderChars {
-  screen::FrameChars frame;  // corners, horizontal, vertical
-  uint8_t ttee, btee;        // the tees where inner lines meet the top and bottom edges
-};
 
 // Indexed by border type: 0 single, 1 double, 2 double vertical with single
 // horizontal lines, 3 single vertical with double horizontal lines.

@@ -6,16 +6,14 @@
 
 namespace tintmill {
 
-void ColorRuns(std::span<const CellRun> runs, uint8_t attr) {
-  for (const CellRun& run : runs)
-    for (int row = run.top; row <= run.bottom; ++row)
-      screen::SetAttrs({row, run.first}, run.last - run.first + 1, attr);
+void ColorRuns(std::span<const screen::Rect> runs, uint8_t attr) {
+  for (const screen::Rect& run : runs)
+    for (int row = run.top; row <= run.bottom; ++row) screen::SetAttrs({row, run.left}, run.Width(), attr);
 }
 
-void FillRuns(std::span<const CellRun> runs, uint8_t ch, uint8_t attr) {
-  for (const CellRun& run : runs)
-    for (int row = run.top; row <= run.bottom; ++row)
-      screen::FillCells({row, run.first}, run.last - run.first + 1, ch, attr);
+void FillRuns(std::span<const screen::Rect> runs, uint8_t ch, uint8_t attr) {
+  for (const screen::Rect& run : runs)
+    for (int row = run.top; row <= run.bottom; ++row) screen::FillCells({row, run.left}, run.Width(), ch, attr);
 }
 
 void WriteTexts(std::span<const PlacedText> texts, uint8_t attr) {

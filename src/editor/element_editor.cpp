@@ -55,8 +55,8 @@ void FormAttr() {
 
 void ShowColorLine(std::string_view label) {
   const EditState& e = Program().Edit;
-  screen::SetAttrs({1, 1}, screen::kCols, 15);
-  screen::FillCells({1, 7}, 72, ' ', 15);
+  screen::SetAttrs({kColorLine.top, kColorLine.left}, kColorLine.Width(), 15);
+  screen::FillCells({kColorLine.top, 7}, 72, ' ', 15);
   std::string text = "COLOR ";
   text += label;
   if (e.Blink) text += "BLINKING ";
@@ -64,7 +64,7 @@ void ShowColorLine(std::string_view label) {
   text += " ON ";
   text += ColorNames[e.Back & 15];
   if (e.Fore == e.Back) text += " :-(";
-  screen::WriteChars({1, 2}, text);
+  screen::WriteChars({kColorLine.top, 2}, text);
 }
 
 void KeyStep(void (*whileWaiting)()) {
@@ -104,9 +104,7 @@ void SelectFrameChars(int element) {
 
 void SetMockFrame(int type) {
   if (!IsKnownBorderType(type)) return;
-  const BorderChars& b = BorderTypes[static_cast<size_t>(type)];
-  Program().MockFrame =
-      MockFrameChars{b.frame.v, b.frame.h, b.frame.tl, b.frame.tr, b.frame.bl, b.frame.br, b.ttee, b.btee};
+  Program().MockFrame = BorderTypes[static_cast<size_t>(type)];
 }
 
 void ShowGlobalNotice() {

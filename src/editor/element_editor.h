@@ -42,5 +42,7 @@ void CloseGlobalNotice();
 void RedrawUnderNotice(void (*redraw)());
 // The notice's window on the screen.
 constexpr screen::Rect kNoticeArea{19, 20, 22, 55};
+// Row 1, where ShowColorLine names the element and its colours.
+constexpr screen::Rect kColorLine{1, 1, 1, 80};
 
 }  // namespace tintmill

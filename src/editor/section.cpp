@@ -72,10 +72,6 @@ struct Running {
 };
 Running g_running;
 
-bool InRun(const CellRun& r, screen::Pos at) {
-  return at.row >= r.top && at.row <= r.bottom && at.col >= r.first && at.col <= r.last;
-}
-
 // A click on a cell of the mock-up: the Space presses that walk from the
 // element being edited to the one that paints the cell. Nothing over a
 // window the section did not open, on the notice, or off the mock-up.
@@ -84,18 +80,16 @@ screen::ClickKeys ClickOnMockup(screen::Pos at) {
   if (section == nullptr) return {};
   const bool notice = Program().NoticeOpen;
   if (screen::OpenWindowCount() != g_running.windows + (notice ? 1 : 0)) return {};
-  if (notice && at.row >= kNoticeArea.top && at.row <= kNoticeArea.bottom && at.col >= kNoticeArea.left &&
-      at.col <= kNoticeArea.right)
-    return {};
+  if (notice && kNoticeArea.Contains(at)) return {};
   // Where runs of two elements share a cell (the area list's marks lie in the
   // window's rows), the smaller run is the one painted over the other.
   const size_t n = section->elements.size();
   size_t found = n;
   long foundCells = 0;
   for (size_t i = 0; i < n; ++i) {
-    for (const CellRun& run : section->elements[i].runs) {
-      if (!InRun(run, at)) continue;
-      long cells = static_cast<long>(run.bottom - run.top + 1) * (run.last - run.first + 1);
+    for (const screen::Rect& run : section->elements[i].runs) {
+      if (!run.Contains(at)) continue;
+      long cells = static_cast<long>(run.Height()) * run.Width();
       if (found == n || cells < foundCells) {
         found = i;
         foundCells = cells;

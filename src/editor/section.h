@@ -19,7 +19,7 @@ enum class SectionId : uint8_t { Start, Area, Editor, Menu, Help, Info, Browse }
 struct SectionElement {
   int element = 0;
   std::string_view label;  // what the COLOR line names the element by
-  std::span<const CellRun> runs{};
+  std::span<const screen::Rect> runs{};
   void (*entry)() = nullptr;      // before the first pass (show the cursor, open the notice)
   void (*exit)() = nullptr;       // after the last pass, before the element is stored
   void (*afterRuns)() = nullptr;  // more painting in every pass, right after the runs
@@ -35,7 +35,7 @@ struct Section {
   int borderType;             // the BTYPE element that Enter moves on
   void (*repaint)();          // after Enter: paints the parts that show that border type
   void (*idle)() = nullptr;   // runs on every poll while a key is awaited; it must wait itself
-  void (*paint)() = nullptr;  // the mock-up, painted once on entry; none when the caller paints it
+  void (*paint)() = nullptr;  // the section's mock-up, painted once on entry
   std::span<const SectionElement> elements;
 };
 
@@ -52,8 +52,8 @@ void RunElement(const SectionElement& element);
 // One pass over an element: colour, COLOR line, key step; true while the
 // element goes on.
 bool RunElementPass(const SectionElement& element);
-// Paints the section's mock-up, if it has one, then runs its elements in
-// turn, from the first again after the last, until one is left with Esc.
+// Paints the section's mock-up, then runs its elements in turn, from the
+// first again after the last, until one is left with Esc.
 void RunSection(const Section& section);
 
 }  // namespace tintmill

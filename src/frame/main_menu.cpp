@@ -1,6 +1,5 @@
-// The main menu: its window, the selection bar and the key loop. The rows
-// and the notice are the table in main_menu_rows.h; what each item runs is
-// in menu_items.cpp.
+// The main menu: its window, the selection bar and the key loop. The rows,
+// with what each item runs, and the notice are the table in main_menu_rows.h.
 #include "frame/main_menu.h"
 
 #include "state/low_memory.h"
@@ -23,8 +22,8 @@ namespace {
 namespace keys = screen::keys;
 
 constexpr int kItems = 11;
-constexpr int kBarCol = 26;
-constexpr int kBarWidth = 29;
+constexpr int kBarCol = kMainMenuWindow.left + 1;
+constexpr int kBarWidth = kMainMenuWindow.Width() - 2;
 
 int BarRow(int choice) { return choice + 6; }
 
@@ -96,7 +95,7 @@ int ChooseMenuItem() {
   State& p = Program();
   SetPopupStyle();
   // Without its window the menu cannot go on, and the loop around it would spin.
-  if (!screen::OpenWindow(PopupWindow({5, 25, 23, 55}, "MENU"))) AbortLowMemory();
+  if (!screen::OpenWindow(PopupWindow(kMainMenuWindow, "MENU"))) AbortLowMemory();
   PaintMenu();
   AddItemClicks();
   ShowBar(p.MenuChoice);

@@ -10,7 +10,8 @@ void MainMenu();
 // Opens the menu, waits for a choice, closes the menu; returns the item
 // chosen (1..11), which is also the new MenuChoice.
 int ChooseMenuItem();
-// Runs main menu item 1..11 (the menu is already closed).
+// Runs main menu item 1..11, its row's action (the menu is already closed);
+// any other number runs nothing.
 void RunMenuItem(int choice);
 
 }  // namespace tintmill

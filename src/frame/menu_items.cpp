@@ -1,55 +1,27 @@
-// What each main menu item runs. A colour section, the load dialog or the
-// start screen joins the menu by its one line here.
+// What the main menu's items run: each row of the menu's table carries its
+// action (main_menu_rows.h); here are the two that are no other room's entry
+// point, and the call of an item by its number.
 #include "dialogs/config_dialogs.h"
-
 #include "dialogs/question_box.h"
-#include "frame/exit_flow.h"
 #include "frame/main_menu.h"
-#include "help/help_menu.h"
-#include "screen/console.h"
-#include "screen/kit.h"
-#include "sections/area_section.h"
-#include "sections/browser_section.h"
-#include "sections/help_section.h"
-#include "sections/info_section.h"
-#include "sections/menu_section.h"
-#include "sections/reader_section.h"
-#include "sections/start_screens.h"
+#include "frame/main_menu_rows.h"
 #include "sections/startscreen_section.h"
 #include "state/state.h"
 
 namespace tintmill {
 
+void LoadConfigurations() {
+  LoadConfigurationDialog();
+  PaintGoldedStartScreen();
+}
+
+void AskEndWithoutSaving() {
+  if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true;
+}
+
 void RunMenuItem(int choice) {
-  switch (choice) {
-    case 1: HelpMenu(); break;
-    case 2:
-      PaintGoldedStartScreen();
-      EditStartscreenColors();
-      break;
-    case 3:
-      PaintAreaListMockup();
-      EditAreaColors();
-      break;
-    case 4:
-      screen::ClearScreen(screen::TextAttr());
-      PaintReaderMockup();
-      EditEditorColors();
-      break;
-    case 5: EditMenuColors(); break;
-    case 6: EditHelpColors(); break;
-    case 7: EditInfoColors(); break;
-    case 8: EditBrowserColors(); break;
-    case 9:
-      LoadConfigurationDialog();
-      PaintGoldedStartScreen();
-      break;
-    case 10: ExitSaveColors(); break;
-    case 11:
-      if (AskYesNo("End TINTMILL ?", "END")) Program().EndRequested = true;
-      break;
-    default: break;
-  }
+  if (choice >= 1 && choice <= static_cast<int>(kMainMenuRows.size()))
+    kMainMenuRows[static_cast<size_t>(choice - 1)].action();
 }
 
 }  // namespace tintmill

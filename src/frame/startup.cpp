@@ -17,7 +17,7 @@
 #include "screen/cp437.h"
 #include "screen/exit_codes.h"
 #include "screen/kit.h"
-#include "sections/start_screens.h"
+#include "sections/startscreen_section.h"
 #include "state/beeps.h"
 #include "state/state.h"
 

@@ -20,8 +20,8 @@
 namespace tintmill {
 namespace {
 
-constexpr int kBarCol = 21;
-constexpr int kBarWidth = 39;
+constexpr int kBarCol = kHelpMenuWindow.left + 1;
+constexpr int kBarWidth = kHelpMenuWindow.Width() - 2;
 
 // The key labels of rows up to lastRow.
 void WriteLabels(int lastRow) {
@@ -61,7 +61,7 @@ void OpenEntry(int row) {
 void HelpMenu() {
   namespace keys = screen::keys;
   SetPopupStyle();
-  if (!screen::OpenWindow(PopupWindow({6, 20, 22, 60}, "HELP"))) return;
+  if (!screen::OpenWindow(PopupWindow(kHelpMenuWindow, "HELP"))) return;
   PaintHelpMenu();
   // A click on an entry opens it, as its function key does.
   for (int row = kHelpFirstEntry; row <= kHelpLastEntry; ++row)

@@ -4,7 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "screen/pos.h"
+
 namespace tintmill {
+
+// The menu's window; the selection bar spans its interior.
+constexpr screen::Rect kHelpMenuWindow{6, 20, 22, 60};
 
 struct HelpMenuRow {
   int row;

@@ -26,16 +26,18 @@
 namespace tintmill {
 namespace {
 
-// The interior: columns 3 to 76, rows 5 to 22.
-constexpr int kLeft = 3, kTop = 5, kRight = 76, kBottom = 22;
-constexpr int kShownRows = kBottom - kTop + 1;
+constexpr screen::Rect kViewerWindow{4, 2, 23, 77};
+// The interior, where the text is shown.
+constexpr screen::Rect kViewerText{kViewerWindow.top + 1, kViewerWindow.left + 1, kViewerWindow.bottom - 1,
+                                   kViewerWindow.right - 1};
+constexpr int kShownRows = kViewerText.Height();
 constexpr int kPage = kShownRows - 1;  // one row stays in view
 constexpr size_t kLineMax = 255;
 
 void OpenViewer(const std::string& header, uint8_t captionAttr) {
-  if (!screen::OpenWindow(ElementWindow({4, 2, 23, 77}, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE))) AbortLowMemory();
-  screen::WriteText({23, 8}, "ESC", captionAttr);
-  screen::WriteText({23, 66}, "PgUp/PgDn", captionAttr);
+  if (!screen::OpenWindow(ElementWindow(kViewerWindow, header, ASK_WINDOW, ASK_BORDER, ASK_TITLE))) AbortLowMemory();
+  screen::WriteText({kViewerWindow.bottom, 8}, "ESC", captionAttr);
+  screen::WriteText({kViewerWindow.bottom, 66}, "PgUp/PgDn", captionAttr);
 }
 
 void CloseViewer() {
@@ -75,13 +77,13 @@ void ViewLoop(int rows, const RowPainter& paint) {
 void ShowNotFound(const std::string& path) {
   uint8_t attr = EntryAttr(ASK_WINDOW);
   std::string text = "File " + screen::Cp437(path) + " not found :-((";
-  int width = kRight - kLeft + 1;
+  int width = kViewerText.Width();
   int pad = std::max(0, width - static_cast<int>(text.size()));
   std::string line =
       std::string(static_cast<size_t>(pad / 2), ' ') + text + std::string(static_cast<size_t>(pad - pad / 2), ' ');
   // A long path stays inside the window, so closing it leaves nothing behind.
   line.resize(std::min(line.size(), static_cast<size_t>(width)));
-  screen::WriteText({12, kLeft}, line, attr);
+  screen::WriteText({12, kViewerText.left}, line, attr);
   screen::WriteText({18, 34}, "Press any key", attr);
   FallingBeep();
   while (!screen::IdleForKey()) {
@@ -107,7 +109,7 @@ void ShowDocumentation(std::string_view header) {
   screen::TextBuffer buffer = MakeBuffer(DocLineCount);
   for (int k = 1; k <= DocLineCount; ++k)
     LayOutLine(buffer, k, DocLine(k), EntryAttr(ASK_WINDOW), EntryAttr(ASK_HIGHLIGHT));
-  ViewLoop(buffer.Rows(), [&](int top) { buffer.CopyTo({top, 1}, {kTop, kLeft, kBottom, kRight}); });
+  ViewLoop(buffer.Rows(), [&](int top) { buffer.CopyTo({top, 1}, kViewerText); });
   CloseViewer();
 }
 
@@ -155,8 +157,8 @@ void ShowTextFile(const std::string& path) {
   uint8_t plain = EntryAttr(ASK_WINDOW);
   uint8_t highlight = EntryAttr(ASK_HIGHLIGHT);
   ViewLoop(rows, [&](int top) {
-    for (int r = kTop; r <= kBottom; ++r) {
-      size_t line = static_cast<size_t>(top + (r - kTop) - 1);
+    for (int r = kViewerText.top; r <= kViewerText.bottom; ++r) {
+      size_t line = static_cast<size_t>(top + (r - kViewerText.top) - 1);
       if (line > text.Lines()) {
         // Past the end of the text the rows keep what they show, as with a buffer.
         continue;
@@ -166,7 +168,7 @@ void ShowTextFile(const std::string& path) {
         LayOutLine(row, 1, text.Line(line).substr(0, kLineMax), plain, highlight);
       else if (!text.note.empty())
         row.Write({1, 2}, text.note, highlight);
-      row.CopyTo({1, 1}, {r, kLeft, r, kRight});
+      row.CopyTo({1, 1}, {r, kViewerText.left, r, kViewerText.right});
     }
   });
   CloseViewer();

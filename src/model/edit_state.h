@@ -1,7 +1,10 @@
-// The editing state shared by every element editor.
+// The editing state shared by every element editor, and the characters a
+// border type gives the frames.
 #pragma once
 #include <array>
 #include <cstdint>
+
+#include "screen/kit.h"
 
 namespace tintmill {
 
@@ -13,10 +16,11 @@ struct EditState {
   uint8_t LastKey = 0;
 };
 
-// The eight characters of the two full-screen mock-ups' frames: vertical,
-// horizontal, top-left, top-right, bottom-left, bottom-right, top tee, bottom tee.
-struct MockFrameChars {
-  uint8_t v = 0, h = 0, tl = 0, tr = 0, bl = 0, br = 0, ttee = 0, btee = 0;
+// The frame characters of one of GoldED's border types: the six of the
+// screen kit's frames, plus the two tees of the full-screen mock-ups.
+struct BorderChars {
+  screen::FrameChars frame{};  // corners, horizontal, vertical
+  uint8_t ttee = 0, btee = 0;  // the tees where inner lines meet the top and bottom edges
 };
 
 }  // namespace tintmill

@@ -5,11 +5,11 @@
 #include "pictures/pictures.h"
 #include "sections/area_section.h"
 #include "sections/browser_section.h"
+#include "sections/editor_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
-#include "sections/reader_section.h"
-#include "sections/start_screens.h"
+#include "sections/startscreen_section.h"
 #include "state/state.h"
 
 namespace tintmill {

@@ -64,11 +64,6 @@ void Restore(const SavedWindow& w) {
 
 bool HasShadow(const Rect& r) { return r.right + 2 <= kCols && r.bottom < kRows; }
 
-void DrawShadow(const Rect& r, uint8_t attr) {
-  SetAttrs({r.bottom + 1, r.left + 2}, r.Width(), attr);
-  for (int row = r.top + 1; row <= r.bottom; ++row) SetAttrs({row, r.right + 1}, 2, attr);
-}
-
 void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader) {
   if (layout.cleared) {
     int inset = layout.framed ? 1 : 0;
@@ -88,8 +83,6 @@ void PumpKeys(int timeoutMs) {
   }
   CheckSignals();
 }
-
-bool Within(const Rect& r, Pos p) { return p.row >= r.top && p.row <= r.bottom && p.col >= r.left && p.col <= r.right; }
 
 }  // namespace
 
@@ -190,6 +183,11 @@ void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string
     if (start <= r.left) start = r.left + 1;
     WriteText({r.top, start}, cut, headerAttr);
   }
+}
+
+void DrawShadow(const Rect& window, uint8_t attr) {
+  SetAttrs({window.bottom + 1, window.left + 2}, window.Width(), attr);
+  for (int row = window.top + 1; row <= window.bottom; ++row) SetAttrs({row, window.right + 1}, 2, attr);
 }
 
 WindowOptions& Options() { return S().options; }
@@ -303,7 +301,7 @@ ClickKeys KeysForClick(Pos at) {
   for (auto t = S().clickTargets.rbegin(); t != S().clickTargets.rend(); ++t) {
     if (t->window != OpenWindowCount()) continue;
     topHasTargets = true;
-    if (Within(t->area, at)) return t->keys();
+    if (t->area.Contains(at)) return t->keys();
   }
   if (topHasTargets || !S().clickResolver) return {};
   return S().clickResolver(at);

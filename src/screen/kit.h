@@ -67,6 +67,11 @@ FrameChars CurrentFrameChars();
 // Draws the border cells of the rectangle only; a non-empty header is
 // centred on the top edge and cut to width - 2.
 void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string_view header);
+// Gives the cells of the window's shadow the attribute; characters stay. The
+// shadow is the row under the window from two columns right of its left edge
+// to two columns past its right edge, and the two columns right of it from
+// its second row down; cells off the screen are left out.
+void DrawShadow(const Rect& window, uint8_t attr);
 
 // ---- pop-up windows ---------------------------------------------------------
 

@@ -21,6 +21,7 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
   constexpr int Width() const { return right - left + 1; }
   constexpr int Height() const { return bottom - top + 1; }
+  constexpr bool Contains(Pos p) const { return p.row >= top && p.row <= bottom && p.col >= left && p.col <= right; }
 };
 
 // A position counted from 0: the video memory's row-major index and the

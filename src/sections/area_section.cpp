@@ -1,8 +1,11 @@
-// Painting the area-list mock-up and running the area section over its table.
+// Painting the area-list mock-up and running the area section over its
+// table of elements, in the order the section edits them.
 #include "sections/area_section.h"
 
+#include <algorithm>
 #include <string>
 
+#include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "model/colorset.h"
 #include "screen/cp437.h"
@@ -15,55 +18,80 @@ namespace tintmill {
 
 namespace {
 
+using namespace area_layout;
+
 constexpr uint8_t kMark = screen::glyphs::kPointerRight;
 
-void PaintAreaFrame(uint8_t attr) {
-  const MockFrameChars& f = Program().MockFrame;
-  for (int row : {2, 24}) screen::FillCells({row, 2}, 78, f.h, attr);
-  for (int row = 3; row <= 23; ++row) {
-    screen::FillCells({row, 1}, 1, f.v, attr);
-    screen::FillCells({row, screen::kCols}, 1, f.v, attr);
-    for (int col : area_layout::kInnerLineColumns) screen::FillCells({row, col}, 1, f.v, attr);
-  }
-  screen::FillCells({2, 1}, 1, f.tl, attr);
-  screen::FillCells({24, 1}, 1, f.bl, attr);
-  screen::FillCells({2, screen::kCols}, 1, f.tr, attr);
-  screen::FillCells({24, screen::kCols}, 1, f.br, attr);
-  for (int col : area_layout::kInnerLineColumns) {
-    screen::FillCells({2, col}, 1, f.ttee, attr);
-    screen::FillCells({24, col}, 1, f.btee, attr);
-  }
+bool OnBorder(screen::Pos at) {
+  return std::ranges::any_of(kBorderRuns, [at](const screen::Rect& run) { return run.Contains(at); });
 }
+
+// The frame character of a cell of the border's runs: a corner, a tee where
+// a line of the runs meets the top or bottom edge, the horizontal line along
+// those edges, the vertical line between them.
+uint8_t FrameCharAt(screen::Pos at, const BorderChars& b) {
+  const screen::FrameChars& f = b.frame;
+  const bool top = at.row == kFrame.top;
+  if (!top && at.row != kFrame.bottom) return f.v;
+  if (at.col == kFrame.left) return top ? f.tl : f.bl;
+  if (at.col == kFrame.right) return top ? f.tr : f.br;
+  if (OnBorder({top ? at.row + 1 : at.row - 1, at.col})) return top ? b.ttee : b.btee;
+  return f.h;
+}
+
+// The frame is painted from AREA BORDER's runs; the titles stand in the
+// gaps of its top edge.
+void PaintAreaFrame(uint8_t attr) {
+  const BorderChars& f = Program().MockFrame;
+  for (const screen::Rect& run : kBorderRuns)
+    for (int row = run.top; row <= run.bottom; ++row)
+      for (int col = run.left; col <= run.right; ++col)
+        screen::FillCells({row, col}, 1, FrameCharAt({row, col}, f), attr);
+}
+
+// The marks beside the areas with new mail keep their own colour while the
+// list around them is recoloured.
+void RestoreMarks() { ColorRuns(kMarks, EntryAttr(AREA_HIGHLIGHT)); }
+
+constexpr SectionElement kElements[] = {
+    {.element = AREA_BORDER, .label = kColonLabel<AREA_BORDER>, .runs = kBorderRuns},
+    {.element = AREA_WINDOW, .label = kColonLabel<AREA_WINDOW>, .runs = kWindowRuns, .afterRuns = RestoreMarks},
+    {.element = AREA_TITLE, .label = kColonLabel<AREA_TITLE>, .runs = kTitleRuns},
+    {.element = AREA_SELECTOR, .label = kColonLabel<AREA_SELECTOR>, .runs = kSelectorRuns},
+    {.element = AREA_HIGHLIGHT, .label = kColonLabel<AREA_HIGHLIGHT>, .runs = kMarks},
+    kStatusWindowElement,
+};
 
 }  // namespace
 
 void PaintStatusRow(std::string_view text) {
   uint8_t attr = EntryAttr(STATUS_WINDOW);
-  screen::SetAttrs({25, 1}, screen::kCols, attr);
-  screen::WriteText({25, 2}, screen::Cp437(text), attr);
+  ColorRuns(kStatusRow, attr);
+  screen::WriteText(kStatusTextAt, screen::Cp437(text), attr);
   std::string memory = screen::Cp437("│ ") + std::to_string(screen::FreeMemoryKiB()) + screen::Cp437("k │ ");
-  screen::WriteText({25, 63}, memory, attr);
+  screen::WriteText(kMemoryFieldAt, memory, attr);
 }
 
 void PaintAreaListMockup() {
   const ColorSet& c = Program().Colors;
   screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
   uint8_t window = EntryAttr(AREA_WINDOW);
-  WriteTexts(area_layout::kWindowTexts, window);
-  FillRuns(area_layout::kRow7Line, screen::glyphs::kLineH, window);
-  PaintStatusRow(area_layout::kStatusText);
+  WriteTexts(kWindowTexts, window);
+  FillRuns(kRow7Line, screen::glyphs::kLineH, window);
+  PaintStatusRow(kStatusText);
   SetMockFrame(c[AREA_BTYPE].Foreground);
   PaintAreaFrame(EntryAttr(AREA_BORDER));
-  WriteTexts(area_layout::kTitleTexts, EntryAttr(AREA_TITLE));
-  for (int row : {3, 5, 6}) screen::FillCells({row, 6}, 1, kMark, EntryAttr(AREA_HIGHLIGHT));
-  ColorRuns(area_layout::kSelectorRuns, EntryAttr(AREA_SELECTOR));
+  WriteTexts(kTitleTexts, EntryAttr(AREA_TITLE));
+  FillRuns(kMarkCells, kMark, EntryAttr(AREA_HIGHLIGHT));
+  ColorRuns(kSelectorRuns, EntryAttr(AREA_SELECTOR));
 }
 
 const Section kAreaSection{.id = SectionId::Area,
                            .name = "AREA",
                            .borderType = AREA_BTYPE,
                            .repaint = PaintAreaListMockup,
-                           .elements = area_layout::kElements};
+                           .paint = PaintAreaListMockup,
+                           .elements = kElements};
 
 void EditAreaColors() { RunSection(kAreaSection); }
 

@@ -6,19 +6,15 @@
 #include "editor/element_editor.h"
 #include "model/colorset.h"
 #include "screen/kit.h"
-#include "sections/lookup_layout.h"
-#include "sections/reader_section.h"
+#include "sections/browser_layout.h"
+#include "sections/editor_section.h"
 #include "state/state.h"
 
 namespace tintmill {
 
 namespace {
 
-using namespace lookup_layout;
-
-constexpr int kTop = 10, kBottom = 24;
-constexpr int kListWidth = 78;  // the frame's interior, columns 2 to 79
-constexpr int kTextCol = 25;    // where a list row's text starts
+using namespace browser_layout;
 
 // Puts text into a line that stands on the screen from column lineCol, at column col.
 void Place(std::string& line, int lineCol, int col, std::string_view text) {
@@ -27,22 +23,16 @@ void Place(std::string& line, int lineCol, int col, std::string_view text) {
 
 std::string DetailLine(int row) {
   std::string line(screen::kCols, ' ');
-  if (row == 8) {
-    Place(line, 1, 2, std::string(kPersonName) + ",");
-    Place(line, 1, 75, "Phone");
-  } else {
-    Place(line, 1, 1, "  - ");
-    Place(line, 1, 5, kPersonAddress);
-    Place(line, 1, 76, "Baud");
-  }
+  for (const PlacedText& t : kDetailTexts)
+    if (t.row == row) Place(line, 1, t.col, t.text);
   return line;
 }
 
-// A list row, written from column 2 inside the frame.
+// A list row, written from kListCol inside the frame.
 std::string ListLine(const ListRow& r) {
   std::string line(kListWidth, ' ');
-  Place(line, 2, 3, r.address);
-  Place(line, 2, kTextCol, r.text);
+  Place(line, kListCol, kAddressCol, r.address);
+  Place(line, kListCol, kTextCol, r.text);
   return line;
 }
 
@@ -67,21 +57,20 @@ void PaintBackdrop() {
 
 void PaintLookupFrame() {
   SelectFrameChars(MENU_BTYPE);
-  screen::DrawFrame({kTop, 1, kBottom, screen::kCols}, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
+  screen::DrawFrame(kLookupFrame, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
                     " Lookup: " + std::string(kPersonAddress) + " ");
 }
 
 void PaintLookupList() {
   uint8_t window = EntryAttr(MENU_WINDOW);
-  screen::WriteText({8, 1}, DetailLine(8), window);
-  screen::WriteText({9, 1}, DetailLine(9), window);
+  for (int row : {kNameRow, kAddressRow}) screen::WriteText({row, 1}, DetailLine(row), window);
   int row = kFirstListRow;
   for (const ListRow& r : kListRows) {
-    screen::WriteText({row, 2}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
+    screen::WriteText({row, kListCol}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
     ++row;
   }
-  screen::WriteChars({25, 17}, kBottomLineText);
-  screen::SetAttrs({kHighlightRow, kTextCol}, 7, EntryAttr(MENU_HIGHLIGHT));
+  screen::WriteChars(kBottomLineAt, kBottomLineText);
+  screen::SetAttrs({kHighlightRun.top, kHighlightRun.left}, kHighlightRun.Width(), EntryAttr(MENU_HIGHLIGHT));
 }
 
 const Section kBrowserSection{.id = SectionId::Browse,

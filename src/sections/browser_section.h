@@ -7,7 +7,7 @@
 namespace tintmill {
 
 extern const Section kBrowserSection;
-// The "BROWSE" section; returns when the user presses Esc.
+// The "BROWSE" section: paints its mock-up, then returns when the user presses Esc.
 void EditBrowserColors();
 // The list's frame and title, from the stored colours.
 void PaintLookupFrame();

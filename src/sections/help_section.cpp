@@ -7,16 +7,15 @@
 #include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "sections/help_window_text.h"
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
+#include "sections/help_layout.h"
 #include "state/state.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr int kLeft = 8, kTop = 4, kRight = 71, kBottom = 21;
-constexpr int kTextCol = kLeft + 1;
+using namespace help_layout;
 
 std::string Padded(std::string_view text, size_t width) {
   std::string s(text);
@@ -43,17 +42,14 @@ void PaintBackdrop() {
 void PaintHelpWindow() {
   SelectFrameChars(HELP_BTYPE);
   uint8_t border = EntryAttr(HELP_BORDER);
-  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, border, border, "");
-  uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
-  screen::SetAttrs({kBottom + 1, kLeft + 2}, kRight + 2 - (kLeft + 2) + 1, shadow);
-  screen::WriteText({kBottom, kLeft + 2}, "ESC", border);
+  screen::DrawFrame(kHelpWindow, border, border, "");
+  screen::DrawShadow(kHelpWindow, EntryAttr(SHADOW));
+  screen::WriteText({kHelpWindow.bottom, kHelpWindow.left + 2}, "ESC", border);
 }
 
 void PaintHelpText() {
-  using namespace help_text;
   uint8_t attr = EntryAttr(HELP_WINDOW);
-  int row = kTop + 1;
+  int row = kHelpWindow.top + 1;
   screen::WriteText({row++, kTextCol}, kHeading, attr);
   screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ",
                     attr);

@@ -6,7 +6,7 @@
 namespace tintmill {
 
 extern const Section kHelpSection;
-// The "HELP" section; returns when the user presses Esc.
+// The "HELP" section: paints its mock-up, then returns when the user presses Esc.
 void EditHelpColors();
 // The window's frame, its shadow and the "ESC" mark, from the stored colours.
 void PaintHelpWindow();

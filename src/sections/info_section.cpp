@@ -7,15 +7,16 @@
 #include "model/colorset.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
+#include "sections/info_layout.h"
 #include "state/state.h"
 
 namespace tintmill {
 
 namespace {
 
-constexpr int kLeft = 15, kTop = 12, kRight = 65, kBottom = 14;
-constexpr int kTrackRow = 13, kTrackCol = 16, kTrackCells = 49;
+using namespace info_layout;
+
 constexpr uint8_t kTrack = screen::glyphs::kLightShade;
 constexpr uint8_t kBar = screen::glyphs::kFullBlock;
 constexpr int kLastStep = 490;  // the bar is full; one step later it starts again
@@ -40,16 +41,17 @@ void PaintBackdrop() {
 
 void PaintDeletingBox() {
   SelectFrameChars(INFO_BTYPE);
-  screen::DrawFrame({kTop, kLeft, kBottom, kRight}, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
-  screen::WriteChars({kTop, 48}, "(Not really :-)");
-  uint8_t shadow = EntryAttr(SHADOW);
-  for (int row = kTop + 1; row <= kBottom + 1; ++row) screen::SetAttrs({row, kRight + 1}, 2, shadow);
-  screen::SetAttrs({kBottom + 1, kLeft + 1}, kRight + 1 - (kLeft + 1) + 1, shadow);
-  screen::WriteChars({25, 17}, "Deleting");
-  screen::WriteChars({25, 41}, std::string(20, ' '));
+  screen::DrawFrame(kInfoBox, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
+  screen::WriteChars(kTitleMarkAt, kTitleMark);
+  screen::DrawShadow(kInfoShadowCaster, EntryAttr(SHADOW));
+  screen::WriteChars(kStatusLabelAt, kStatusLabel);
+  screen::WriteChars({kStatusBlank.top, kStatusBlank.left},
+                     std::string(static_cast<size_t>(kStatusBlank.Width()), ' '));
 }
 
-void PaintDeleteTrack() { screen::FillCells({kTrackRow, kTrackCol}, kTrackCells, kTrack, EntryAttr(INFO_WINDOW)); }
+void PaintDeleteTrack() {
+  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, kProgressTrack.Width(), kTrack, EntryAttr(INFO_WINDOW));
+}
 
 void StepDeleteAnimation() {
   int& counter = Program().DeleteCounter;
@@ -59,8 +61,8 @@ void StepDeleteAnimation() {
   }
   screen::Delay(kStepMs, true);
   ++counter;
-  screen::FillCells({kTrackRow, kTrackCol}, counter / 10, kBar, EntryAttr(INFO_WINDOW));
-  screen::WriteChars({25, 32}, std::to_string(counter / 13) + " ");
+  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, counter / 10, kBar, EntryAttr(INFO_WINDOW));
+  screen::WriteChars(kCountAt, std::to_string(counter / 13) + " ");
 }
 
 const Section kInfoSection{.id = SectionId::Info,

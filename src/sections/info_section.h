@@ -8,7 +8,7 @@ namespace tintmill {
 
 // While it waits for a key the section runs the animation.
 extern const Section kInfoSection;
-// The "INFO" section; returns when the user presses Esc.
+// The "INFO" section: paints its mock-up, then returns when the user presses Esc.
 void EditInfoColors();
 // The box's frame, title, top-edge mark and shadow, and the bottom-line texts.
 void PaintDeletingBox();

@@ -4,8 +4,9 @@
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "screen/kit.h"
+#include "sections/editor_section.h"
 #include "sections/menu_layout.h"
-#include "sections/reader_section.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -30,7 +31,7 @@ void WriteItemsInEditedColour() {
 }
 
 // The menu section shows no notice: SHADOW's cells are all on its own mock-up.
-void PaintShadowInEditedColour() { ColorRuns(menu_layout::kShadow, Program().Edit.Attr); }
+void PaintShadowInEditedColour() { screen::DrawShadow(menu_layout::kFrame, Program().Edit.Attr); }
 
 void PaintBackdrop() {
   PaintReaderMockup();
@@ -56,7 +57,7 @@ void PaintMarkWhatMenu() {
   WriteTexts(menu_layout::kSelectedItem, EntryAttr(ASK_SELECTOR));
   WriteTexts(menu_layout::kOtherItems, EntryAttr(ASK_WINDOW));
   RestoreHotLetters();
-  ColorRuns(menu_layout::kShadow, EntryAttr(SHADOW));
+  screen::DrawShadow(menu_layout::kFrame, EntryAttr(SHADOW));
 }
 
 void RedrawMarkWhatFrame() {

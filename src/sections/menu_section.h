@@ -6,7 +6,7 @@
 namespace tintmill {
 
 extern const Section kMenuSection;
-// The "MENU" section: paints its backdrop, then returns when the user presses Esc.
+// The "MENU" section: paints its mock-up, then returns when the user presses Esc.
 void EditMenuColors();
 // The "Mark What?" menu in the stored colours.
 void PaintMarkWhatMenu();

@@ -1,18 +1,66 @@
-// The startscreen section over its table of elements. The logo's
-// three layers overlap, so their editors store every key and repaint the
-// whole logo from the stored colours.
+// The start screens and the startscreen section. The program's own start
+// screen and the mock-up of GoldED's are painted by one painter from the
+// working colour set; the own one counts down once at start-up, GoldED's is
+// the canvas of the section. The logo's three layers overlap, so their
+// editors store every key and repaint the whole logo from the stored colours.
 #include "sections/startscreen_section.h"
 
+#include <string>
+
+#include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "model/colorset.h"
-#include "sections/area_layout.h"
-#include "sections/start_layout.h"
-#include "sections/start_screens.h"
+#include "screen/glyphs.h"
+#include "screen/kit.h"
+#include "sections/area_section.h"
+#include "sections/startscreen_layout.h"
+#include "state/clock.h"
 #include "state/state.h"
 
 namespace tintmill {
 
 namespace {
+
+using namespace startscreen_layout;
+
+void PaintLogo(const ScreenTexts& screenTexts) {
+  WriteTexts(kBlockLayer, EntryAttr(BRAG_BLOCK));
+  WriteTexts(kBand, EntryAttr(BRAG_HIGHLIGHT));
+  WriteTexts(screenTexts.title, EntryAttr(BRAG_TITLE));
+}
+
+void PaintStartScreen(const ScreenTexts& screenTexts) {
+  screen::ClearScreen();
+  SelectFrameChars(BRAG_BTYPE);
+  uint8_t background = EntryAttr(BACKGROUND_WINDOW);
+  FillRuns(kShadedRows, screen::glyphs::kShade, background);
+  for (const screen::Rect& box : kShadowedBoxes) screen::DrawShadow(box, EntryAttr(SHADOW));
+  PaintLogo(screenTexts);
+  uint8_t border = EntryAttr(BRAG_BORDER);
+  DrawStartFrames(border);
+  WriteTexts(kSeparator, border);
+  WriteTexts(screenTexts.windowTexts, EntryAttr(BRAG_WINDOW));
+  PaintStatusRow(screenTexts.bar);
+}
+
+// Nine down to zero, one step each time the clock's seconds change; every
+// pass redraws the clock and the wait between passes sleeps.
+void CountDown() {
+  int count = 9;
+  int previous = screen::GetTime().second;
+  for (;;) {
+    ShowClock();
+    int seconds = screen::GetTime().second;
+    if (seconds != previous) {
+      --count;
+      previous = seconds;
+      screen::WriteChars({kCountdownRow, kCountdownCol}, std::to_string(count));
+    }
+    if (screen::KeyPressed() || count == 0) break;
+    screen::IdleForKey();
+  }
+  screen::FlushKeyboard();
+}
 
 void SelectBragFrameChars() { SelectFrameChars(BRAG_BTYPE); }
 
@@ -20,21 +68,21 @@ void DrawFramesInEditedColour() { DrawStartFrames(Program().Edit.Attr); }
 
 void PaintStartShadows() {
   uint8_t attr = Program().Edit.Attr;
-  ColorRuns(start_layout::kBoxShadows, attr);
+  for (const screen::Rect& box : kShadowedBoxes) screen::DrawShadow(box, attr);
   // Without the notice these cells are background, which must keep its colour.
-  if (Program().NoticeOpen) ColorRuns(start_layout::kNoticePopupShadow, attr);
+  if (Program().NoticeOpen) screen::DrawShadow(kNoticeArea, attr);
 }
 
-const SectionElement kSection[] = {
+const SectionElement kElements[] = {
     {.element = BACKGROUND_WINDOW,
      .label = kColonLabel<BACKGROUND_WINDOW>,
-     .runs = start_layout::kBackground,
+     .runs = kBackground,
      .entry = SelectBragFrameChars},
     {.element = BRAG_BORDER,
      .label = kColonLabel<BRAG_BORDER>,
-     .runs = start_layout::kSeparatorRun,
+     .runs = kSeparatorRun,
      .afterRuns = DrawFramesInEditedColour},
-    {.element = BRAG_WINDOW, .label = kColonLabel<BRAG_WINDOW>, .runs = start_layout::kBragWindowRuns},
+    {.element = BRAG_WINDOW, .label = kColonLabel<BRAG_WINDOW>, .runs = kBragWindowRuns},
     {.element = SHADOW,
      .label = kColonLabel<SHADOW>,
      .entry = OpenGlobalNotice,
@@ -55,22 +103,36 @@ const SectionElement kSection[] = {
      .afterRuns = PaintGoldedLogo,
      .colorAfterKey = true,
      .storeEachKey = true},
-    area_layout::kStatusWindowElement,
+    kStatusWindowElement,
 };
 
 }  // namespace
 
-const Section kStartSection{.id = SectionId::Start,
-                            .name = "START",
-                            .borderType = BRAG_BTYPE,
-                            .repaint = RedrawStartFrames,
-                            .elements = kSection};
+void DrawStartFrames(uint8_t attr) {
+  for (const screen::Rect& box : {kBragBox, kNoticeBox}) screen::DrawFrame(box, attr, attr, "");
+}
 
-void EditStartscreenColors() { RunSection(kStartSection); }
+void PaintGoldedLogo() { PaintLogo(kGoldedScreen); }
+
+void ShowStartScreen() {
+  PaintStartScreen(kOwnScreen);
+  CountDown();
+}
+
+void PaintGoldedStartScreen() { PaintStartScreen(kGoldedScreen); }
 
 void RedrawStartFrames() {
   SelectFrameChars(BRAG_BTYPE);
   DrawStartFrames(EntryAttr(BRAG_BORDER));
 }
+
+const Section kStartSection{.id = SectionId::Start,
+                            .name = "START",
+                            .borderType = BRAG_BTYPE,
+                            .repaint = RedrawStartFrames,
+                            .paint = PaintGoldedStartScreen,
+                            .elements = kElements};
+
+void EditStartscreenColors() { RunSection(kStartSection); }
 
 }  // namespace tintmill

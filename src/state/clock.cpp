@@ -13,7 +13,7 @@ void ShowClock() {
   screen::TimeOfDay t = screen::GetTime();
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour % 100, t.minute % 100, t.second % 100);
-  screen::WriteChars({25, 72}, text);
+  screen::WriteChars({kClockField.top, kClockField.left}, text);
 }
 
 void WaitForKeyWithClock() {

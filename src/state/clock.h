@@ -2,9 +2,14 @@
 #pragma once
 #include <cstdint>
 
+#include "screen/pos.h"
+
 namespace tintmill {
 
-// Writes the time of day as HH:MM:SS into row 25, columns 72-79, characters only.
+// Where the clock stands: HH:MM:SS.
+constexpr screen::Rect kClockField{25, 72, 25, 79};
+
+// Writes the time of day as HH:MM:SS into the clock field, characters only.
 void ShowClock();
 // Keeps the clock running until a key is waiting; the key is not taken.
 void WaitForKeyWithClock();

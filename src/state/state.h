@@ -38,7 +38,7 @@ struct State {
   EditState Edit;
   const Section* CurrentSection = nullptr;  // the section being edited, or the last one
   bool LeaveSection = false;
-  MockFrameChars MockFrame;
+  BorderChars MockFrame;
   bool NoticeOpen = false;  // the global-colour notice is the top window
   int DeleteCounter = 1;
 };

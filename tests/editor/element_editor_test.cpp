@@ -105,10 +105,11 @@ TEST_F(ElementEditorTest, BorderTypesGiveTheirFrameCharacters) {
   };
   for (const Case& c : cases) {
     SetMockFrame(c.type);
-    const MockFrameChars& m = Program().MockFrame;
+    const BorderChars& b = Program().MockFrame;
+    const screen::FrameChars& m = b.frame;
     std::string got = screen::Utf8(std::string{
         static_cast<char>(m.v), static_cast<char>(m.h), static_cast<char>(m.tl), static_cast<char>(m.tr),
-        static_cast<char>(m.bl), static_cast<char>(m.br), static_cast<char>(m.ttee), static_cast<char>(m.btee)});
+        static_cast<char>(m.bl), static_cast<char>(m.br), static_cast<char>(b.ttee), static_cast<char>(b.btee)});
     EXPECT_EQ(got, c.chars) << "type " << c.type;
     Program().Colors[INFO_BTYPE].Foreground = static_cast<uint8_t>(c.type);
     SelectFrameChars(INFO_BTYPE);
@@ -120,8 +121,9 @@ TEST_F(ElementEditorTest, BorderTypesGiveTheirFrameCharacters) {
 TEST_F(ElementEditorTest, UnknownBorderTypesChangeNothing) {
   Begin("");
   SetMockFrame(5);
-  const MockFrameChars& m = Program().MockFrame;
-  EXPECT_EQ(m.v + m.h + m.tl + m.tr + m.bl + m.br + m.ttee + m.btee, 0);
+  const BorderChars& b = Program().MockFrame;
+  const screen::FrameChars& m = b.frame;
+  EXPECT_EQ(m.v + m.h + m.tl + m.tr + m.bl + m.br + b.ttee + b.btee, 0);
   screen::SetFrameChars(screen::kSingleFrame);
   Program().Colors[MENU_BTYPE].Foreground = 5;
   SelectFrameChars(MENU_BTYPE);

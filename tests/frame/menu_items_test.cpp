@@ -50,5 +50,20 @@ TEST_F(SectionMenuItemsTest, LoadConfigurationsRepaintsTheStartScreenInTheLoaded
   EXPECT_EQ(Cell(25, 2).attr, 0x4E);
 }
 
+// The menu's table holds items 1 to 11; a number beside it runs nothing and
+// leaves the screen and the colours as they are.
+TEST_F(SectionMenuItemsTest, NumbersOutsideTheMenuRunNothing) {
+  for (int choice : {0, 12, -1}) {
+    Begin("<Esc>");
+    screen::FillCells({4, 1}, 80, 'q', 0x2B);
+    const screen::Video before = Screen();
+    const ColorSet colors = Program().Colors;
+    ASSERT_TRUE(RunUntilIdle([choice] { RunMenuItem(choice); })) << choice;
+    EXPECT_EQ(Screen().cells, before.cells) << choice;
+    EXPECT_EQ(Program().Colors, colors) << choice;
+    EXPECT_TRUE(screen::KeyPressed()) << choice;  // the Esc was not read
+  }
+}
+
 }  // namespace
 }  // namespace tintmill

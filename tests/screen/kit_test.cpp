@@ -194,5 +194,40 @@ TEST_F(KitTest, TimeOfDay) {
   EXPECT_EQ(FreeMemoryKiB(), 512);
 }
 
+// The shadow painter colours the cells a window's shadow covers, and only
+// them, keeping their characters; at the screen's edge the cells off it go.
+TEST_F(KitTest, ShadowPainterColoursTheShadowCellsOnly) {
+  for (int r = 1; r <= kRows; ++r) FillCells({r, 1}, kCols, static_cast<uint8_t>('a' + r % 26), 0x17);
+  const Video before = VideoMemory();
+  DrawShadow({5, 10, 9, 30}, 0x08);
+  DrawShadow({20, 70, 23, 79}, 0x0C);  // its column 81 lies off the screen
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      bool first = (r == 10 && c >= 12 && c <= 32) || (r >= 6 && r <= 9 && (c == 31 || c == 32));
+      bool edge = (r == 24 && c >= 72) || (r >= 21 && r <= 23 && c == 80);
+      EXPECT_EQ(Cell(r, c).attr, first ? 0x08 : edge ? 0x0C : 0x17) << r << "," << c;
+      EXPECT_EQ(Cell(r, c).ch, before.at({r, c}).ch) << r << "," << c;
+    }
+  }
+}
+
+// A rectangle holds its corners and edges and nothing beyond them; a one-cell
+// rectangle holds only its cell.
+TEST(RectTest, ContainsItsCellsOnly) {
+  struct Case {
+    Rect r;
+    Pos p;
+    bool in;
+  } cases[] = {
+      {{5, 10, 9, 30}, {5, 10}, true},   {{5, 10, 9, 30}, {9, 30}, true}, {{5, 10, 9, 30}, {5, 30}, true},
+      {{5, 10, 9, 30}, {9, 10}, true},   {{5, 10, 9, 30}, {7, 20}, true}, {{5, 10, 9, 30}, {4, 20}, false},
+      {{5, 10, 9, 30}, {10, 20}, false}, {{5, 10, 9, 30}, {7, 9}, false}, {{5, 10, 9, 30}, {7, 31}, false},
+      {{3, 6, 3, 6}, {3, 6}, true},      {{3, 6, 3, 6}, {3, 7}, false},   {{3, 6, 3, 6}, {4, 6}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.r.Contains(c.p), c.in) << c.r.top << "," << c.r.left << "-" << c.r.bottom << "," << c.r.right
+                                       << " holds " << c.p.row << "," << c.p.col;
+}
+
 }  // namespace
 }  // namespace screen

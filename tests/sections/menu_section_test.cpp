@@ -6,7 +6,7 @@
 
 #include "model/colorset.h"
 #include "screen/kit.h"
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
 #include "state/state.h"
 #include "support/editor.h"
 

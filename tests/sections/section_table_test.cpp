@@ -1,5 +1,6 @@
 // The seven section descriptors: one of each id, a border type that is a
-// BTYPE element, and a table whose rows are labelled with their keywords.
+// BTYPE element, a table whose rows are labelled with their keywords, and a
+// mock-up that the section paints itself.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,11 +8,12 @@
 #include "model/colorset.h"
 #include "sections/area_section.h"
 #include "sections/browser_section.h"
+#include "sections/editor_section.h"
 #include "sections/help_section.h"
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
-#include "sections/reader_section.h"
 #include "sections/startscreen_section.h"
+#include "support/editor.h"
 
 namespace tintmill {
 namespace {
@@ -51,6 +53,28 @@ TEST(SectionTableTest, EverySectionIsWiredToItsOwnIdBorderTypeAndElements) {
       EXPECT_TRUE(rest == ": " || (e.storeEachKey && rest == " ")) << c.name << " " << e.label;
       EXPECT_FALSE(IsBorderTypeElement(e.element)) << c.name << " " << e.label;
     }
+  }
+}
+
+// Each entry point paints its section's whole mock-up itself: on a screen
+// of junk, Esc at the first element leaves none of it in rows 2 to 24.
+class SectionPaintsTest : public testing::EditorTest {};
+
+TEST_F(SectionPaintsTest, EveryEntryPointPaintsItsOwnMockup) {
+  const std::pair<const char*, void (*)()> entries[] = {
+      {"START", EditStartscreenColors}, {"AREA", EditAreaColors}, {"EDITOR", EditEditorColors},
+      {"MENU", EditMenuColors},         {"HELP", EditHelpColors}, {"INFO", EditInfoColors},
+      {"BROWSE", EditBrowserColors},
+  };
+  for (const auto& [name, entry] : entries) {
+    Begin("<Esc>");
+    for (int row = 1; row <= screen::kRows; ++row) screen::FillCells({row, 1}, screen::kCols, 'Z', 0x5A);
+    ASSERT_TRUE(RunUntilIdle(entry)) << name;
+    testing::CellSet junk;
+    for (int row = 2; row <= 24; ++row)
+      for (int col = 1; col <= screen::kCols; ++col)
+        if (Cell(row, col).ch == 'Z' && Cell(row, col).attr == 0x5A) junk.emplace(row, col);
+    EXPECT_TRUE(junk.empty()) << name << " left " << testing::Describe(junk);
   }
 }
 

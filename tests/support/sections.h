@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/colorset.h"
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
 #include "state/state.h"
 #include "support/editor.h"
 

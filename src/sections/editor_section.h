@@ -8,8 +8,10 @@ namespace tintmill {
 
 // Paints rows 2 to 25 from the stored colours; row 1 and the cursor stay.
 void PaintReaderMockup();
+// The editor section's own screen: the reader mock-up on a cleared screen.
+void PaintEditorScreen();
 extern const Section kEditorSection;
-// The "EDITOR" section; returns when the user presses Esc.
+// The "EDITOR" section: paints its mock-up, then returns when the user presses Esc.
 void EditEditorColors();
 
 }  // namespace tintmill

@@ -1,16 +1,22 @@
-// The text of the help window mock-up: GoldED's help on the area list keys.
-// Each key line is a blank, the key padded to 14 characters and the
-// description padded to the window's inner width of 62.
+// The fixed layout of the help window mock-up: the window and its text,
+// GoldED's help on the area list keys. Each key line is a blank, the key
+// padded to 14 characters and the description padded to the window's inner
+// width of 62.
 #pragma once
 #include <array>
 #include <string_view>
 
-namespace tintmill::help_text {
+#include "screen/pos.h"
 
-constexpr int kWidth = 62;
-constexpr int kKeyWidth = 14;
+namespace tintmill::help_layout {
 
-constexpr std::string_view kHeading = " Area Keys                                        GoldED Help ";
+inline constexpr screen::Rect kHelpWindow{4, 8, 21, 71};
+inline constexpr int kTextCol = kHelpWindow.left + 1;
+inline constexpr int kWidth = kHelpWindow.Width() - 2;
+static_assert(kWidth == 62);
+inline constexpr int kKeyWidth = 14;
+
+inline constexpr std::string_view kHeading = " Area Keys                                        GoldED Help ";
 static_assert(kHeading.size() == kWidth);
 
 struct KeyLine {
@@ -18,7 +24,7 @@ struct KeyLine {
 };
 
 // Rows 8 to 20, under the heading, its rule and a blank line.
-constexpr std::array<KeyLine, 13> kKeyLines{{
+inline constexpr std::array<KeyLine, 13> kKeyLines{{
     {"Home", "Move selection bar to first area"},
     {"End", "Move selection bar to last area"},
     {"Right", "Move selection bar to next area"},
@@ -39,4 +45,4 @@ static_assert([] {
   return true;
 }());
 
-}  // namespace tintmill::help_text
+}  // namespace tintmill::help_layout

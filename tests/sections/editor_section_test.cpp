@@ -1,6 +1,6 @@
 // The reader mock-up and the editor section, checked against the picture
 // and the cell lists of GoldED's message reader.
-#include "sections/reader_section.h"
+#include "sections/editor_section.h"
 
 #include <gtest/gtest.h>
 
