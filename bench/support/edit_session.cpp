@@ -23,7 +23,7 @@ EditSession::EditSession(const tintmill::SectionElement& editor, const char* ter
   screen::UseBackend(&backend_);
   ResetProgramState();
   SetDefaultColors();
-  Program().CurrentSection = &kAreaSection;
+  SetCurrentSection(&kAreaSection);
   screen::SetVideoMode(3);
   screen::HideCursor();
   PaintAreaListMockup();

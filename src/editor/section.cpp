@@ -26,7 +26,17 @@ void SectionKeyStep(const Section* section) {
   if (key == kEsc) Program().LeaveSection = true;
 }
 
-void EditKeyStep() { SectionKeyStep(Program().CurrentSection); }
+namespace {
+
+const Section* g_current = nullptr;  // the section being edited, or the last one
+
+}  // namespace
+
+const Section* CurrentSection() { return g_current; }
+
+void SetCurrentSection(const Section* section) { g_current = section; }
+
+void EditKeyStep() { SectionKeyStep(g_current); }
 
 void CycleSectionBorder(const Section& section) {
   NextBorderType(section.borderType);
@@ -118,7 +128,7 @@ struct MockupClicks {
 // What undo repaints when it takes a border type back: the running section's
 // parts that show it, as after Enter.
 void RepaintCurrentBorder() {
-  if (const Section* section = Program().CurrentSection) RedrawUnderNotice(section->repaint);
+  if (const Section* section = g_current) RedrawUnderNotice(section->repaint);
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ void RepaintCurrentBorder() {
 void RunSection(const Section& section) {
   State& p = Program();
   p.LeaveSection = false;
-  p.CurrentSection = &section;
+  g_current = &section;
   std::vector<int> elements;
   for (const SectionElement& row : section.elements) elements.push_back(row.element);
   BeginSectionUndo(std::move(elements), RepaintCurrentBorder);

@@ -43,8 +43,13 @@ struct Section {
 // section's border type, Esc leaving the section. Without a section Enter
 // does nothing and nothing runs while waiting.
 void SectionKeyStep(const Section* section);
-// The key step of the section being run (Program().CurrentSection).
+// The key step of the section being run (CurrentSection()).
 void EditKeyStep();
+// The section being edited, or the last one edited; none before the first.
+const Section* CurrentSection();
+// Makes section the current one without running it (a key step run on its
+// own, as the benchmarks' edit session runs one; nullptr: none).
+void SetCurrentSection(const Section* section);
 // The Enter action: the section's border type moves on and its mock-up is redrawn.
 void CycleSectionBorder(const Section& section);
 

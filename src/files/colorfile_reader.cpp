@@ -95,11 +95,6 @@ std::string ExpandPath(std::string_view path) {
   return out;
 }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The text of a DESCRIPTION comment line (";", blanks, "DESCRIPTION: ").
 std::optional<std::string_view> DescriptionIn(std::string_view line) {
   constexpr std::string_view kLabel = "DESCRIPTION: ";
@@ -314,7 +309,7 @@ int ColorFileReader::ApplyFile(const std::string& path) {
   }
   if (chain_.empty()) {
     file_ = path;
-    includeDir_ = DirectoryOf(path);
+    includeDir_ = os::DirName(path);
   }
   chain_.push_back(id);
   ApplyText(bytes);

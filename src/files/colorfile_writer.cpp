@@ -110,8 +110,7 @@ namespace {
 // The colour file at path as GoldED must include it: its directory, and its
 // name as it is on disk (the entry of a case-variant name when one exists).
 ColorInclude IncludeOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string dir = os::DirName(path);
   std::string target = os::PathNoCase(dir, path.substr(dir.size()));
   return ColorInclude{dir, target.substr(dir.size())};
 }

@@ -27,9 +27,9 @@ GoldedLocation Locate(const std::string& given, bool explicitly) {
   loc.explicitly = explicitly;
   loc.dir = os::Absolute(given);
   if (os::KindOf(loc.dir) == os::PathKind::File) {
-    auto slash = loc.dir.rfind('/');
-    loc.cfgName = loc.dir.substr(slash + 1);
-    loc.dir = slash == 0 ? "/" : loc.dir.substr(0, slash);
+    std::string dir = os::DirName(loc.dir);
+    loc.cfgName = loc.dir.substr(dir.size());
+    loc.dir = dir.size() > 1 ? dir.substr(0, dir.size() - 1) : dir;  // "/" stays
   }
   return loc;
 }
@@ -45,13 +45,6 @@ bool HoldsConfig(const GoldedLocation& loc) {
 }
 
 }  // namespace
-
-std::string DirectoryPart(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return "";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 std::string FindGoldedCfgName(const std::string& dir) {
   std::string base = dir.empty() ? "./" : dir;
@@ -124,7 +117,7 @@ void FindDirectories(const std::vector<std::string>& params, const std::string& 
   p.GoldedDir = loc.dir;
 
   // The directory must be reachable, then it must hold GoldED's configuration.
-  std::string part = DirectoryPart(p.GoldedDir);
+  std::string part = os::DirName(p.GoldedDir);
   if (!part.empty() && !os::ChangeDir(part)) AbortNoGoldedCfg();
   EnterProgramDir();
   p.GoldedDir = WithSlash(p.GoldedDir);

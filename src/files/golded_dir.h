@@ -25,9 +25,6 @@ struct GoldedLocation {
 // The command line's first parameter (not CHOOSE), else GOLDED, else GED and
 // GoldED+'s own places; empty dir when none applies.
 GoldedLocation FindGoldedDir(const std::vector<std::string>& params);
-// The directory part of a path: the text before the last '/' ("/" for a path
-// directly under the root, empty when there is none).
-std::string DirectoryPart(const std::string& path);
 // The configuration file's name in dir: golded.conf when there is one, else
 // Golded.Cfg matched without regard to case; empty when neither exists.
 std::string FindGoldedCfgName(const std::string& dir);

@@ -53,8 +53,6 @@ class IncludeScan {
   void Add(const os::TextLine& line);
   // True when the lines hold an include of the colour file that is not E, or no E.
   bool NeedsRewrite() const { return wrong_ || !right_; }
-  // The line end the file uses: that of its last line with a whole one; CR LF for none.
-  const std::string& FileLineEnd() const { return fileEnd_; }
   // The new text, read anew from reader after the scan, handed to out in
   // pieces: every line but the includes of the colour file, byte for byte
   // with its own end made whole, then E with the line end of the file's

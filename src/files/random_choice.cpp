@@ -1,11 +1,11 @@
 // CHOOSE. It runs before anything else is read and never starts the
 // full-screen session: its report goes to the console.
 #include "files/random_choice.h"
-#include "files/file_names.h"
 
 #include <cerrno>
 
 #include "files/colorfile_writer.h"
+#include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/words.h"

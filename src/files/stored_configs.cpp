@@ -1,9 +1,9 @@
 // The record file of the stored configurations and the unpacking of a slot.
 #include "files/stored_configs.h"
-#include "files/file_names.h"
 
 #include <cerrno>
 
+#include "files/file_names.h"
 #include "os/files.h"
 #include "state/state.h"
 

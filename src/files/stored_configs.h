@@ -10,7 +10,6 @@
 
 namespace tintmill {
 
-constexpr size_t kRecordSize = 99;
 constexpr size_t kResSize = kRecordSize * kSlotCount;
 
 // Tintmill.Res in the program's directory, by its name on disk.

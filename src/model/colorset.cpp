@@ -20,12 +20,6 @@ uint8_t PackEntry(const ColorEntry& e) {
 
 uint8_t EntryAttr(const ColorSet& set, int element) { return PackEntry(set[element]); }
 
-std::optional<int> ColorIndex(std::string_view word) {
-  for (int i = 0; i < 16; ++i)
-    if (ColorNames[static_cast<size_t>(i)] == word) return i;
-  return std::nullopt;
-}
-
 std::optional<int> ElementIndex(std::string_view keyword) {
   for (const ElementRow& row : kElementTable)
     if (row.keyword == keyword) return row.id;

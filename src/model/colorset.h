@@ -36,10 +36,15 @@ struct ColorSet {
   friend bool operator==(const ColorSet&, const ColorSet&) = default;
 };
 
-// One record of Tintmill.Res, byte for byte: a length byte, 45 name bytes,
-// 53 packed attributes.
+// The layout of one record of Tintmill.Res: the name's length byte, its
+// kNameMax bytes, then one packed attribute per element, 1..53.
+constexpr size_t kFirstAttrByte = 1 + kNameMax;
+constexpr size_t kRecordSize = kFirstAttrByte + kElementCount;
+static_assert(kRecordSize == 99, "a record of the DOS program's Tintmill.Res");
+
+// One record of Tintmill.Res, byte for byte.
 struct StoredConfig {
-  std::array<uint8_t, 99> bytes{};
+  std::array<uint8_t, kRecordSize> bytes{};
 
   int NameLength() const { return bytes[0] > kNameMax ? kNameMax : bytes[0]; }
   std::string Name() const {
@@ -48,8 +53,8 @@ struct StoredConfig {
   // Sets the name (cut to 45 characters); the bytes after it keep what they held.
   void SetName(std::string_view name);
   bool IsFree() const { return bytes[0] == 0; }
-  uint8_t& Attr(int element) { return bytes[static_cast<size_t>(45 + element)]; }
-  uint8_t Attr(int element) const { return bytes[static_cast<size_t>(45 + element)]; }
+  uint8_t& Attr(int element) { return bytes[kFirstAttrByte + static_cast<size_t>(element) - 1]; }
+  uint8_t Attr(int element) const { return bytes[kFirstAttrByte + static_cast<size_t>(element) - 1]; }
 };
 using StoredConfigs = std::array<StoredConfig, kSlotCount + 1>;  // slots 1..20
 
@@ -58,7 +63,6 @@ uint8_t PackEntry(const ColorEntry& entry);
 // The screen attribute of element i of a set.
 uint8_t EntryAttr(const ColorSet& set, int element);
 
-std::optional<int> ColorIndex(std::string_view word);
 std::optional<int> ElementIndex(std::string_view keyword);
 // True for a BTYPE element (1..53); false for any other number.
 bool IsBorderTypeElement(int element);

@@ -24,13 +24,18 @@
 #include "screen/temp_note.h"
 
 namespace os {
+
+std::string DirName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 namespace {
 
+// The directory of path as a directory to open: "." for a bare name.
 std::string DirOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+  std::string dir = DirName(path);
+  return dir.empty() ? "." : dir;
 }
 
 bool SameNoCase(std::string_view a, std::string_view b) {

@@ -22,6 +22,9 @@ PathKind KindOf(const std::string& path);
 std::optional<std::string> FindNoCase(const std::string& dir, std::string_view name);
 // dir + the name as it is on disk, or dir + name as given when none exists.
 std::string PathNoCase(const std::string& dir, std::string_view name);
+// The directory part of a path, with its trailing '/': "dir/" for "dir/name",
+// "/" for "/name", empty for a bare name; so DirName(p) + name is a path.
+std::string DirName(const std::string& path);
 // Makes a path absolute against the current directory (no symlinks resolved).
 std::string Absolute(const std::string& path);
 

@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "os/files.h"
+
 namespace os {
 
 std::optional<std::string> ExecutableDir() {
@@ -15,9 +17,9 @@ std::optional<std::string> ExecutableDir() {
   // A path that filled the buffer may have been cut: it is not the path.
   if (n <= 0 || n >= PATH_MAX) return std::nullopt;
   std::string path(buf, static_cast<size_t>(n));
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return std::nullopt;
-  return slash == 0 ? std::string("/") : path.substr(0, slash) + "/";
+  std::string dir = DirName(path);
+  if (dir.empty()) return std::nullopt;
+  return dir;
 }
 
 std::optional<std::string> GetEnv(const char* name) {

@@ -48,4 +48,18 @@ constexpr uint8_t kDel = 83;
 constexpr uint8_t kCtrlF5 = 98;
 constexpr uint8_t kCtrlTab = 148;
 
+// The scan codes of the keys with Shift, Ctrl and Alt (the cursor keys with
+// Shift give their plain codes).
+constexpr uint8_t kShiftF1 = 84;  // Shift+F1..F10: 84..93
+constexpr uint8_t kCtrlF1 = 94;   // Ctrl+F1..F10: 94..103
+constexpr uint8_t kAltF1 = 104;   // Alt+F1..F10: 104..113
+constexpr uint8_t kF11 = 133, kF12 = 134;
+constexpr uint8_t kShiftF11 = 135, kShiftF12 = 136;
+constexpr uint8_t kCtrlF11 = 137, kCtrlF12 = 138;
+constexpr uint8_t kAltF11 = 139, kAltF12 = 140;
+constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117, kCtrlPgDn = 118, kCtrlHome = 119;
+constexpr uint8_t kCtrlPgUp = 132, kCtrlUp = 141, kCtrlDown = 145, kCtrlIns = 146, kCtrlDel = 147;
+constexpr uint8_t kAltHome = 151, kAltUp = 152, kAltPgUp = 153, kAltLeft = 155, kAltRight = 157;
+constexpr uint8_t kAltEnd = 159, kAltDown = 160, kAltPgDn = 161, kAltIns = 162, kAltDel = 163;
+
 }  // namespace screen::keys

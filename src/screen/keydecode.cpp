@@ -67,25 +67,26 @@ struct Scans {
 };
 
 Scans ScansOf(Named key, int fkey) {
+  using namespace keys;
   switch (key) {
-    case Named::Up: return {keys::kUp, keys::kUp, 141, 152};
-    case Named::Down: return {keys::kDown, keys::kDown, 145, 160};
-    case Named::Left: return {keys::kLeft, keys::kLeft, 115, 155};
-    case Named::Right: return {keys::kRight, keys::kRight, 116, 157};
-    case Named::Home: return {keys::kHome, keys::kHome, 119, 151};
-    case Named::End: return {keys::kEnd, keys::kEnd, 117, 159};
-    case Named::PgUp: return {keys::kPgUp, keys::kPgUp, 132, 153};
-    case Named::PgDn: return {keys::kPgDn, keys::kPgDn, 118, 161};
-    case Named::Ins: return {keys::kIns, keys::kIns, 146, 162};
-    case Named::Del: return {keys::kDel, keys::kDel, 147, 163};
+    case Named::Up: return {kUp, kUp, kCtrlUp, kAltUp};
+    case Named::Down: return {kDown, kDown, kCtrlDown, kAltDown};
+    case Named::Left: return {kLeft, kLeft, kCtrlLeft, kAltLeft};
+    case Named::Right: return {kRight, kRight, kCtrlRight, kAltRight};
+    case Named::Home: return {kHome, kHome, kCtrlHome, kAltHome};
+    case Named::End: return {kEnd, kEnd, kCtrlEnd, kAltEnd};
+    case Named::PgUp: return {kPgUp, kPgUp, kCtrlPgUp, kAltPgUp};
+    case Named::PgDn: return {kPgDn, kPgDn, kCtrlPgDn, kAltPgDn};
+    case Named::Ins: return {kIns, kIns, kCtrlIns, kAltIns};
+    case Named::Del: return {kDel, kDel, kCtrlDel, kAltDel};
     case Named::F1: break;
   }
   // fkey 1..12
-  if (fkey == 11) return {133, 135, 137, 139};
-  if (fkey == 12) return {134, 136, 138, 140};
+  if (fkey == 11) return {kF11, kShiftF11, kCtrlF11, kAltF11};
+  if (fkey == 12) return {kF12, kShiftF12, kCtrlF12, kAltF12};
   auto i = static_cast<uint8_t>(fkey - 1);
-  return {static_cast<uint8_t>(keys::kF1 + i), static_cast<uint8_t>(84 + i), static_cast<uint8_t>(94 + i),
-          static_cast<uint8_t>(104 + i)};
+  return {static_cast<uint8_t>(kF1 + i), static_cast<uint8_t>(kShiftF1 + i), static_cast<uint8_t>(kCtrlF1 + i),
+          static_cast<uint8_t>(kAltF1 + i)};
 }
 
 // The modifier bits of xterm's parameter (1 + Shift 1, Alt 2, Ctrl 4, Meta 8).

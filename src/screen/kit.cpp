@@ -1,9 +1,6 @@
 // The screen kit's painting, frame and window operations, keys, sound and
 // time. All state lives here, in one place that UseBackend() resets.
 #include "screen/kit.h"
-#include "screen/exit_codes.h"
-
-#include "screen/exit_codes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +8,7 @@
 
 #include "screen/console.h"
 #include "screen/dos_keys.h"
+#include "screen/exit_codes.h"
 #include "screen/flex.h"
 
 namespace screen {
@@ -127,13 +125,6 @@ void FillCells(Pos at, int n, uint8_t ch, uint8_t attr) {
   for (int i = 0; i < n; ++i, ++at.col)
     if (at.col >= 1 && at.col <= kCols) S().video.at(at) = Cell{ch, attr};
   Touch();
-}
-
-void FlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs) {
-  ForEachFlexChar(text, attrs, [&](uint8_t ch, uint8_t attr) {
-    FillCells(at, 1, ch, attr);
-    ++at.col;
-  });
 }
 
 void ClearScreen(uint8_t attr) {

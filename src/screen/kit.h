@@ -33,9 +33,6 @@ void WriteChars(Pos at, std::string_view text);
 void SetAttrs(Pos at, int n, uint8_t attr);
 // Fills n cells from `at` with ch in attr; n = 0 writes nothing.
 void FillCells(Pos at, int n, uint8_t ch, uint8_t attr);
-// Writes text over four attributes: ^A, ^B, ^C switch to attributes 1, 2, 3
-// (and back to the one before when the switch in force is repeated).
-void FlexWrite(Pos at, std::string_view text, const std::array<uint8_t, 4>& attrs);
 // Clears the whole screen to blanks in attr.
 void ClearScreen(uint8_t attr = 0x07);
 

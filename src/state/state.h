@@ -10,21 +10,18 @@
 
 #include "model/colorset.h"
 #include "model/edit_state.h"
-#include "state/state.h"
 
 namespace tintmill {
-
-struct Section;  // a colour section's descriptor, which the editor defines
 
 struct State {
   // Start-up and directories.
   std::vector<std::string> Params;  // the command-line parameters after the program name
   std::string SavedDir;             // the directory the program was started from
   int StartVideoMode = 7;
-  std::string ProgramDir;     // the program's own directory, with a trailing '/'
+  std::string ProgramDir;     // the data directory (Tintmill.Cfg, Tintmill.Res), with a trailing '/'
   std::string GoldedDir;      // GoldED's directory, with a trailing '/'
   std::string GoldedCfgName;  // GoldED's configuration file's name as it is on disk
-  std::array<uint8_t, 4> BannerAttrs{11, 12, 13, 14};
+  std::array<uint8_t, 4> BannerAttrs{LCYAN, LRED, LMAGENTA, YELLOW};  // the letters of the banner's name
   bool EndRequested = false;
   int MenuChoice = 1;
 
@@ -36,7 +33,6 @@ struct State {
 
   // The colour editor.
   EditState Edit;
-  const Section* CurrentSection = nullptr;  // the section being edited, or the last one
   bool LeaveSection = false;
   BorderChars MockFrame;
   bool NoticeOpen = false;  // the global-colour notice is the top window

@@ -36,7 +36,7 @@ TEST_F(ElementEditorTest, KeyStepRunsTheClockWhileItWaits) {
 
 TEST_F(ElementEditorTest, EnterOutsideASectionChangesNothing) {
   Begin("<Enter>");
-  ASSERT_EQ(Program().CurrentSection, nullptr);
+  ASSERT_EQ(CurrentSection(), nullptr);
   ColorSet before = Program().Colors;
   screen::Video screenBefore = Screen();
   EditKeyStep();

@@ -127,7 +127,7 @@ TEST_F(KeyStepsTest, EnterCyclesTheSectionsOwnBorderTypeAndRedrawsItsFrame) {
 TEST_F(KeyStepsTest, EnterCyclesTheStepsSectionNotTheCurrentOne) {
   for (const SectionCase& s : kSections) {
     Begin("<Enter>");
-    Program().CurrentSection = &kAreaSection;
+    SetCurrentSection(&kAreaSection);
     Program().Colors[AREA_BTYPE].Foreground = 1;
     Program().Colors[s.btype].Foreground = 2;
     SectionKeyStep(s.section);

@@ -32,7 +32,7 @@ TEST_F(SectionMenuItemsTest, MenuColorsPaintsTheMarkWhatMenuOverTheReader) {
   EXPECT_EQ(Row(8, 9, 18), "Mark What?");
   EXPECT_EQ(Row(9, 2, 26), "  Your personal mail     ");
   EXPECT_EQ(Row(1, 2, 19), "COLOR ASK BORDER: ");
-  EXPECT_EQ(Program().CurrentSection, &kMenuSection);
+  EXPECT_EQ(CurrentSection(), &kMenuSection);
 }
 
 TEST_F(SectionMenuItemsTest, LoadConfigurationsRepaintsTheStartScreenInTheLoadedColours) {

@@ -113,19 +113,6 @@ TEST_F(StartupTest, RelativeDirectoryIsTakenFromWhereTheProgramStarted) {
   EXPECT_EQ(loc.dir, os::CurrentDir() + "/gd");
 }
 
-TEST(DirectoryPart, Rule) {
-  struct Case {
-    const char* path;
-    const char* part;
-  } cases[] = {{"/home/fido/golded", "/home/fido"},
-               {"/home/fido/golded/", "/home/fido/golded"},
-               {"/golded", "/"},
-               {"golded", ""},
-               {"C:GOLDED", ""},
-               {"a/b", "a"}};
-  for (const auto& c : cases) EXPECT_EQ(DirectoryPart(c.path), c.part) << c.path;
-}
-
 TEST(GoldedCfgName, GoldedConfFirstThenAnyCase) {
   ScratchDir a, b, c;
   a.Write("golded.conf", "");

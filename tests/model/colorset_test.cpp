@@ -81,8 +81,6 @@ TEST(ColorSet, KeywordLookups) {
   EXPECT_EQ(ElementIndex("INFO TITLE"), 53);
   EXPECT_FALSE(ElementIndex("AREA  WINDOW"));
   EXPECT_FALSE(ElementIndex("area window"));
-  EXPECT_EQ(ColorIndex("LMAGENTA"), 13);
-  EXPECT_FALSE(ColorIndex("white"));
   for (int i = 1; i <= kElementCount; ++i) {
     bool endsInBtype = ElementKeyword(i).ends_with("BTYPE");
     EXPECT_EQ(IsBorderTypeElement(i), endsInBtype) << i;

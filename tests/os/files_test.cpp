@@ -402,5 +402,19 @@ TEST(FileLock, WaitsForItsTimeoutAndIsFreeOnceLetGo) {
   EXPECT_EQ(missing.Take(dir.Path() + "missing", 0), ENOENT);
 }
 
+// The directory part of a path, as every caller joins it to a name.
+TEST(DirName, Rule) {
+  struct PathCase {
+    const char* path;
+    const char* part;
+  } cases[] = {{"/home/fido/golded", "/home/fido/"},
+               {"/home/fido/golded/", "/home/fido/golded/"},
+               {"/golded", "/"},
+               {"golded", ""},
+               {"C:GOLDED", ""},
+               {"a/b", "a/"}};
+  for (const auto& c : cases) EXPECT_EQ(DirName(c.path), c.part) << c.path;
+}
+
 }  // namespace
 }  // namespace os

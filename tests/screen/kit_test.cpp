@@ -34,24 +34,6 @@ TEST_F(KitTest, PaintingOperations) {
   EXPECT_EQ(Row(5, 9, 13), " ▒▒▒ ");
 }
 
-TEST_F(KitTest, FlexWriteSwitchesAttributes) {
-  const std::array<uint8_t, 4> attrs{11, 12, 13, 14};
-  FlexWrite({2, 3}, "T\x01I\x02N\x03T\x01M\x02I\x03L\x01L", attrs);
-  EXPECT_EQ(Row(2, 3, 10), "TINTMILL");
-  const uint8_t expected[] = {11, 12, 13, 14, 12, 13, 14, 12};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(Cell(2, 3 + i).attr, expected[i]) << "letter " << i + 1;
-  // Repeating the switch in force returns to the attribute before it.
-  FlexWrite({4, 1},
-            "a\x02"
-            "b\x02"
-            "c",
-            attrs);
-  EXPECT_EQ(Row(4, 1, 3), "abc");
-  EXPECT_EQ(Cell(4, 1).attr, 11);
-  EXPECT_EQ(Cell(4, 2).attr, 13);
-  EXPECT_EQ(Cell(4, 3).attr, 11);
-}
-
 TEST_F(KitTest, FrameTouchesOnlyBorderCellsAndCentresTheHeader) {
   ClearScreen(0x07);
   FillCells({6, 11}, 3, 'x', 0x30);

@@ -151,7 +151,7 @@ TEST_F(AreaSectionTest, EscStoresTheElementAndEndsTheSection) {
   ColorSet before = Program().Colors;
   ASSERT_TRUE(RunUntilIdle(EditAreaColors));
   EXPECT_TRUE(Program().LeaveSection);
-  EXPECT_EQ(Program().CurrentSection, &kAreaSection);
+  EXPECT_EQ(CurrentSection(), &kAreaSection);
   ColorSet want = before;
   want[AREA_WINDOW] = ColorEntry{9, 1, 0};  // LGREY + 2, BLACK + 1
   EXPECT_EQ(Program().Colors, want);

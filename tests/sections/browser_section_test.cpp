@@ -147,7 +147,7 @@ TEST_F(BrowserSectionTest, FiveElementsInTurnEachRepaintedAfterEveryKey) {
     // The selected row and the highlight keep their own colours through every repaint.
     EXPECT_EQ(Cell(15, 5).attr, EntryAttr(MENU_SELECTOR)) << c.label;
     EXPECT_EQ(Cell(20, 25).attr, EntryAttr(MENU_HIGHLIGHT)) << c.label;
-    EXPECT_EQ(Program().CurrentSection, &kBrowserSection);
+    EXPECT_EQ(CurrentSection(), &kBrowserSection);
   }
 }
 

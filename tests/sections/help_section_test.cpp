@@ -101,7 +101,7 @@ TEST_F(HelpSectionTest, EachElementIsRepaintedAfterEveryKey) {
     for (auto [row, col] : ParseCells(c.cells))
       EXPECT_EQ(Cell(row, col).attr, 0x10) << c.keys << " " << row << "," << col;
     EXPECT_EQ(Row(1, 2, 33), std::string("COLOR ") + c.label + "BLACK ON BLUE ") << c.keys;
-    EXPECT_EQ(Program().CurrentSection, &kHelpSection);
+    EXPECT_EQ(CurrentSection(), &kHelpSection);
   }
 }
 

@@ -165,7 +165,7 @@ TEST_F(InfoSectionTest, ThreeElementsInTurnEachRepaintedAfterEveryKey) {
     EXPECT_EQ(Program().Colors[c.element].Blink, 1) << c.label;
     for (auto [row, col] : ParseCells(c.cells)) EXPECT_EQ(Cell(row, col).attr, 0xCE) << c.label << row << "," << col;
     EXPECT_EQ(Row(1, 2, 60).rfind(std::string("COLOR ") + c.label + "BLINKING YELLOW ON RED ", 0), 0u) << Row(1);
-    EXPECT_EQ(Program().CurrentSection, &kInfoSection);
+    EXPECT_EQ(CurrentSection(), &kInfoSection);
   }
 }
 

@@ -182,7 +182,7 @@ TEST_F(MenuSectionTest, EscDuringAskTitleStoresItAndEndsTheSection) {
   BeginWithColors("<Space>HM<Esc>");
   ColorSet before = Program().Colors;
   ASSERT_TRUE(RunUntilIdle(EditMenuColors));
-  EXPECT_EQ(Program().CurrentSection, &kMenuSection);
+  EXPECT_EQ(CurrentSection(), &kMenuSection);
   ColorSet want = before;
   want[ASK_TITLE] = ColorEntry{0, 5, 0};
   EXPECT_EQ(Program().Colors, want);

@@ -425,7 +425,7 @@ TEST_F(StartscreenSectionTest, EscStoresTheCurrentElementOnlyAndEndsTheSection) 
   PaintGoldedStartScreen();
   ASSERT_TRUE(RunUntilIdle(EditStartscreenColors));
   EXPECT_TRUE(Program().LeaveSection);
-  EXPECT_EQ(Program().CurrentSection, &kStartSection);
+  EXPECT_EQ(CurrentSection(), &kStartSection);
   ColorSet want = before;
   want[BRAG_BORDER] = ColorEntry{15, 3, 0};
   EXPECT_EQ(Program().Colors, want);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/section.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
@@ -108,6 +109,7 @@ class HeadlessTest : public ::testing::Test, public EndsProgram {
     backend_ = std::make_unique<ShotBackend>(script);
     screen::UseBackend(backend_.get());
     ResetProgramState();
+    SetCurrentSection(nullptr);
   }
   // The same in the default colours.
   void Begin(const std::string& script) {
