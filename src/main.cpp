@@ -60,7 +60,7 @@ int RunGalleryMode(const CommandLine& line) {
 
 int RunCheckMode(const CommandLine& line) {
   return RunWithExecutableDir<screen::HeadlessBackend>(
-      [&](const std::string& exeDir) { tintmill::RunCheck(line.slot, exeDir); });
+      [&](const std::string& exeDir) { tintmill::RunCheck(line.slot, line.minRatio, exeDir); });
 }
 
 // The import needs no GoldED configuration either.

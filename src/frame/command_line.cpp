@@ -14,13 +14,16 @@ namespace {
 // --slot N: a stored set, 1 to 20.
 constexpr OptionSpec kSlotOption[] = {{"--slot", ArgKind::Slot, "N"}};
 
+// --check: a stored set, and the contrast below which text cannot be read.
+constexpr OptionSpec kCheckOptions[] = {{"--slot", ArgKind::Slot, "N"}, {"--min-ratio", ArgKind::Ratio, "R"}};
+
 constexpr OptionSpec kImportOptions[] = {{"--slot", ArgKind::Slot, "N"}, {"--name", ArgKind::Text, "NAME"}};
 
 constexpr ModeSpec kModes[] = {
     {Mode::Edit, "", "", "", {}, 2, false},
     {Mode::Pictures, "--pictures", "", "OUTDIR", kSlotOption, 1, false},
     {Mode::Gallery, "--gallery", "", "OUTDIR", {}, 0, false},
-    {Mode::Check, "--check", "", "", kSlotOption, 0, false},
+    {Mode::Check, "--check", "", "", kCheckOptions, 0, false},
     {Mode::Import, "--import", "", "", kImportOptions, -1, false},
     {Mode::Help, "--help", "-h", "", {}, -1, true},
     {Mode::Version, "--version", "", "", {}, -1, true},
@@ -156,6 +159,14 @@ bool ParseCommandLine(std::span<const std::string> args, CommandLine& line, std:
       error =
           std::string(name) + " takes one number from 1 to " + std::to_string(kSlotCount) + ", not " + Quoted(value);
       return false;
+    }
+    if (asOption->arg == ArgKind::Ratio) {
+      std::optional<double> ratio = ReadMinRatio(value);
+      if (!ratio) {
+        error = std::string(name) + " takes a number from 1 to 21";
+        return false;
+      }
+      line.minRatio = *ratio;
     }
     line.options.push_back({name, value});
   }

@@ -12,12 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "model/contrast.h"
+
 namespace tintmill {
 
 enum class Mode { Edit, Pictures, Gallery, Check, Import, Help, Version };
 
 // What an option's argument must be.
-enum class ArgKind { Text, Slot };
+enum class ArgKind { Text, Slot, Ratio };
 
 struct OptionSpec {
   std::string_view name;  // "--slot"
@@ -48,6 +50,8 @@ struct CommandLine {
   };
   std::vector<Given> options;
   int slot = 0;  // --slot N, or 0
+  // --min-ratio R: the contrast below which --check finds text cannot be read.
+  double minRatio = kCannotBeReadBelow;
 
   std::optional<std::string> Option(std::string_view name) const;
 };

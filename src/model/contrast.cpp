@@ -1,9 +1,13 @@
-// The contrast ratio of two PC colours in the VGA palette.
+// The contrast ratio of two PC colours in the VGA palette, and the check's
+// verdict on an element's.
 #include "model/contrast.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+
+#include "model/words.h"
 
 namespace tintmill {
 namespace {
@@ -33,6 +37,17 @@ double RelativeLuminance(int color) {
   return 0.2126 * Linear(rgb.r) + 0.7152 * Linear(rgb.g) + 0.0722 * Linear(rgb.b);
 }
 
+// The last word of an element's keyword names what it is: every window's
+// BORDER and PAGEBAR, and the NOSELECT items of the ASK and MENU windows.
+constexpr std::string_view kDimKinds[] = {"BORDER", "PAGEBAR", "NOSELECT"};
+
+bool IsDim(int element) {
+  std::vector<std::string_view> words = SplitWords(ElementKeyword(element));
+  return !words.empty() && std::find(std::begin(kDimKinds), std::end(kDimKinds), words.back()) != std::end(kDimKinds);
+}
+
+constexpr double kMaxRatio = 21.0;
+
 }  // namespace
 
 double ContrastRatio(int ink, int paper) {
@@ -41,14 +56,51 @@ double ContrastRatio(int ink, int paper) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-std::vector<LowContrastElement> LowContrastElements(const ColorSet& set) {
-  std::vector<LowContrastElement> low;
-  for (int element = 1; element <= kElementCount; ++element) {
-    if (IsBorderTypeElement(element)) continue;
-    double ratio = ContrastRatio(set[element].Foreground, set[element].Background);
-    if (ratio < kLowContrast) low.push_back({element, ratio});
+ContrastRole ContrastRoleOf(int element) {
+  if (IsBorderTypeElement(element) || element == SHADOW || element == BACKGROUND_WINDOW) return ContrastRole::NotJudged;
+  return IsDim(element) ? ContrastRole::Dim : ContrastRole::Text;
+}
+
+Legibility JudgeRatio(ContrastRole role, double ratio, double floor) {
+  if (role == ContrastRole::NotJudged) return Legibility::Readable;
+  Legibility verdict = ratio < floor          ? Legibility::CannotBeRead
+                       : ratio < kLowContrast ? Legibility::LowContrast
+                                              : Legibility::Readable;
+  if (role == ContrastRole::Dim && verdict == Legibility::CannotBeRead) return Legibility::LowContrast;
+  return verdict;
+}
+
+std::string_view LegibilityText(Legibility legibility) {
+  switch (legibility) {
+    case Legibility::LowContrast: return "low contrast";
+    case Legibility::CannotBeRead: return "cannot be read";
+    case Legibility::Readable: break;
   }
-  return low;
+  return {};
+}
+
+std::vector<ContrastFinding> JudgeContrast(const ColorSet& set, double floor) {
+  std::vector<ContrastFinding> findings;
+  for (int element = 1; element <= kElementCount; ++element) {
+    double ratio = ContrastRatio(set[element].Foreground, set[element].Background);
+    Legibility verdict = JudgeRatio(ContrastRoleOf(element), ratio, floor);
+    if (verdict != Legibility::Readable) findings.push_back({element, ratio, verdict});
+  }
+  return findings;
+}
+
+std::optional<double> ReadMinRatio(std::string_view text) {
+  size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(whole) || (point != std::string_view::npos && !digits(fraction))) return std::nullopt;
+  double ratio = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ratio);
+  if (ec != std::errc() || end != text.data() + text.size() || ratio < 1.0 || ratio > kMaxRatio) return std::nullopt;
+  return ratio;
 }
 
 }  // namespace tintmill

@@ -9,6 +9,7 @@
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/contrast.h"
+#include "model/words.h"
 #include "os/files.h"
 #include "pictures/pictures.h"
 #include "screen/console_text.h"
@@ -106,6 +107,89 @@ void WritePictures(const GallerySet& set, const os::OutputDir& out) {
   }
 }
 
+// The page's head and its style: cards of 380 pixels, the pictures at half
+// size (360x200), as many cards in a row as the window holds (three at
+// 1,400 pixels), the list of the sets in one or two lines above them.
+constexpr std::string_view kPageHead =
+    "<!DOCTYPE html>\n"
+    "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    "<title>TINTMILL colour sets</title>\n"
+    "<style>\n"
+    "body { background: #202020; color: #e0e0e0; font-family: sans-serif; margin: 12px; }\n"
+    "h1 { font-size: 1.3em; margin: 0 0 6px 0; }\n"
+    "nav { display: flex; flex-wrap: wrap; gap: 2px 8px; margin: 0 0 12px 0; font-size: 0.85em; }\n"
+    "nav a { max-width: 8em; overflow: hidden; text-overflow: ellipsis; white-space: nowrap; }\n"
+    "a { color: #9ecbff; text-decoration: none; }\n"
+    "main { display: grid; grid-template-columns: repeat(auto-fill, 380px); gap: 14px; }\n"
+    "section { background: #303030; padding: 10px; box-sizing: border-box; width: 380px; }\n"
+    "h2 { margin: 0; font-size: 1em; }\n"
+    ".name { font-family: monospace; margin: 2px 0 6px 0; }\n"
+    "a.picture { display: block; width: 360px; margin-bottom: 6px; }\n"
+    "a.picture img { display: block; width: 360px; height: 200px; }\n"
+    ".use { font-size: 0.8em; margin: 4px 0; padding-left: 1.2em; }\n"
+    ".warnings { font-size: 0.8em; border-collapse: collapse; }\n"
+    ".warnings td { padding: 0 6px 0 0; white-space: nowrap; }\n"
+    ".low { color: #ffcc66; }\n"
+    ".unreadable { color: #ff7070; font-weight: bold; }\n"
+    ".fine { color: #88dd88; margin: 0; font-size: 0.8em; }\n"
+    "</style>\n</head>\n<body>\n<header>\n"
+    "<h1>TINTMILL colour sets</h1>\n";
+
+// The set's entry in the list at the top: its slot number and name, or
+// Tintmill.Cfg; the whole name in its title when it is cut short.
+std::string ListEntry(const GallerySet& set) {
+  std::string title = Html(set.heading) + ": " + Html(set.name);
+  std::string label = set.slot ? "<b>" + std::to_string(set.slot) + "</b> " + Html(set.name) : Html(set.heading);
+  return "<a href=\"#" + set.id + "\" title=\"" + title + "\">" + label + "</a>\n";
+}
+
+// Where the set is used: the colours TINTMILL starts with, or a stored set
+// to load, check, or let CHOOSE pick.
+std::string UseLines(const GallerySet& set, size_t storedCount) {
+  if (set.slot == 0)
+    return "<li>The working colours: TINTMILL starts with them, GoldED reads them through its INCLUDE of " +
+           std::string(kColorFileName) + "</li>\n<li><code>tintmill --check</code></li>\n";
+  std::string k = std::to_string(set.slot);
+  std::string choose = storedCount == 1 ? "picks it, the only stored set"
+                                        : "picks one of all " + std::to_string(storedCount) + " stored sets at random";
+  return "<li>In TINTMILL: Load Configurations (L), row " + k + "</li>\n<li><code>tintmill --check --slot " + k +
+         "</code></li>\n<li><code>tintmill DIR CHOOSE</code> " + choose + "</li>\n";
+}
+
+// The words after the keyword of a COLOR line: "DGREY ON BLACK".
+std::string ColorsOf(const ContrastWarning& warning) {
+  std::string_view rest = std::string_view(warning.colorLine).substr(6 + ElementKeyword(warning.element).size());
+  std::string colors;
+  for (std::string_view word : SplitWords(rest)) colors += (colors.empty() ? "" : " ") + std::string(word);
+  return colors;
+}
+
+std::string WarningsBlock(const ColorSet& colors) {
+  std::vector<ContrastWarning> warnings = ContrastWarnings(colors);
+  if (warnings.empty()) return "<p class=\"fine\">Every element judged reads at 3:1 or better.</p>\n";
+  std::string block = "<table class=\"warnings\">\n";
+  for (const ContrastWarning& w : warnings) {
+    const char* kind = w.verdict == Legibility::CannotBeRead ? "unreadable" : "low";
+    block += "<tr class=\"" + std::string(kind) + "\"><td>" + Html(ElementKeyword(w.element)) + "</td><td>" +
+             Html(ColorsOf(w)) + "</td><td>" + w.ratio + "</td><td>" + std::string(LegibilityText(w.verdict)) +
+             "</td></tr>\n";
+  }
+  return block + "</table>\n";
+}
+
+std::string Card(const GallerySet& set, size_t storedCount) {
+  std::string card = "<section id=\"" + set.id + "\">\n";
+  card += "<h2>" + Html(set.heading) + "</h2>\n";
+  card += "<p class=\"name\">" + Html(set.name) + "</p>\n";
+  for (std::string_view picture : kGalleryPictures) {
+    std::string file = PngName(set, picture);
+    card += "<a class=\"picture\" href=\"" + file + "\"><img src=\"" + file + "\" width=\"360\" height=\"200\" alt=\"" +
+            Html(set.heading) + ": " + std::string(picture) + "\"></a>\n";
+  }
+  card += "<ul class=\"use\">\n" + UseLines(set, storedCount) + "</ul>\n";
+  return card + WarningsBlock(set.colors) + "</section>\n";
+}
+
 }  // namespace
 
 std::vector<GallerySet> GallerySets() {
@@ -117,49 +201,23 @@ std::vector<GallerySet> GallerySets() {
   return sets;
 }
 
-std::vector<std::string> ContrastWarnings(const ColorSet& set) {
-  std::vector<std::string> warnings;
-  for (const LowContrastElement& low : LowContrastElements(set))
-    warnings.push_back(ColorLine(set, low.element) + "  " + RatioText(low.ratio));
+std::string ContrastWarning::Line() const {
+  return colorLine + "  " + ratio + "  " + std::string(LegibilityText(verdict));
+}
+
+std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor) {
+  std::vector<ContrastWarning> warnings;
+  for (const ContrastFinding& finding : JudgeContrast(set, floor))
+    warnings.push_back({finding.element, ColorLine(set, finding.element), RatioText(finding.ratio), finding.verdict});
   return warnings;
 }
 
 std::string GalleryPage(const std::vector<GallerySet>& sets) {
-  std::string page =
-      "<!DOCTYPE html>\n"
-      "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<title>TINTMILL colour sets</title>\n"
-      "<style>\n"
-      "body { background: #202020; color: #e0e0e0; font-family: sans-serif; margin: 1em; }\n"
-      "main { display: grid; grid-template-columns: repeat(auto-fill, minmax(740px, 1fr)); gap: 1.5em; }\n"
-      "section { background: #303030; padding: 10px; }\n"
-      "h2 { margin: 0 0 0.3em 0; font-size: 1.1em; }\n"
-      ".name { font-family: monospace; margin: 0 0 0.5em 0; }\n"
-      "img { display: block; width: 720px; height: 400px; margin-bottom: 8px; image-rendering: pixelated; }\n"
-      ".warnings { font-family: monospace; color: #ffcc66; margin: 0; padding-left: 1.2em; }\n"
-      ".warnings li { white-space: pre; }\n"
-      ".fine { color: #88dd88; margin: 0; }\n"
-      "</style>\n</head>\n<body>\n"
-      "<h1>TINTMILL colour sets</h1>\n<main>\n";
-  for (const GallerySet& set : sets) {
-    page += "<section id=\"" + set.id + "\">\n";
-    page += "<h2>" + Html(set.heading) + "</h2>\n";
-    page += "<p class=\"name\">" + Html(set.name) + "</p>\n";
-    for (std::string_view picture : kGalleryPictures) {
-      std::string file = PngName(set, picture);
-      page += "<img src=\"" + file + "\" width=\"720\" height=\"400\" alt=\"" + Html(set.heading) + ": " +
-              std::string(picture) + "\">\n";
-    }
-    std::vector<std::string> warnings = ContrastWarnings(set.colors);
-    if (warnings.empty()) {
-      page += "<p class=\"fine\">Every element reads at 3:1 or better.</p>\n";
-    } else {
-      page += "<p>Below 3:1:</p>\n<ul class=\"warnings\">\n";
-      for (const std::string& warning : warnings) page += "<li>" + Html(warning) + "</li>\n";
-      page += "</ul>\n";
-    }
-    page += "</section>\n";
-  }
+  std::string page(kPageHead);
+  page += "<nav>\n";
+  for (const GallerySet& set : sets) page += ListEntry(set);
+  page += "</nav>\n</header>\n<main>\n";
+  for (const GallerySet& set : sets) page += Card(set, sets.size() - 1);
   page += "</main>\n</body>\n</html>\n";
   return page;
 }
@@ -173,11 +231,12 @@ void RunGallery(const std::string& outDir, const std::string& executableDir) {
   for (const GallerySet& set : sets) WritePictures(set, out);
   WriteOutput(out, kIndexName, GalleryPage(sets));
   std::string index = dir + kIndexName;
-  std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), screen::Quoted(index).c_str());
+  std::printf("TINTMILL: %s pictured in %s\n", Counted(sets.size(), "colour set", "colour sets").c_str(),
+              screen::Quoted(index).c_str());
   screen::EndProgram(screen::kExitOk);
 }
 
-void RunCheck(int slot, const std::string& executableDir) {
+void RunCheck(int slot, double floor, const std::string& executableDir) {
   FindDataDirOnly(executableDir);
   GallerySet set;
   if (slot == 0) {
@@ -190,10 +249,12 @@ void RunCheck(int slot, const std::string& executableDir) {
     }
     set = StoredSet(slot);
   }
-  std::vector<std::string> warnings = ContrastWarnings(set.colors);
-  for (const std::string& warning : warnings)
-    screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning)) + "\n");
-  screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
+  bool unreadable = false;
+  for (const ContrastWarning& warning : ContrastWarnings(set.colors, floor)) {
+    screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning.Line())) + "\n");
+    unreadable = unreadable || warning.verdict == Legibility::CannotBeRead;
+  }
+  screen::EndProgram(unreadable ? screen::kExitLowContrast : screen::kExitOk);
 }
 
 }  // namespace tintmill

@@ -1,13 +1,15 @@
-// `tintmill --gallery OUTDIR` and `tintmill --check [--slot N]`: every colour
-// set at a glance. The gallery pictures the working colours of Tintmill.Cfg
-// and every stored set (the area list and the reader, as --pictures paints
-// them) and lays them out on one plain HTML page with each set's contrast
-// warnings; the check lists those warnings on the console.
+// `tintmill --gallery OUTDIR` and `tintmill --check [--slot N] [--min-ratio
+// R]`: every colour set at a glance. The gallery pictures the working
+// colours of Tintmill.Cfg and every stored set (the area list and the
+// reader, as --pictures paints them) and lays them out on one plain HTML
+// page to choose from, each card with its pictures, how to use the set and
+// its contrast warnings; the check lists those warnings on the console.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "model/colorset.h"
+#include "model/contrast.h"
 
 namespace tintmill {
 
@@ -24,13 +26,25 @@ struct GallerySet {
 // every named slot of Tintmill.Res in slot order.
 std::vector<GallerySet> GallerySets();
 
-// The contrast warnings of a set: each element below 3:1 as its COLOR line
-// and its ratio ("COLOR AREA BORDER ... LBLUE ON BLUE  2.61:1").
-std::vector<std::string> ContrastWarnings(const ColorSet& set);
+// One element the check reports.
+struct ContrastWarning {
+  int element;
+  std::string colorLine;  // as the colour file pads it: "COLOR AREA BORDER ... LBLUE     ON BLUE"
+  std::string ratio;      // rounded to two places: "2.61:1"
+  Legibility verdict;     // judged on the unrounded ratio
+  // The check's line: the COLOR line, two blanks, the ratio, two blanks and
+  // the verdict ("COLOR ... ON BLUE  2.61:1  low contrast").
+  std::string Line() const;
+};
+// The contrast warnings of a set by the check's rules, with the floor below
+// which an element cannot be read, in element order.
+std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor = kCannotBeReadBelow);
 
-// The page: one card per set with its heading, its name, its two pictures
-// (ID-arealist.png, ID-reader.png, 720x400) and its warnings. No script and
-// nothing from elsewhere; every text from a set is escaped.
+// The page: a list of the sets linking to their cards, then one card per
+// set with its heading, its name, its two pictures (ID-arealist.png,
+// ID-reader.png, 720x400) at half size, each a link to the picture itself,
+// how to use the set and its warnings. No script and nothing from
+// elsewhere; every text from a set is escaped.
 std::string GalleryPage(const std::vector<GallerySet>& sets);
 
 // Writes the pictures and index.html into outDir (made when missing) for
@@ -38,7 +52,8 @@ std::string GalleryPage(const std::vector<GallerySet>& sets);
 [[noreturn]] void RunGallery(const std::string& outDir, const std::string& executableDir);
 
 // Lists the warnings of the working colours, or of stored set slot (1..20),
-// on standard output; ends with 0 when there are none and 1 when there are.
-[[noreturn]] void RunCheck(int slot, const std::string& executableDir);
+// on standard output, one line each; ends with 1 when an element cannot be
+// read (below floor) and with 0 otherwise, low contrast or not.
+[[noreturn]] void RunCheck(int slot, double floor, const std::string& executableDir);
 
 }  // namespace tintmill

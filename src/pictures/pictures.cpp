@@ -121,6 +121,10 @@ void PaintPicture(const Picture& picture) {
   ShowClock();
 }
 
+std::string Counted(size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 void RunPictures(const PicturesRequest& request, const std::string& executableDir) {
   os::OutputDir out;
   std::string outDir = OpenOutputDir(out, request.outDir, "write pictures to");
@@ -138,7 +142,8 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
     UseColorFile();
   CheckOutputs(out, OutputNames());
   for (const Picture& picture : PictureList()) WritePicture(picture, out);
-  std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), screen::Quoted(outDir).c_str());
+  std::printf("TINTMILL: %s written to %s\n", Counted(PictureList().size(), "picture", "pictures").c_str(),
+              screen::Quoted(outDir).c_str());
   screen::EndProgram(screen::kExitOk);
 }
 

@@ -49,6 +49,9 @@ void WriteOutput(const os::OutputDir& out, const std::string& name, std::string_
 // cannot be rendered ends the program with the software-error code.
 void WritePng(const os::OutputDir& out, const std::string& name);
 
+// A count and its noun, as the reports say it: "1 picture", "3 pictures".
+std::string Counted(size_t n, std::string_view one, std::string_view many);
+
 // What the command line asks for.
 struct PicturesRequest {
   std::string outDir;     // made when it is missing

@@ -9,7 +9,7 @@ namespace screen {
 enum ExitCode : int {
   kExitOk = 0,
   kExitNoGoldedCfg = 1,      // GoldED's configuration not found at start
-  kExitLowContrast = 1,      // --check: elements below 3:1 contrast, or the list could not be printed
+  kExitLowContrast = 1,      // --check: an element that cannot be read, or the list could not be printed
   kExitFileNotFound = 2,     // DOS: file not found
   kExitPathNotFound = 3,     // DOS: path not found; also the executable's own path unreadable
   kExitCannotInclude = 3,    // the data directory cannot be named in an INCLUDE line GoldED+ reads

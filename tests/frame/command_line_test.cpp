@@ -103,6 +103,40 @@ TEST(CommandLine, MalformedLinesAreUsageErrors) {
   EXPECT_EQ(UsageErrorText("unrecognized option '-V'"), "tintmill: unrecognized option '-V'\nTry 'tintmill --help'.\n");
 }
 
+TEST(CommandLine, MinRatioTakesADecimalNumberFromOneToTwentyOneForCheck) {
+  struct Case {
+    std::vector<std::string> args;
+    double ratio;  // 0: a usage error
+    std::string message;
+  } cases[] = {
+      {{"--check"}, kCannotBeReadBelow, ""},
+      {{"--check", "--min-ratio", "4.5"}, 4.5, ""},
+      {{"--min-ratio=3", "--check", "--slot", "2"}, 3.0, ""},
+      {{"--check", "--min-ratio", "21"}, 21.0, ""},
+      {{"--check", "--min-ratio", "1"}, 1.0, ""},
+      {{"--check", "--min-ratio", "0.9"}, 0, "--min-ratio takes a number from 1 to 21"},
+      {{"--check", "--min-ratio", "21.5"}, 0, "--min-ratio takes a number from 1 to 21"},
+      {{"--check", "--min-ratio", "-4"}, 0, "--min-ratio takes a number from 1 to 21"},  // an argument, not an option
+      {{"--check", "--min-ratio", "1e1"}, 0, "--min-ratio takes a number from 1 to 21"},
+      {{"--check", "--min-ratio="}, 0, "--min-ratio takes a number from 1 to 21"},
+      {{"--check", "--min-ratio"}, 0, "option '--min-ratio' needs an argument (R)"},
+      {{"--check", "--min-ratio", "4", "--min-ratio", "5"}, 0, "option '--min-ratio' given twice"},
+      {{"--gallery", "out", "--min-ratio", "4"}, 0, "option '--min-ratio' is only for --check"},
+      {{"--min-ratio", "4"}, 0, "option '--min-ratio' is only for --check"},
+  };
+  for (const Case& c : cases) {
+    std::string where = ::testing::PrintToString(c.args);
+    CommandLine line;
+    std::string error;
+    bool parsed = ParseCommandLine(c.args, line, error);
+    EXPECT_EQ(parsed, c.ratio != 0) << where << ": " << error;
+    if (parsed)
+      EXPECT_EQ(line.minRatio, c.ratio) << where;
+    else
+      EXPECT_EQ(error, c.message) << where;
+  }
+}
+
 // ---- the built program ----
 
 // Runs the program with its files in home (also its HOME), no terminal.
@@ -131,8 +165,13 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
       {{"--pictures"}, 64, "", "tintmill: option '--pictures' needs an argument (OUTDIR)" + kTry},
       {{"--pictures", "pics", "--slot", "-1"}, 64, "", "not '-1'" + kTry},
       {{"--slot", "2"}, 64, "", "tintmill: option '--slot' is only for --pictures, --check or --import" + kTry},
-      {{"--gallery", "g"}, 0, "TINTMILL: 1 colour sets pictured in " + home.Path() + "g/index.html\n", ""},
-      {{"--check"}, 1, "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1\n", ""},
+      {{"--gallery", "g"}, 0, "TINTMILL: 1 colour set pictured in " + home.Path() + "g/index.html\n", ""},
+      {{"--check"}, 0, "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  low contrast\n", ""},
+      {{"--check", "--min-ratio", "2.82"},
+       1,
+       "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  cannot be read\n",
+       ""},
+      {{"--check", "--min-ratio=4,5"}, 64, "", "tintmill: --min-ratio takes a number from 1 to 21" + kTry},
       {{"--check", "--slot", "4"}, 111, "", "slot 4 of " + home.Path() + "Tintmill.Res is empty"},
       {{"--pictures", "pics"},
        0,

@@ -1,8 +1,14 @@
 // Contrast: the ratios of known colour pairs, worked out by hand from the
-// VGA palette, and the list of the elements whose ink on paper is below 3:1.
+// VGA palette; the check's roles of the elements, its two levels on the
+// unrounded ratio with and without a floor of the user's, the elements it
+// reports, and the --min-ratio argument.
 #include "model/contrast.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
 
 #include "state/state.h"
 
@@ -34,19 +40,111 @@ TEST(ContrastRatio, KnownPairs) {
   }
 }
 
-TEST(LowContrastElements, ListsTheColourElementsBelowThreeToOne) {
+// Every element's role, from lists written out here: the windows' frames
+// and the non-selectable items are dim; SHADOW, BACKGROUND WINDOW and the
+// border types are not judged.
+TEST(ContrastRoleOf, TheFramesAndNonSelectableItemsAreDimShadowIsNotJudged) {
+  const std::set<int> notJudged = {SHADOW,       BACKGROUND_WINDOW, AREA_BTYPE, BRAG_BTYPE, HEADER_BTYPE,
+                                   READER_BTYPE, ASK_BTYPE,         MENU_BTYPE, HELP_BTYPE, INFO_BTYPE};
+  const std::set<int> dim = {AREA_BORDER, BRAG_BORDER, HEADER_BORDER, READER_BORDER, ASK_BORDER,
+                             MENU_BORDER, HELP_BORDER, INFO_BORDER,   ASK_NOSELECT,  MENU_NOSELECT};
+  for (int e = 1; e <= kElementCount; ++e) {
+    ContrastRole expected = notJudged.contains(e) ? ContrastRole::NotJudged
+                            : dim.contains(e)     ? ContrastRole::Dim
+                                                  : ContrastRole::Text;
+    EXPECT_EQ(ContrastRoleOf(e), expected) << ElementKeyword(e);
+  }
+}
+
+TEST(JudgeRatio, TwoLevelsOnTheUnroundedRatio) {
+  using enum Legibility;
+  struct Case {
+    ContrastRole role;
+    double ratio, floor;
+    Legibility verdict;
+  };
+  const ContrastRole text = ContrastRole::Text, dim = ContrastRole::Dim, none = ContrastRole::NotJudged;
+  const double cannot = kCannotBeReadBelow;
+  const Case cases[] = {
+      {text, 1.0, cannot, CannotBeRead},
+      {text, 1.4999, cannot, CannotBeRead},  // shown as 1.50:1, yet below
+      {text, 1.5, cannot, LowContrast},
+      {text, 2.9999, cannot, LowContrast},  // shown as 3.00:1, yet below
+      {text, 3.0, cannot, Readable},
+      {text, 21.0, cannot, Readable},
+      {dim, 1.0, cannot, LowContrast},  // a frame as dark as its paper: at most low contrast
+      {dim, 2.9, cannot, LowContrast},
+      {dim, 3.0, cannot, Readable},
+      {none, 1.0, cannot, Readable},  // SHADOW black on black
+      // A floor of the user's own.
+      {text, ContrastRatio(DGREY, BLACK), 2.82, CannotBeRead},  // 2.8168, shown as 2.82:1
+      {text, ContrastRatio(DGREY, BLACK), 2.816, LowContrast},
+      {text, 1.0, 1.0, LowContrast},   // nothing is below 1:1
+      {text, 2.9, 3.0, CannotBeRead},  // a floor of 3: no low contrast left
+      {text, 3.5, 4.5, CannotBeRead},
+      {text, 4.5, 4.5, Readable},
+      {dim, 3.5, 4.5, LowContrast},
+      {dim, 4.6, 4.5, Readable},
+      {text, 20.99, 21.0, CannotBeRead},
+      {text, 21.0, 21.0, Readable},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JudgeRatio(c.role, c.ratio, c.floor), c.verdict)
+        << static_cast<int>(c.role) << " at " << c.ratio << " with floor " << c.floor;
+  }
+  EXPECT_EQ(LegibilityText(LowContrast), "low contrast");
+  EXPECT_EQ(LegibilityText(CannotBeRead), "cannot be read");
+}
+
+TEST(JudgeContrast, TheBuiltInColoursHaveOnlyTheDimKludgeLines) {
   ColorSet set;
   SetDefaultColors(set);
-  set[AREA_BORDER] = {9, 1, 0};   // 2.61: listed
-  set[READER_QUOTE] = {4, 4, 1};  // equal, blinking: listed at 1
-  set[ASK_WINDOW] = {15, 1, 0};   // 13.3: not listed
-  set[AREA_BTYPE] = {0, 0, 0};    // a border type: never listed
-  set[SHADOW] = {8, 0, 0};        // dark grey on black: listed
-  std::vector<int> listed;
-  for (const auto& low : LowContrastElements(set)) listed.push_back(low.element);
-  // Of the defaults, DGREY ON BLACK (READER KLUDHIDD, SHADOW) falls below, at 2.8.
-  std::vector<int> expected = {AREA_BORDER, READER_QUOTE, READER_KLUDHIDD, SHADOW};
-  EXPECT_EQ(listed, expected);
+  std::vector<ContrastFinding> findings = JudgeContrast(set);
+  ASSERT_EQ(findings.size(), 1u);  // SHADOW's DGREY ON BLACK is not judged
+  EXPECT_EQ(findings[0].element, READER_KLUDHIDD);
+  EXPECT_EQ(findings[0].verdict, Legibility::LowContrast);
+  EXPECT_NEAR(findings[0].ratio, 2.817, 0.001);
+
+  set[AREA_TITLE] = {BLACK, BLACK, 0};       // cannot be read
+  set[MENU_HIGHLIGHT] = {CYAN, LGREY, 1};    // 1.23, blinking: cannot be read
+  set[AREA_BORDER] = {BLUE, BLUE, 0};        // a frame: low contrast at worst
+  set[ASK_NOSELECT] = {BLACK, BLACK, 0};     // low contrast
+  set[BACKGROUND_WINDOW] = {BLUE, BLUE, 0};  // not judged
+  set[AREA_BTYPE] = {0, 0, 0};               // a border type: never judged
+  struct Found {
+    int element;
+    Legibility verdict;
+    bool operator==(const Found&) const = default;
+  };
+  std::vector<Found> found;
+  for (const ContrastFinding& f : JudgeContrast(set)) found.push_back({f.element, f.verdict});
+  const std::vector<Found> expected = {{AREA_BORDER, Legibility::LowContrast},
+                                       {AREA_TITLE, Legibility::CannotBeRead},
+                                       {READER_KLUDHIDD, Legibility::LowContrast},
+                                       {ASK_NOSELECT, Legibility::LowContrast},
+                                       {MENU_HIGHLIGHT, Legibility::CannotBeRead}};
+  EXPECT_TRUE(found == expected);
+  // With a floor of 3 the kludge lines cannot be read either; the frame stays low contrast.
+  found.clear();
+  for (const ContrastFinding& f : JudgeContrast(set, 3.0)) found.push_back({f.element, f.verdict});
+  EXPECT_TRUE(found[0] == (Found{AREA_BORDER, Legibility::LowContrast}));
+  EXPECT_TRUE(found[2] == (Found{READER_KLUDHIDD, Legibility::CannotBeRead}));
+}
+
+TEST(ReadMinRatio, ADecimalNumberFromOneToTwentyOne) {
+  struct Case {
+    const char* text;
+    std::optional<double> ratio;
+  };
+  const Case cases[] = {
+      {"4", 4.0},       {"4.5", 4.5},  {"1", 1.0},  {"21", 21.0},   {"21.0", 21.0}, {"1.000", 1.0}, {"007", 7.0},
+      {"2.816", 2.816}, {"0.99", {}},  {"0", {}},   {"21.001", {}}, {"22", {}},     {"", {}},       {"4.", {}},
+      {".5", {}},       {"4.5.1", {}}, {"-3", {}},  {"+4", {}},     {" 4", {}},     {"4 ", {}},     {"4,5", {}},
+      {"1e1", {}},      {"inf", {}},   {"nan", {}}, {"0x4", {}},    {"4:1", {}},    {"abc", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadMinRatio(c.text), c.ratio) << "'" << c.text << "'";
+  EXPECT_EQ(ReadMinRatio("1" + std::string(400, '0')), std::nullopt);  // out of any range
+  EXPECT_EQ(ReadMinRatio("3." + std::string(400, '0')), 3.0);
 }
 
 }  // namespace

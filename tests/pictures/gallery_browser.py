@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Opens a page in headless Chromium over the DevTools protocol (on a pipe,
-so no port and no web socket) and reports what a reader of the page gets:
-every image with its load state and natural size, the page's text, and
-everything logged to the browser's console. Optionally saves a screenshot.
+so no port and no web socket) in a window of 1400x900 and reports what a
+reader of the page gets: every image with its load state, natural size and
+place on the screen, the cards and the list of links at the top where the
+window shows them, where a click on each link of that list leads, what a
+click on the first picture opens, the page's text, and everything logged
+to the browser's console. Optionally saves a screenshot of the whole page.
 
     gallery_browser.py PAGE.html REPORT.json [SCREENSHOT.png]
 
@@ -101,13 +104,71 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
-REPORT_JS = """JSON.stringify({
-  images: Array.from(document.images).map(i => ({
-    src: i.getAttribute('src'), complete: i.complete,
-    naturalWidth: i.naturalWidth, naturalHeight: i.naturalHeight})),
-  text: document.body.innerText,
-  scripts: document.scripts.length,
-})"""
+WIDTH, HEIGHT = 1400, 900
+
+REPORT_JS = """(() => {
+  const box = e => { const r = e.getBoundingClientRect();
+    return {top: r.top, left: r.left, bottom: r.bottom, right: r.right, width: r.width, height: r.height}; };
+  const link = e => { const a = e.closest('a'); return a ? a.getAttribute('href') : null; };
+  return JSON.stringify({
+    viewport: {width: innerWidth, height: innerHeight},
+    images: Array.from(document.images).map(i => ({
+      src: i.getAttribute('src'), complete: i.complete,
+      naturalWidth: i.naturalWidth, naturalHeight: i.naturalHeight, box: box(i), link: link(i)})),
+    cards: Array.from(document.querySelectorAll('main > section')).map(c => ({
+      id: c.id, heading: c.querySelector('h2').innerText, box: box(c),
+      images: Array.from(c.querySelectorAll('img')).map(i => i.getAttribute('src'))})),
+    nav: document.querySelector('nav') && box(document.querySelector('nav')),
+    links: Array.from(document.querySelectorAll('nav a')).map(a => ({
+      href: a.getAttribute('href'), text: a.innerText, title: a.title, box: box(a)})),
+    text: document.body.innerText,
+    scripts: document.scripts.length,
+  });
+})()"""
+
+# Where the window stands after a click: the fragment of its address, how
+# far it is scrolled, and the top of the element the fragment names.
+LANDING_JS = """JSON.stringify({
+  hash: location.hash, scrollY: scrollY,
+  top: location.hash && document.getElementById(location.hash.slice(1)) ?
+       document.getElementById(location.hash.slice(1)).getBoundingClientRect().top : null})"""
+
+
+def evaluate(browser, session, expression):
+    result = browser.send("Runtime.evaluate", {"expression": expression, "returnByValue": True}, session=session)
+    return result["result"]["result"]["value"]
+
+
+def click(browser, session, x, y):
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
+                     session=session)
+
+
+def follow_links(browser, session, links):
+    """Clicks each link of the list, from the top of the page, and reports where it lands."""
+    landings = []
+    for i, link in enumerate(links):
+        evaluate(browser, session, "scrollTo(0, 0)")
+        b = json.loads(evaluate(browser, session,
+                                "JSON.stringify(document.querySelectorAll('nav a')[%d].getBoundingClientRect())" % i))
+        click(browser, session, b["left"] + b["width"] / 2, b["top"] + b["height"] / 2)
+        time.sleep(0.05)
+        landing = json.loads(evaluate(browser, session, LANDING_JS))
+        landing["href"] = link["href"]
+        landings.append(landing)
+    evaluate(browser, session, "location.hash = ''; scrollTo(0, 0)")
+    return landings
+
+
+def open_first_picture(browser, session, image):
+    """Clicks the first picture and reports the page it opens."""
+    b = image["box"]
+    click(browser, session, b["left"] + b["width"] / 2, b["top"] + b["height"] / 2)
+    browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired", "the picture's load")
+    return json.loads(evaluate(browser, session, """JSON.stringify({href: location.href,
+        naturalWidth: document.images.length ? document.images[0].naturalWidth : 0,
+        naturalHeight: document.images.length ? document.images[0].naturalHeight : 0})"""))
 
 
 def main():
@@ -120,13 +181,11 @@ def main():
         for domain in ("Page", "Runtime", "Log"):
             browser.send(domain + ".enable", session=session)
         browser.send("Emulation.setDeviceMetricsOverride",
-                     {"width": 1540, "height": 900, "deviceScaleFactor": 1, "mobile": False}, session=session)
+                     {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False}, session=session)
         browser.send("Page.navigate", {"url": "file://" + os.path.abspath(page)}, session=session)
         browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired", "load")
         time.sleep(0.3)  # messages logged during the load arrive after its event
-        result = browser.send("Runtime.evaluate", {"expression": REPORT_JS, "returnByValue": True},
-                              session=session)
-        report = json.loads(result["result"]["result"]["value"])
+        report = json.loads(evaluate(browser, session, REPORT_JS))
         # Drain what is already there, then keep every console and log entry.
         try:
             browser.wait_for(lambda m: False, "drain", seconds=0.5)
@@ -152,6 +211,9 @@ def main():
                                 session=session)
             with open(screenshot, "wb") as f:
                 f.write(base64.b64decode(shot["result"]["data"]))
+        report["landings"] = follow_links(browser, session, report["links"])
+        if report["images"]:
+            report["picture_click"] = open_first_picture(browser, session, report["images"][0])
         with open(report_path, "w") as f:
             json.dump(report, f, indent=1)
     finally:

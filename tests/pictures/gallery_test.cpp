@@ -1,7 +1,8 @@
-// The gallery: the contrast warnings of a set, the page with one card per
-// set (stored names as text, never markup), and the sets it shows, read
-// from a scratch data directory: the colour file, then every named slot,
-// or the built-in colours alone.
+// The gallery: the contrast warnings of a set in the check's line form, the
+// page with the list of the sets and one card per set (its pictures at half
+// size, how to use it, its warnings; stored names as text, never markup),
+// and the sets it shows, read from a scratch data directory: the colour
+// file, then every named slot, or the built-in colours alone.
 #include "pictures/gallery.h"
 
 #include <gtest/gtest.h>
@@ -22,46 +23,97 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-TEST(ContrastWarnings, NameTheElementByItsColorLineAndRatio) {
+TEST(ContrastWarnings, TheColorLineTheRatioAndTheVerdict) {
   ColorSet set;
   SetDefaultColors(set);
-  set[AREA_BORDER] = {9, 1, 0};
-  std::vector<std::string> warnings = ContrastWarnings(set);
-  // The built-in colours have two below 3:1 of their own.
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_EQ(warnings[0], "COLOR AREA BORDER             LBLUE     ON BLUE  2.61:1");
-  EXPECT_EQ(warnings[1], "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1");
-  EXPECT_EQ(warnings[2], "COLOR SHADOW                  DGREY     ON BLACK  2.82:1");
+  set[AREA_BORDER] = {LBLUE, BLUE, 0};
+  set[AREA_TITLE] = {BLACK, BLACK, 0};
+  set[MENU_HIGHLIGHT] = {CYAN, LGREY, 1};
+  std::vector<std::string> lines;
+  for (const ContrastWarning& w : ContrastWarnings(set)) lines.push_back(w.Line());
+  // SHADOW, DGREY ON BLACK like the kludge lines, is not judged.
+  const std::vector<std::string> expected = {
+      "COLOR AREA BORDER             LBLUE     ON BLUE  2.61:1  low contrast",
+      "COLOR AREA TITLE              BLACK     ON BLACK  1.00:1  cannot be read",
+      "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  low contrast",
+      "COLOR MENU HIGHLIGHT          CYAN      ON LGREY BLINKING  1.23:1  cannot be read",
+  };
+  EXPECT_EQ(lines, expected);
+  // A floor of 2.82: the kludge lines' 2.8168 is below it, though shown as 2.82:1.
+  lines.clear();
+  for (const ContrastWarning& w : ContrastWarnings(set, 2.82)) lines.push_back(w.Line());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "COLOR AREA BORDER             LBLUE     ON BLUE  2.61:1  low contrast");
+  EXPECT_EQ(lines[2], "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  cannot be read");
 }
 
-TEST(GalleryPage, OneCardPerSetWithItsPicturesAndWarnings) {
+TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) {
   GallerySet plain{"tintmill-cfg", "Tintmill.Cfg", "Midnight", {}};
   SetDefaultColors(plain.colors);
-  GallerySet readable{"slot-03", "Slot 3", "All white on blue", {}};
+  plain.colors[AREA_TITLE] = {BLACK, BLACK, 0};
+  GallerySet readable{"slot-03", "Slot 3", "All white on blue", {}, 3};
   for (int e = 1; e <= kElementCount; ++e) readable.colors[e] = {15, 1, 0};
-  std::string page = GalleryPage({plain, readable});
+  GallerySet seventh{"slot-07", "Slot 7", "Dusk", {}, 7};
+  SetDefaultColors(seventh.colors);
+  std::string page = GalleryPage({plain, readable, seventh});
 
   EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
-  EXPECT_EQ(Count(page, "<section"), 2);
-  for (const char* file :
-       {"tintmill-cfg-arealist.png", "tintmill-cfg-reader.png", "slot-03-arealist.png", "slot-03-reader.png"}) {
-    EXPECT_EQ(Count(page, std::string("src=\"") + file + "\""), 1) << file;
+  EXPECT_EQ(Count(page, "<section"), 3);
+  // The list at the top links every card, in order, before the first card.
+  size_t firstCard = page.find("<section");
+  size_t at = page.find("<nav>");
+  ASSERT_LT(at, firstCard);
+  for (const char* id : {"tintmill-cfg", "slot-03", "slot-07"}) {
+    at = page.find(std::string("<a href=\"#") + id + "\"", at);
+    EXPECT_LT(at, firstCard) << id;
+    EXPECT_EQ(Count(page, std::string("<section id=\"") + id + "\">"), 1) << id;
   }
-  EXPECT_EQ(Count(page, "width=\"720\" height=\"400\""), 4);
-  EXPECT_EQ(Count(page, "<li>"), 2);  // the defaults' READER KLUDHIDD and SHADOW; the white set has none
-  EXPECT_EQ(Count(page, "Every element reads at 3:1 or better."), 1);
+  EXPECT_EQ(Count(page, "title=\"Slot 7: Dusk\"><b>7</b> Dusk</a>"), 1);
+  // Each picture at half size, a link to the picture itself.
+  for (const char* file : {"tintmill-cfg-arealist.png", "tintmill-cfg-reader.png", "slot-03-arealist.png",
+                           "slot-03-reader.png", "slot-07-arealist.png", "slot-07-reader.png"}) {
+    EXPECT_EQ(Count(page, std::string("<a class=\"picture\" href=\"") + file + "\"><img src=\"" + file +
+                              "\" width=\"360\" height=\"200\""),
+              1)
+        << file;
+  }
+  // How to use each set.
+  EXPECT_EQ(Count(page, "<code>tintmill --check</code>"), 1);
+  EXPECT_EQ(Count(page, "Load Configurations (L), row 7<"), 1);
+  EXPECT_EQ(Count(page, "<code>tintmill --check --slot 3</code>"), 1);
+  EXPECT_EQ(Count(page, "<code>tintmill DIR CHOOSE</code> picks one of all 2 stored sets at random"), 2);
+  // The warnings in the check's words: the working colours' title cannot be
+  // read, the kludge lines are low contrast; the white set has none.
+  EXPECT_EQ(Count(page,
+                  "<tr class=\"unreadable\"><td>AREA TITLE</td><td>BLACK ON BLACK</td><td>1.00:1</td>"
+                  "<td>cannot be read</td></tr>"),
+            1);
+  EXPECT_EQ(Count(page,
+                  "<tr class=\"low\"><td>READER KLUDHIDD</td><td>DGREY ON BLACK</td><td>2.82:1</td>"
+                  "<td>low contrast</td></tr>"),
+            2);
+  EXPECT_EQ(Count(page, "<tr"), 3);
+  EXPECT_EQ(Count(page, "Every element judged reads at 3:1 or better."), 1);
   // Nothing runs and nothing is fetched.
   EXPECT_EQ(Count(page, "<script"), 0);
   EXPECT_EQ(Count(page, "http"), 0);
   EXPECT_EQ(Count(page, "url("), 0);
 }
 
+TEST(GalleryPage, ALoneStoredSetIsTheOneChoosePicks) {
+  GallerySet working{"tintmill-cfg", "Tintmill.Cfg", "NONE", {}};
+  GallerySet only{"slot-01", "Slot 1", "Only", {}, 1};
+  std::string page = GalleryPage({working, only});
+  EXPECT_EQ(Count(page, "<code>tintmill DIR CHOOSE</code> picks it, the only stored set"), 1);
+}
+
 TEST(GalleryPage, StoredNamesAreTextNeverMarkup) {
-  GallerySet set{"slot-01", "Slot 1", "<script>alert(1)</script> & \"quoted\" \x84", {}};
+  GallerySet set{"slot-01", "Slot 1", "<script>alert(1)</script> & \"quoted\" \x84", {}, 1};
   SetDefaultColors(set.colors);
   std::string page = GalleryPage({set});
   EXPECT_EQ(Count(page, "<script"), 0);
-  EXPECT_EQ(Count(page, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;quoted&quot; \xC3\xA4"), 1);
+  // On the card, in the list and in the list entry's title.
+  EXPECT_EQ(Count(page, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;quoted&quot; \xC3\xA4"), 3);
 }
 
 class GallerySetsTest : public HeadlessTest {};
