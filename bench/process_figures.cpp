@@ -193,24 +193,34 @@ long PeakKiB(pid_t pid, int* status = nullptr) {
   return usage.ru_maxrss;
 }
 
-// CHOOSE on a GoldEd.Cfg of one line of 300 MB: its peak memory and time.
-int LongLine(const Scratch& s) {
-  constexpr uintmax_t kBytes = 300u << 20;
-  fs::remove(s.golded / "GoldEd.Bak");
-  { std::ofstream(s.golded / "GoldEd.Cfg", std::ios::binary | std::ios::trunc); }
-  fs::resize_file(s.golded / "GoldEd.Cfg", kBytes);
+// Runs argv with its output thrown away; gives its peak memory in KiB and
+// its time in milliseconds. Exit codes up to maxCode count as success.
+long PeakOf(const std::vector<std::string>& argv, double* ms = nullptr, int maxCode = 0) {
   auto start = Clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
     dup2(null, 1);
-    Exec({s.program.string(), s.golded.string(), "CHOOSE"});
+    dup2(null, 2);
+    Exec(argv);
   }
   int status = 0;
-  long kib = PeakKiB(pid, &status);
-  double ms = Ms(Clock::now() - start);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || fs::file_size(s.golded / "GoldEd.Bak") != kBytes)
+  long peak = PeakKiB(pid, &status);
+  if (ms) *ms = Ms(Clock::now() - start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > maxCode) throw std::runtime_error(argv[1] + " failed");
+  return peak;
+}
+
+// CHOOSE on a GoldEd.Cfg of one line of 300 MB: its peak memory and time.
+int LongLine(const Scratch& s) {
+  constexpr uintmax_t kBytes = 300u << 20;
+  fs::remove(s.golded / "GoldEd.Bak");
+  { std::ofstream(s.golded / "GoldEd.Cfg", std::ios::binary | std::ios::trunc); }
+  fs::resize_file(s.golded / "GoldEd.Cfg", kBytes);
+  double ms = 0;
+  long kib = PeakOf({s.program.string(), s.golded.string(), "CHOOSE"}, &ms);
+  if (fs::file_size(s.golded / "GoldEd.Bak") != kBytes)
     throw std::runtime_error("CHOOSE did not rewrite the GoldEd.Cfg of one long line");
   std::printf("memory.long_line_bytes %ju\nmemory.long_line_kib %ld\nmemory.long_line_ms %.1f\n",
               static_cast<uintmax_t>(kBytes), kib, ms);
@@ -230,17 +240,8 @@ int Memory(const std::string& tintmill) {
   // A child's maxrss counts what it shared with this process before its
   // exec: the text above is gone by then (freed memory of this size goes
   // back to the system).
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    Exec({s.program.string(), s.golded.string(), "CHOOSE"});
-  }
-  int status = 0;
-  long choose = PeakKiB(pid, &status);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::exists(s.golded / "GoldEd.Bak"))
-    throw std::runtime_error("CHOOSE did not rewrite GoldEd.Cfg");
+  long choose = PeakOf({s.program.string(), s.golded.string(), "CHOOSE"});
+  if (!fs::exists(s.golded / "GoldEd.Bak")) throw std::runtime_error("CHOOSE did not rewrite GoldEd.Cfg");
 
   PtyChild viewer("xterm-256color", 80, 25, [&]() -> int { Exec({s.program.string(), s.golded.string()}); });
   if (!viewer.Started()) throw std::runtime_error("forkpty");
@@ -260,25 +261,6 @@ int Memory(const std::string& tintmill) {
   if (shown.find("of GoldED") == std::string::npos) throw std::runtime_error("the viewer showed no line of the file");
   std::printf("memory.file_bytes %zu\nmemory.choose_kib %ld\nmemory.viewer_kib %ld\n", fileBytes, choose, viewerKiB);
   return LongLine(s);
-}
-
-// Runs argv with its output thrown away; gives its peak memory in KiB and
-// its time in milliseconds. Exit codes up to maxCode count as success.
-long PeakOf(const std::vector<std::string>& argv, double* ms = nullptr, int maxCode = 0) {
-  auto start = Clock::now();
-  pid_t pid = fork();
-  if (pid == 0) {
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    Exec(argv);
-  }
-  int status = 0;
-  long peak = PeakKiB(pid, &status);
-  if (ms) *ms = Ms(Clock::now() - start);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) > maxCode) throw std::runtime_error(argv[1] + " failed");
-  return peak;
 }
 
 int ColourMemory(const std::string& tintmill) {

@@ -118,6 +118,16 @@ quit_from_menu() {
   terminal_restored || fail "the terminal's modes changed"
 }
 
+# update_from_menu: "Exit TINTMILL, Save Colors" in the main menu, no stored
+# set, and the update of GoldED asked for.
+update_from_menu() {
+  keys C
+  wait_for "Save Setup In TINTMILL ?"
+  keys N
+  wait_for "Update GoldEd ?"
+  keys Y
+}
+
 # save_colors_and_end: from a colour section, Esc to the menu, then "Exit
 # TINTMILL, Save Colors" with no stored set, an update of GoldED and the end;
 # the program ends with 0. Prints the path of the colour file it wrote.
@@ -125,11 +135,7 @@ save_colors_and_end() {
   local rc cfg
   keys Escape
   wait_for "Exit TINTMILL, Save Colors"
-  keys C
-  wait_for "Save Setup In TINTMILL ?"
-  keys N
-  wait_for "Update GoldEd ?"
-  keys Y
+  update_from_menu
   wait_for "End TINTMILL ?"
   keys Y
   rc=$(wait_exit)

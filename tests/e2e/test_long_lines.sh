@@ -58,11 +58,7 @@ truncate -s 300M "$GCFG"
 noted
 RUN_AS="/usr/bin/time -f %M -o '$SCRATCH/rss' " start xterm-256color "$GDIR"
 to_menu
-keys c
-wait_for "Save Setup In TINTMILL ?"
-keys n
-wait_for "Update GoldEd ?"
-keys y
+update_from_menu
 wait_for "End TINTMILL ?" 30
 keys y
 rc=$(wait_exit)

@@ -53,11 +53,7 @@ for entry in "${cases[@]}"; do
   rm -f "$SCRATCH/err"
   RUN_AS="'$SCRATCH/errs' " start xterm-256color "$GDIR"
   to_menu
-  keys c
-  wait_for "Save Setup In TINTMILL ?"
-  keys n
-  wait_for "Update GoldEd ?"
-  keys y
+  update_from_menu
   rc=$(wait_exit)
   [ "$rc" = 3 ] || fail "$CASE, the update: exit code $rc: $(cat "$SCRATCH/err")"
   terminal_restored || fail "$CASE, the update: the terminal's modes changed"
