@@ -8,8 +8,8 @@
 #include "os/files.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -89,7 +89,7 @@ namespace {
 
 void AbortFileNotFound(const std::string& path, int err) {
   if (err == os::kNotRegular) os::FatalNotRegular(path, true);
-  AbortUpdate(path, " not found", err == ENOENT ? screen::kExitFileNotFound : os::DosErrorOf(err));
+  AbortUpdate(path, " not found", err == ENOENT ? kExitFileNotFound : os::DosErrorOf(err));
 }
 
 void AbortNotWritten(const std::string& path, int err) {
@@ -102,7 +102,7 @@ void AbortCannotInclude(const std::string& dir, const std::string& cause) {
   screen::ConsoleToErrors();
   screen::ConsoleWriteHost(dir);
   screen::ConsoleWriteLn(" cannot be included by GoldED+: " + cause + "; set TINTMILL_HOME to a plain path");
-  screen::EndProgram(screen::kExitCannotInclude);
+  screen::EndProgram(kExitCannotInclude);
 }
 
 namespace {

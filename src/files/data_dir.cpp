@@ -5,8 +5,8 @@
 
 #include "os/files.h"
 #include "os/process.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 
 namespace tintmill {
 
@@ -53,7 +53,7 @@ std::string FindDataDir(const std::string& executableDir) {
   DataDirChoice choice = ChooseDataDir(executableDir);
   if (choice.dir.empty()) {
     std::fputs("TINTMILL: no home directory is known for the data directory; set TINTMILL_HOME\n", stderr);
-    screen::EndProgram(screen::kExitPathNotFound);
+    screen::EndProgram(kExitPathNotFound);
   }
   if (choice.rule == DataDirRule::UserConfig) {
     // Only the configuration directory and its tintmill/ are made; a

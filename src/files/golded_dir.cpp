@@ -10,9 +10,9 @@
 #include "os/files.h"
 #include "os/process.h"
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -92,7 +92,7 @@ void AbortNoGoldedCfg() {
   // No session runs at start-up: the lines are written before the bell rings.
   if (screen::GetVideoMode() != 3) screen::FlushConsole();
   FallingBeep();
-  screen::EndProgram(screen::kExitNoGoldedCfg);
+  screen::EndProgram(kExitNoGoldedCfg);
 }
 
 namespace {

@@ -13,8 +13,8 @@
 #include "os/process.h"
 #include "os/random.h"
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -35,7 +35,7 @@ void ReturnToSavedDir() {
   screen::ConsoleFlexWrite({row, 3}, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn();
   ReturnToSavedDir();
-  screen::EndProgram(screen::kExitNoStoredSet);
+  screen::EndProgram(kExitNoStoredSet);
 }
 
 void Report(int fileSlot, const std::string& name) {
@@ -96,7 +96,7 @@ void RandomChoice() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   ReturnToSavedDir();
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 }  // namespace tintmill

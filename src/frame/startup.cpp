@@ -15,10 +15,10 @@
 #include "os/process.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "sections/start_screens.h"
 #include "state/beeps.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -40,7 +40,7 @@ void ShutDown() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   if (!os::ChangeDir(p.SavedDir)) os::FatalIoError("chdir", p.SavedDir, errno);
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 void RunTintmill(const std::vector<std::string>& params, const std::string& executableDir) {

@@ -19,7 +19,6 @@
 
 #include "os/process.h"
 #include "screen/console_text.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/temp_note.h"
 
@@ -466,28 +465,6 @@ std::string WrittenDirOf(const std::string& path) {
   return DirOf(path);
 }
 
-int DosErrorOf(int err, bool writing) {
-  switch (err) {
-    case kShortFile: return screen::kExitDiskRead;
-    case kNotRegular:
-    case kInUse: return screen::kExitAccessDenied;
-    case ENOENT: return screen::kExitFileNotFound;
-    case ENOTDIR:
-    case ELOOP:
-    case ENAMETOOLONG: return screen::kExitPathNotFound;
-    case EMFILE:
-    case ENFILE: return screen::kExitTooManyFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return screen::kExitAccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return screen::kExitDiskWrite;
-    default: return writing ? screen::kExitDiskWrite : screen::kExitDiskRead;
-  }
-}
-
 std::string ReasonOf(int err) {
   if (err == kShortFile) return "the file is too short";
   if (err == kNotRegular) return "not a regular file";
@@ -499,7 +476,7 @@ void FatalIoError(std::string_view operation, const std::string& path, int err) 
   if (err == kInUse) {
     screen::CurrentBackend().EndSession();
     std::fputs((screen::Quoted(path) + " is in use by another TINTMILL\n").c_str(), stderr);
-    screen::EndProgram(screen::kExitAccessDenied);
+    screen::EndProgram(kDosAccessDenied);
   }
   if (err == kNotRegular) operation = "open";
   std::string line = "TINTMILL: " + std::string(operation) + " " + screen::Quoted(path) + ": " + ReasonOf(err) + "\n";
@@ -514,7 +491,7 @@ void FatalNotRegular(const std::string& path, bool aborted) {
   std::string text = screen::Quoted(path) + " is not a regular file\n";
   if (aborted) text += "Program aborted\n";
   std::fputs(text.c_str(), stderr);
-  screen::EndProgram(screen::kExitAccessDenied);
+  screen::EndProgram(kDosAccessDenied);
 }
 
 }  // namespace os

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "os/dos_errors.h"
+
 namespace os {
 
 // ---- names -------------------------------------------------------------
@@ -176,9 +178,6 @@ std::optional<mode_t> ModeOf(const std::string& path);
 
 // ---- failures ------------------------------------------------------------
 
-// The DOS I/O error number of an errno; an error with no number of its own
-// is a disk read error, or a disk write error when writing.
-int DosErrorOf(int err, bool writing = false);
 // "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
 // with the DOS I/O error number (a write error for an operation that begins
 // with "write"). kShortFile names a short record file; kNotRegular is

@@ -13,9 +13,9 @@
 #include "pictures/pictures.h"
 #include "screen/console_text.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -174,7 +174,7 @@ void RunGallery(const std::string& outDir, const std::string& executableDir) {
   WriteOutput(out, kIndexName, GalleryPage(sets));
   std::string index = dir + kIndexName;
   std::printf("TINTMILL: %zu colour sets pictured in %s\n", sets.size(), screen::Quoted(index).c_str());
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 void RunCheck(int slot, const std::string& executableDir) {
@@ -186,14 +186,14 @@ void RunCheck(int slot, const std::string& executableDir) {
     if (HaveStoredConfigs()) ReadStoredConfigs(false);
     if (!HaveStoredConfigs() || Program().Stored[static_cast<size_t>(slot)].IsFree()) {
       std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", slot, screen::Quoted(StoredConfigsPath()).c_str());
-      screen::EndProgram(screen::kExitNoStoredSet);
+      screen::EndProgram(kExitNoStoredSet);
     }
     set = StoredSet(slot);
   }
   std::vector<std::string> warnings = ContrastWarnings(set.colors);
   for (const std::string& warning : warnings)
     screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning)) + "\n");
-  screen::EndProgram(warnings.empty() ? screen::kExitOk : screen::kExitLowContrast);
+  screen::EndProgram(warnings.empty() ? kExitOk : kExitLowContrast);
 }
 
 }  // namespace tintmill

@@ -13,9 +13,9 @@
 #include "os/files.h"
 #include "pictures/picture.h"
 #include "screen/console_text.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/clock.h"
+#include "state/exit_codes.h"
 #include "state/popup_style.h"
 #include "state/state.h"
 
@@ -44,7 +44,7 @@ void UseSlot(int k) {
   const StoredConfig& slot = p.Stored[static_cast<size_t>(k)];
   if (slot.IsFree()) {
     std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, screen::Quoted(StoredConfigsPath()).c_str());
-    screen::EndProgram(screen::kExitNoStoredSet);
+    screen::EndProgram(kExitNoStoredSet);
   }
   p.Colors.Clear();
   ApplySlot(k);
@@ -107,7 +107,7 @@ void WritePng(const os::OutputDir& out, const std::string& name) {
   if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
     std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", screen::Quoted(out.Path() + name).c_str(),
                  screen::Quoted(error).c_str());
-    screen::EndProgram(screen::kExitSoftware);
+    screen::EndProgram(kExitSoftware);
   }
   WriteOutput(out, name, png);
 }
@@ -139,7 +139,7 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
   CheckOutputs(out, OutputNames());
   for (const Picture& picture : PictureList()) WritePicture(picture, out);
   std::printf("TINTMILL: %zu pictures written to %s\n", PictureList().size(), screen::Quoted(outDir).c_str());
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 }  // namespace tintmill

@@ -1,9 +1,6 @@
 // The screen kit's painting, frame and window operations, keys, sound and
 // time. All state lives here, in one place that UseBackend() resets.
 #include "screen/kit.h"
-#include "screen/exit_codes.h"
-
-#include "screen/exit_codes.h"
 
 #include <algorithm>
 #include <cstdio>
