@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "files/fatal_io.h"
 #include "files/golded_include.h"
 #include "os/files.h"
 #include "screen/console.h"
@@ -88,13 +89,13 @@ namespace {
 }  // namespace
 
 void AbortFileNotFound(const std::string& path, int err) {
-  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
+  if (err == os::kNotRegular) FatalNotRegular(path, true);
   AbortUpdate(path, " not found", err == ENOENT ? kExitFileNotFound : os::DosErrorOf(err));
 }
 
 void AbortNotWritten(const std::string& path, int err) {
-  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
-  AbortUpdate(path, " could not be written: " + os::ReasonOf(err), os::DosErrorOf(err, true));
+  if (err == os::kNotRegular) FatalNotRegular(path, true);
+  AbortUpdate(path, " could not be written: " + ReasonOf(err), os::DosErrorOf(err, true));
 }
 
 void AbortCannotInclude(const std::string& dir, const std::string& cause) {
@@ -129,7 +130,7 @@ void WriteColorFile(const std::string& path) {
   std::string target = include.dir + include.name;
   // Something that is no regular file in the colour file's place is
   // refused before GoldED's configuration is looked at.
-  if (os::IsNotRegular(target)) os::FatalNotRegular(target, true);
+  if (os::IsNotRegular(target)) FatalNotRegular(target, true);
   GoldedUpdate update(include);
   const State& p = Program();
   if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description))) AbortNotWritten(target, err);

@@ -6,6 +6,7 @@
 
 #include "files/data_dir.h"
 
+#include "files/fatal_io.h"
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
@@ -111,7 +112,7 @@ void StartState(const std::vector<std::string>& params, const std::string& execu
 
 void EnterProgramDir() {
   State& p = Program();
-  if (!os::ChangeDir(p.ProgramDir)) os::FatalIoError("chdir", p.ProgramDir, errno);
+  if (!os::ChangeDir(p.ProgramDir)) FatalIoError("chdir", p.ProgramDir, errno);
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ void FindDirectories(const std::vector<std::string>& params, const std::string& 
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
   if (p.GoldedCfgName.empty()) AbortNoGoldedCfg();
   int err = os::CheckReadable(GoldedCfgPath());
-  if (err == os::kNotRegular) os::FatalNotRegular(GoldedCfgPath());
+  if (err == os::kNotRegular) FatalNotRegular(GoldedCfgPath());
   if (err) AbortNoGoldedCfg();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "files/colorfile_writer.h"
+#include "files/fatal_io.h"
 #include "files/golded_dir.h"
 #include "model/words.h"
 #include "os/files.h"
@@ -181,15 +182,15 @@ GoldedUpdate::GoldedUpdate(const ColorInclude& include) : include_(include), sca
   fd_ = os::OpenForReading(cfgPath_, openErr_);
   // Something that is no regular file stops the update before anything is
   // written; a missing file is told after the colour file, as it always was.
-  if (openErr_ == os::kNotRegular) os::FatalNotRegular(cfgPath_, true);
+  if (openErr_ == os::kNotRegular) FatalNotRegular(cfgPath_, true);
   if (fd_ < 0) return;
   os::TextLineReader reader(fd_, kIncludeHead);
-  if (int err = scan_.Scan(reader)) os::FatalIoError("read", cfgPath_, err);
+  if (int err = scan_.Scan(reader)) FatalIoError("read", cfgPath_, err);
   if (!scan_.NeedsRewrite()) return;
   backup_ = os::PathNoCase(Program().GoldedDir, "GoldEd.Bak");
   struct stat st;
   if (::lstat(backup_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    os::FatalNotRegular(backup_, true);
+    FatalNotRegular(backup_, true);
 }
 
 GoldedUpdate::~GoldedUpdate() {
@@ -218,7 +219,7 @@ void GoldedUpdate::Finish() {
     }
   };
   int err = os::ReplaceEntryWith(backup_, copy, mode);
-  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (readErr) FatalIoError("read", cfgPath_, readErr);
   if (err) AbortNotWritten(backup_, err);
   auto rewrite = [&](int out) {
     if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
@@ -230,7 +231,7 @@ void GoldedUpdate::Finish() {
   };
   readErr = 0;
   err = os::ReplaceFileWith(cfgPath_, rewrite, 0644);
-  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (readErr) FatalIoError("read", cfgPath_, readErr);
   if (err) AbortNotWritten(cfgPath_, err);
 }
 

@@ -8,6 +8,7 @@
 
 #include "files/colorfile_reader.h"
 #include "files/data_dir.h"
+#include "files/fatal_io.h"
 #include "files/stored_configs.h"
 #include "model/colorset.h"
 #include "os/files.h"
@@ -83,8 +84,8 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
     out.message = path + " is not a regular file";
   } else if (reading.error) {
     out.code = os::DosErrorOf(reading.error);
-    out.message = path + (reading.error == ENOENT ? std::string(" not found")
-                                                  : " could not be read: " + os::ReasonOf(reading.error));
+    out.message =
+        path + (reading.error == ENOENT ? std::string(" not found") : " could not be read: " + ReasonOf(reading.error));
   } else if (reading.elementsSet == 0) {
     out.code = kExitDataError;
     out.message = path + " holds no COLOR line of the editor's elements";

@@ -5,6 +5,7 @@
 
 #include "dialogs/error_box.h"
 #include "files/colorfile_reader.h"
+#include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/random_choice.h"
@@ -39,7 +40,7 @@ void ShutDown() {
   screen::ConsoleGoto({5, 1});
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
-  if (!os::ChangeDir(p.SavedDir)) os::FatalIoError("chdir", p.SavedDir, errno);
+  if (!os::ChangeDir(p.SavedDir)) FatalIoError("chdir", p.SavedDir, errno);
   screen::EndProgram(kExitOk);
 }
 

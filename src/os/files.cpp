@@ -18,7 +18,6 @@
 #include <cstring>
 
 #include "os/process.h"
-#include "screen/console_text.h"
 #include "screen/kit.h"
 #include "screen/temp_note.h"
 
@@ -463,35 +462,6 @@ std::string WrittenDirOf(const std::string& path) {
     if (::realpath(path.c_str(), resolved)) return DirOf(resolved);
   }
   return DirOf(path);
-}
-
-std::string ReasonOf(int err) {
-  if (err == kShortFile) return "the file is too short";
-  if (err == kNotRegular) return "not a regular file";
-  if (err == kInUse) return "in use by another TINTMILL";
-  return std::strerror(err);
-}
-
-void FatalIoError(std::string_view operation, const std::string& path, int err) {
-  if (err == kInUse) {
-    screen::CurrentBackend().EndSession();
-    std::fputs((screen::Quoted(path) + " is in use by another TINTMILL\n").c_str(), stderr);
-    screen::EndProgram(kDosAccessDenied);
-  }
-  if (err == kNotRegular) operation = "open";
-  std::string line = "TINTMILL: " + std::string(operation) + " " + screen::Quoted(path) + ": " + ReasonOf(err) + "\n";
-  // Leave the full-screen session first so the message lands on a normal terminal.
-  screen::CurrentBackend().EndSession();
-  std::fputs(line.c_str(), stderr);
-  screen::EndProgram(DosErrorOf(err, operation.starts_with("write")));
-}
-
-void FatalNotRegular(const std::string& path, bool aborted) {
-  screen::CurrentBackend().EndSession();
-  std::string text = screen::Quoted(path) + " is not a regular file\n";
-  if (aborted) text += "Program aborted\n";
-  std::fputs(text.c_str(), stderr);
-  screen::EndProgram(kDosAccessDenied);
 }
 
 }  // namespace os

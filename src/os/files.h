@@ -1,6 +1,6 @@
 // Files: names matched without regard to case, text files and record files,
-// file modes, safe replacement of a file, the fatal I/O report. Every file
-// the program touches goes through here.
+// file modes, safe replacement of a file, the lock. Every file the program
+// touches goes through here; a failure is given as its error number.
 #pragma once
 #include <sys/types.h>
 
@@ -178,15 +178,8 @@ std::optional<mode_t> ModeOf(const std::string& path);
 
 // ---- failures ------------------------------------------------------------
 
-// "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
-// with the DOS I/O error number (a write error for an operation that begins
-// with "write"). kShortFile names a short record file; kNotRegular is
-// reported as "open PATH: not a regular file".
-[[noreturn]] void FatalIoError(std::string_view operation, const std::string& path, int err);
+// A record file shorter than its records (an error number of this program's
+// own, beside kNotRegular and kInUse).
 constexpr int kShortFile = -1;
-std::string ReasonOf(int err);
-// "PATH is not a regular file" (with "Program aborted" when aborted is set)
-// on standard error; the program ends with 5.
-[[noreturn]] void FatalNotRegular(const std::string& path, bool aborted = false);
 
 }  // namespace os
