@@ -6,6 +6,7 @@
 
 #include "files/fatal_io.h"
 #include "os/files.h"
+#include "screen/kit.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -40,7 +41,11 @@ int lockWaitMs = kLockWaitMs;
 // or kInUse when another session held it for the whole wait; any other
 // failure is fatal.
 int TakeDataDirLock(os::DirLock& lock, const std::string& path, const std::function<void()>& onWait = {}) {
-  int err = lock.Take(os::WrittenDirOf(path), lockWaitMs, onWait);
+  auto wait = [&onWait] {
+    screen::CheckSignals();  // SIGINT and the like still end the program
+    if (onWait) onWait();
+  };
+  int err = lock.Take(os::WrittenDirOf(path), lockWaitMs, wait);
   if (err && err != os::kInUse) FatalIoError("lock", path, err);
   return err;
 }

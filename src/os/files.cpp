@@ -18,7 +18,6 @@
 #include <cstring>
 
 #include "os/process.h"
-#include "screen/kit.h"
 #include "screen/temp_note.h"
 
 namespace os {
@@ -444,7 +443,6 @@ int DirLock::Take(const std::string& dir, int timeoutMs, const std::function<voi
       return kInUse;
     }
     try {
-      screen::CheckSignals();  // SIGINT and the like still end the program
       if (onWait) onWait();
     } catch (...) {
       ::close(fd);

@@ -162,9 +162,9 @@ class DirLock {
   ~DirLock();
   DirLock(const DirLock&) = delete;
   DirLock& operator=(const DirLock&) = delete;
-  // Takes the lock on dir, waiting up to timeoutMs; a signal that ends the
-  // program still ends it while it waits, and onWait (when given) runs on
-  // every pass of the wait. Returns 0, kInUse or the errno.
+  // Takes the lock on dir, waiting up to timeoutMs; onWait (when given) runs
+  // on every pass of the wait, and may end the wait by throwing (the lock is
+  // then not taken). Returns 0, kInUse or the errno.
   int Take(const std::string& dir, int timeoutMs, const std::function<void()>& onWait = {});
 
  private:

@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "support/fixture.h"
@@ -400,6 +401,26 @@ TEST(FileLock, WaitsForItsTimeoutAndIsFreeOnceLetGo) {
   EXPECT_EQ(other.Take(dir.Path(), 0), 0);
   DirLock missing;
   EXPECT_EQ(missing.Take(dir.Path() + "missing", 0), ENOENT);
+}
+
+// The wait calls back on each of its passes; a throw from the callback ends
+// the wait with the lock not taken.
+TEST(FileLock, TheWaitCallsBackAndAThrowEndsItWithoutTheLock) {
+  ScratchDir dir;
+  auto held = std::make_unique<DirLock>();
+  ASSERT_EQ(held->Take(dir.Path(), 0), 0);
+  DirLock other;
+  int passes = 0;
+  EXPECT_THROW(other.Take(dir.Path(), 10000,
+                          [&] {
+                            if (++passes == 3) throw std::runtime_error("ended");
+                          }),
+               std::runtime_error);
+  EXPECT_EQ(passes, 3);
+  held.reset();
+  DirLock third;
+  ASSERT_EQ(third.Take(dir.Path(), 0), 0);
+  EXPECT_EQ(other.Take(dir.Path(), 0), kInUse) << "the lock that was not taken is not held either";
 }
 
 }  // namespace
