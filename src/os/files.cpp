@@ -206,9 +206,34 @@ ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+std::optional<mode_t> ReadOnlyFile::Mode() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return st.st_mode & 07777;
+}
+
+int ReadOnlyFile::Rewind() {
+  if (fd_ < 0) return err_;
+  return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0;
+}
+
 int ReadOnlyFile::ReadAll(std::string& bytes) {
   bytes.clear();
   return fd_ < 0 ? err_ : ReadRest(fd_, bytes, SIZE_MAX);
+}
+
+int ReadOnlyFile::CopyTo(int out, int& readErr) {
+  if ((readErr = Rewind())) return readErr;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd_, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return readErr = errno;
+    }
+    if (n == 0) return 0;
+    if (int err = WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return err;
+  }
 }
 
 std::vector<TextLine> SplitTextLines(std::string_view bytes) {
@@ -391,6 +416,8 @@ int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t m
 int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t newMode) {
   return Replace(path, write, newMode, false);
 }
+
+int CheckEntry(const std::string& path) { return CheckEntryAt({AT_FDCWD, DirOf(path)}, path); }
 
 int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode) {
   return ReplaceEntryAt({AT_FDCWD, DirOf(path)}, path, write, mode);

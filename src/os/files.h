@@ -88,8 +88,17 @@ class ReadOnlyFile {
   // 0 when the file is open, else why not (ENOENT, another errno, kNotRegular).
   int Error() const { return err_; }
   FileId Id() const { return id_; }
+  // Its mode bits; none when it is not open.
+  std::optional<mode_t> Mode() const;
+  // The descriptor, for a reader of its own (line_reader.h); -1 when not open.
+  int Descriptor() const { return fd_; }
+  // Back to the first byte; 0 or the errno.
+  int Rewind();
   // Every byte of the file into bytes; 0 or the errno of the failure.
   int ReadAll(std::string& bytes);
+  // Every byte of the file from its first, written to the open file out:
+  // 0, or the errno of a failed write; that of a failed read goes to readErr.
+  int CopyTo(int out, int& readErr);
 
  private:
   int fd_ = -1;
@@ -116,6 +125,9 @@ int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t m
 // Something at path (after following a link) that is no regular file is
 // neither opened nor renamed over: kNotRegular.
 int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t newMode);
+// 0 when a new file may take the directory entry at path: nothing is there,
+// or a regular file or a symbolic link (dangling or not); else kNotRegular.
+int CheckEntry(const std::string& path);
 // Replaces the directory entry at path itself with a new regular file of
 // exactly mode: an old regular file or symbolic link (dangling or not) is
 // replaced as an entry, never written through, and no other file is
