@@ -11,10 +11,10 @@
 #include "frame/run.h"
 #include "frame/startup.h"
 #include "frame/usage.h"
+#include "os/fatal_signals.h"
 #include "os/process.h"
 #include "pictures/gallery.h"
 #include "pictures/pictures.h"
-#include "screen/fatal_signals.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
 #include "state/exit_codes.h"
@@ -102,7 +102,7 @@ constexpr Runner kRunners[] = {
 
 int main(int argc, char** argv) {
   // Every mode: a write that fails is an error, and a fatal signal leaves no temporary file.
-  screen::InstallFatalSignalHandling();
+  os::InstallFatalSignalHandling();
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine line;
   std::string error;

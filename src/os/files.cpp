@@ -18,7 +18,7 @@
 #include <cstring>
 
 #include "os/process.h"
-#include "screen/temp_note.h"
+#include "os/temp_note.h"
 
 namespace os {
 namespace {
@@ -343,13 +343,13 @@ int WriteAndRename(const NewFileDir& dir, const std::string& target, const Conte
   sigprocmask(SIG_BLOCK, &all, &before);
   int fd = MakeTempFile(dir, name);
   int madeErr = errno;
-  if (fd >= 0) screen::NoteTempFile(name.c_str(), dir.fd);
+  if (fd >= 0) NoteTempFile(name.c_str(), dir.fd);
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) return madeErr;
   auto fail = [&](int err, bool open) {
     if (open) ::close(fd);
     ::unlinkat(dir.fd, name.c_str(), 0);
-    screen::NoteTempFile(nullptr);
+    NoteTempFile(nullptr);
     return err;
   };
   if (int err = write(fd)) return fail(err, true);
@@ -359,7 +359,7 @@ int WriteAndRename(const NewFileDir& dir, const std::string& target, const Conte
   if (::fsync(fd) != 0) return fail(errno, true);
   if (::close(fd) != 0) return fail(errno, false);
   if (::renameat(dir.fd, name.c_str(), dir.fd, target.c_str()) != 0) return fail(errno, false);
-  screen::NoteTempFile(nullptr);
+  NoteTempFile(nullptr);
   if (dir.fd == AT_FDCWD)
     SyncDir(dir.path);
   else
