@@ -11,13 +11,13 @@
 #include "frame/run.h"
 #include "frame/startup.h"
 #include "frame/usage.h"
+#include "os/fatal_signals.h"
 #include "os/process.h"
 #include "pictures/gallery.h"
 #include "pictures/pictures.h"
-#include "screen/exit_codes.h"
-#include "screen/fatal_signals.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
+#include "state/exit_codes.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int RunWithExecutableDir(F f) {
   auto exeDir = os::ExecutableDir();
   if (!exeDir) {
     std::fputs("TINTMILL: the program's own path (/proc/self/exe) cannot be read\n", stderr);
-    return screen::kExitPathNotFound;
+    return tintmill::kExitPathNotFound;
   }
   Backend backend;
   return tintmill::RunToEnd(backend, [&] { f(*exeDir); });
@@ -72,7 +72,7 @@ int RunImportMode(const CommandLine& line) {
   std::string error;
   if (!tintmill::CheckImportRequest(request, error)) {
     std::fputs(tintmill::UsageErrorText(error).c_str(), stderr);
-    return screen::kExitUsage;
+    return tintmill::kExitUsage;
   }
   return RunWithExecutableDir<screen::HeadlessBackend>(
       [&](const std::string& exeDir) { tintmill::RunImport(request, exeDir); });
@@ -102,15 +102,15 @@ constexpr Runner kRunners[] = {
 
 int main(int argc, char** argv) {
   // Every mode: a write that fails is an error, and a fatal signal leaves no temporary file.
-  screen::InstallFatalSignalHandling();
+  os::InstallFatalSignalHandling();
   std::vector<std::string> args(argv + 1, argv + argc);
   CommandLine line;
   std::string error;
   if (!tintmill::ParseCommandLine(args, line, error)) {
     std::fputs(tintmill::UsageErrorText(error).c_str(), stderr);
-    return screen::kExitUsage;
+    return tintmill::kExitUsage;
   }
   for (const Runner& r : kRunners)
     if (r.mode == line.mode) return r.run(line);
-  return screen::kExitSoftware;
+  return tintmill::kExitSoftware;
 }

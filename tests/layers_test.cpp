@@ -1,16 +1,23 @@
 // The layers of the source tree: each folder of src/ includes only folders
 // below it, peers do not include each other, and only the terminal backend
 // (src/screen/terminal/) sees curses. The check reads the #include lines of
-// every file under src/ and lists each one that breaks a rule. And tests/
-// has src/'s folders: each test file lies in the folder of what it tests.
+// every file under src/ and lists each one that breaks a rule; the build's
+// libraries are held to the floors too, by what they link and what their
+// object code calls. And tests/ has src/'s folders: each test file lies in
+// the folder of what it tests.
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -177,6 +184,82 @@ TEST(Layers, EveryLibraryLinksOnlyFloorsBelow) {
   }
   EXPECT_GE(libraries, 10);
   EXPECT_TRUE(report.empty()) << "libraries break the floors:\n" << report;
+}
+
+// The symbols of a room's archive as nm lists them: those it defines for
+// other object files (weak ones left out: an inline function or a template
+// instance is defined by every room that uses it) and those it needs.
+struct ArchiveSymbols {
+  std::set<std::string> defined, needed;
+};
+
+std::optional<ArchiveSymbols> SymbolsOf(const std::string& archive) {
+  FILE* nm = ::popen(("nm -g '" + archive + "' 2>/dev/null").c_str(), "r");
+  if (!nm) return std::nullopt;
+  ArchiveSymbols symbols;
+  char buf[8192];
+  while (std::fgets(buf, sizeof buf, nm)) {
+    std::istringstream line(buf);
+    std::vector<std::string> words;
+    for (std::string word; line >> word;) words.push_back(word);
+    if (words.size() == 2 && words[0] == "U")
+      symbols.needed.insert(words[1]);
+    else if (words.size() == 3 && words[1].size() == 1 &&
+             std::string_view("TDBRC").find(words[1][0]) != std::string_view::npos)
+      symbols.defined.insert(words[2]);
+  }
+  if (::pclose(nm) != 0) return std::nullopt;
+  return symbols;
+}
+
+std::string Demangled(const std::string& symbol) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+  std::string shown = status == 0 && name ? name : symbol;
+  std::free(name);
+  return shown;
+}
+
+// The room a library of the build is, by its name (tintmill_terminal is the
+// screen room's).
+std::string RoomOfLibrary(std::string_view library) {
+  std::string room(library.substr(std::string_view("tintmill_").size()));
+  return room == "terminal" ? "screen" : room;
+}
+
+// What each room's object code calls, as nm reads it from the archives: a
+// symbol one library needs that another room's library defines is defined
+// on a floor below. A call up a floor that no include shows (a declaration
+// written out by hand) and that the link, which takes every archive, lets
+// through, is listed.
+TEST(Layers, EveryLibraryCallsOnlyFloorsBelow) {
+  std::ifstream in(TINTMILL_FLOOR_ARCHIVES);
+  ASSERT_TRUE(in) << "no " << TINTMILL_FLOOR_ARCHIVES;
+  std::vector<std::pair<std::string, ArchiveSymbols>> libraries;
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(": ");
+    if (colon == std::string::npos || !line.starts_with("tintmill_")) continue;
+    std::optional<ArchiveSymbols> symbols = SymbolsOf(line.substr(colon + 2));
+    ASSERT_TRUE(symbols) << "nm could not read " << line.substr(colon + 2);
+    libraries.emplace_back(line.substr(0, colon), std::move(*symbols));
+  }
+  ASSERT_GE(libraries.size(), 10u);
+  std::map<std::string, std::string> definer;  // symbol -> the library that defines it
+  for (const auto& [library, symbols] : libraries)
+    for (const std::string& symbol : symbols.defined) definer.emplace(symbol, library);
+  std::string report;
+  for (const auto& [library, symbols] : libraries) {
+    const std::optional<int> own = LayerOf(RoomOfLibrary(library));
+    for (const std::string& symbol : symbols.needed) {
+      auto it = definer.find(symbol);
+      if (it == definer.end() || RoomOfLibrary(it->second) == RoomOfLibrary(library)) continue;
+      const std::optional<int> layer = LayerOf(RoomOfLibrary(it->second));
+      if (!own || !layer || *layer >= *own)
+        report += library + " (floor " + (own ? std::to_string(*own) : "?") + ") calls " + Demangled(symbol) +
+                  ", which " + it->second + " (floor " + (layer ? std::to_string(*layer) : "?") + ") defines\n";
+    }
+  }
+  EXPECT_TRUE(report.empty()) << "libraries call up the floors:\n" << report;
 }
 
 // The README's Layout paragraph and docs/design.md's drawing name the rooms

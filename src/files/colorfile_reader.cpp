@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "files/fatal_io.h"
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
@@ -260,7 +261,7 @@ bool ColorFileReader::IncludePath(std::string_view rest, std::string& path) {
     std::string start;
     if (rest.front() != '/') start = includeDir_;
     AppendBlanked(start, rest.substr(0, kShownPathStart));
-    Note("INCLUDE " + NotePath(start) + "... skipped: " + os::ReasonOf(ENAMETOOLONG));
+    Note("INCLUDE " + NotePath(start) + "... skipped: " + ReasonOf(ENAMETOOLONG));
     return false;
   }
   std::string blanked;
@@ -288,7 +289,7 @@ void ColorFileReader::IncludeFile(const std::string& path) {
     }
     if (!err) err = file.ReadAll(bytes);
     if (err) {
-      skipped(os::ReasonOf(err));
+      skipped(ReasonOf(err));
       return;
     }
   }
@@ -364,7 +365,7 @@ void PrintColorFileNotes(const std::vector<std::string>& notes) {
 
 std::string ColorFileUnreadableLine(const std::string& path, int err) {
   std::string line = "TINTMILL: " + NotePath(path);
-  line += err == os::kNotRegular ? " is not a regular file" : ": " + os::ReasonOf(err);
+  line += err == os::kNotRegular ? " is not a regular file" : ": " + ReasonOf(err);
   return line + "; using the built-in colours";
 }
 
@@ -372,7 +373,7 @@ bool ReadColorFile(const std::string& name) {
   std::string path = os::PathNoCase(Program().ProgramDir, name);
   if (!os::CanOpenForReading(path)) return false;
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
-  if (reading.error) os::FatalIoError("read", path, reading.error);
+  if (reading.error) FatalIoError("read", path, reading.error);
   PrintColorFileNotes(reading.notes);
   return true;
 }

@@ -4,12 +4,13 @@
 
 #include <cerrno>
 
+#include "files/fatal_io.h"
 #include "files/golded_include.h"
 #include "os/files.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -88,13 +89,13 @@ namespace {
 }  // namespace
 
 void AbortFileNotFound(const std::string& path, int err) {
-  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
-  AbortUpdate(path, " not found", err == ENOENT ? screen::kExitFileNotFound : os::DosErrorOf(err));
+  if (err == os::kNotRegular) FatalNotRegular(path, true);
+  AbortUpdate(path, " not found", err == ENOENT ? kExitFileNotFound : os::DosErrorOf(err));
 }
 
 void AbortNotWritten(const std::string& path, int err) {
-  if (err == os::kNotRegular) os::FatalNotRegular(path, true);
-  AbortUpdate(path, " could not be written: " + os::ReasonOf(err), os::DosErrorOf(err, true));
+  if (err == os::kNotRegular) FatalNotRegular(path, true);
+  AbortUpdate(path, " could not be written: " + ReasonOf(err), os::DosErrorOf(err, true));
 }
 
 void AbortCannotInclude(const std::string& dir, const std::string& cause) {
@@ -102,7 +103,7 @@ void AbortCannotInclude(const std::string& dir, const std::string& cause) {
   screen::ConsoleToErrors();
   screen::ConsoleWriteHost(dir);
   screen::ConsoleWriteLn(" cannot be included by GoldED+: " + cause + "; set TINTMILL_HOME to a plain path");
-  screen::EndProgram(screen::kExitCannotInclude);
+  screen::EndProgram(kExitCannotInclude);
 }
 
 namespace {
@@ -128,7 +129,7 @@ void WriteColorFile(const std::string& path) {
   std::string target = include.dir + include.name;
   // Something that is no regular file in the colour file's place is
   // refused before GoldED's configuration is looked at.
-  if (os::IsNotRegular(target)) os::FatalNotRegular(target, true);
+  if (os::IsNotRegular(target)) FatalNotRegular(target, true);
   GoldedUpdate update(include);
   const State& p = Program();
   if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description))) AbortNotWritten(target, err);

@@ -3,10 +3,11 @@
 
 #include <cstdio>
 
+#include "files/fatal_io.h"
 #include "os/files.h"
 #include "os/process.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 
 namespace tintmill {
 
@@ -53,14 +54,14 @@ std::string FindDataDir(const std::string& executableDir) {
   DataDirChoice choice = ChooseDataDir(executableDir);
   if (choice.dir.empty()) {
     std::fputs("TINTMILL: no home directory is known for the data directory; set TINTMILL_HOME\n", stderr);
-    screen::EndProgram(screen::kExitPathNotFound);
+    screen::EndProgram(kExitPathNotFound);
   }
   if (choice.rule == DataDirRule::UserConfig) {
     // Only the configuration directory and its tintmill/ are made; a
     // missing home (or a missing parent of $XDG_CONFIG_HOME) is an error.
-    if (int err = os::MakeDir(choice.configBase, 0755)) os::FatalIoError("mkdir", choice.configBase, err);
+    if (int err = os::MakeDir(choice.configBase, 0755)) FatalIoError("mkdir", choice.configBase, err);
     std::string dir = choice.dir.substr(0, choice.dir.size() - 1);
-    if (int err = os::MakeDir(dir, 0755)) os::FatalIoError("mkdir", dir, err);
+    if (int err = os::MakeDir(dir, 0755)) FatalIoError("mkdir", dir, err);
   }
   return choice.dir;
 }

@@ -6,13 +6,14 @@
 
 #include "files/data_dir.h"
 
+#include "files/fatal_io.h"
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -85,7 +86,7 @@ void AbortNoGoldedCfg() {
   // No session runs at start-up: the lines are written before the bell rings.
   if (screen::GetVideoMode() != 3) screen::FlushConsole();
   FallingBeep();
-  screen::EndProgram(screen::kExitNoGoldedCfg);
+  screen::EndProgram(kExitNoGoldedCfg);
 }
 
 namespace {
@@ -104,7 +105,7 @@ void StartState(const std::vector<std::string>& params, const std::string& execu
 
 void EnterProgramDir() {
   State& p = Program();
-  if (!os::ChangeDir(p.ProgramDir)) os::FatalIoError("chdir", p.ProgramDir, errno);
+  if (!os::ChangeDir(p.ProgramDir)) FatalIoError("chdir", p.ProgramDir, errno);
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ void FindDirectories(const std::vector<std::string>& params, const std::string& 
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
   if (p.GoldedCfgName.empty()) AbortNoGoldedCfg();
   int err = os::CheckReadable(GoldedCfgPath());
-  if (err == os::kNotRegular) os::FatalNotRegular(GoldedCfgPath());
+  if (err == os::kNotRegular) FatalNotRegular(GoldedCfgPath());
   if (err) AbortNoGoldedCfg();
 }
 

@@ -6,12 +6,11 @@
 #include "files/golded_include.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 
 #include "files/colorfile_writer.h"
+#include "files/fatal_io.h"
 #include "files/golded_dir.h"
 #include "model/words.h"
 #include "os/files.h"
@@ -178,51 +177,33 @@ GoldedUpdate::GoldedUpdate(const ColorInclude& include) : include_(include), sca
   notIncludable_ = WhyNotIncludable(include_);
   if (!notIncludable_.empty()) return;
   cfgPath_ = CurrentGoldedCfgPath();
-  fd_ = os::OpenForReading(cfgPath_, openErr_);
+  const os::ReadOnlyFile& cfg = cfg_.emplace(cfgPath_);
   // Something that is no regular file stops the update before anything is
   // written; a missing file is told after the colour file, as it always was.
-  if (openErr_ == os::kNotRegular) os::FatalNotRegular(cfgPath_, true);
-  if (fd_ < 0) return;
-  os::TextLineReader reader(fd_, kIncludeHead);
-  if (int err = scan_.Scan(reader)) os::FatalIoError("read", cfgPath_, err);
+  if (cfg.Error() == os::kNotRegular) FatalNotRegular(cfgPath_, true);
+  if (cfg.Error()) return;
+  os::TextLineReader reader(cfg.Descriptor(), kIncludeHead);
+  if (int err = scan_.Scan(reader)) FatalIoError("read", cfgPath_, err);
   if (!scan_.NeedsRewrite()) return;
   backup_ = os::PathNoCase(Program().GoldedDir, "GoldEd.Bak");
-  struct stat st;
-  if (::lstat(backup_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    os::FatalNotRegular(backup_, true);
-}
-
-GoldedUpdate::~GoldedUpdate() {
-  if (fd_ >= 0) ::close(fd_);
+  if (os::CheckEntry(backup_) == os::kNotRegular) FatalNotRegular(backup_, true);
 }
 
 void GoldedUpdate::Finish() {
   if (!notIncludable_.empty()) AbortCannotInclude(include_.dir, notIncludable_);
-  if (fd_ < 0) AbortFileNotFound(cfgPath_, openErr_);
+  os::ReadOnlyFile& cfg = *cfg_;
+  if (cfg.Error()) AbortFileNotFound(cfgPath_, cfg.Error());
   if (!scan_.NeedsRewrite()) return;
   // The backup is writable by its owner, otherwise as private as the file.
-  struct stat st;
-  mode_t mode = (::fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : 0644) | S_IWUSR;
+  mode_t mode = cfg.Mode().value_or(0644) | S_IWUSR;
   int readErr = 0;
-  auto copy = [&](int out) {
-    if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
-    char buf[65536];
-    for (;;) {
-      ssize_t n = ::read(fd_, buf, sizeof buf);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return readErr = errno;
-      }
-      if (n == 0) return 0;
-      if (int err = os::WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return err;
-    }
-  };
+  auto copy = [&](int out) { return cfg.CopyTo(out, readErr); };
   int err = os::ReplaceEntryWith(backup_, copy, mode);
-  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (readErr) FatalIoError("read", cfgPath_, readErr);
   if (err) AbortNotWritten(backup_, err);
   auto rewrite = [&](int out) {
-    if (::lseek(fd_, 0, SEEK_SET) < 0) return readErr = errno;
-    os::TextLineReader reader(fd_, kIncludeHead);
+    if ((readErr = cfg.Rewind())) return readErr;
+    os::TextLineReader reader(cfg.Descriptor(), kIncludeHead);
     int werr = scan_.Rewrite(reader, [out](std::string_view piece) { return os::WriteAll(out, piece); });
     // A text cut short by a read error is never put in the file's place.
     if (reader.Error()) return readErr = reader.Error();
@@ -230,7 +211,7 @@ void GoldedUpdate::Finish() {
   };
   readErr = 0;
   err = os::ReplaceFileWith(cfgPath_, rewrite, 0644);
-  if (readErr) os::FatalIoError("read", cfgPath_, readErr);
+  if (readErr) FatalIoError("read", cfgPath_, readErr);
   if (err) AbortNotWritten(cfgPath_, err);
 }
 

@@ -3,6 +3,7 @@
 // rewritten text, and the backup and safe replace of the file itself.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,7 +84,6 @@ std::string RewrittenGoldedCfg(std::string_view text, const ColorInclude& includ
 class GoldedUpdate {
  public:
   explicit GoldedUpdate(const ColorInclude& include);
-  ~GoldedUpdate();
   GoldedUpdate(const GoldedUpdate&) = delete;
   GoldedUpdate& operator=(const GoldedUpdate&) = delete;
   bool NeedsRewrite() const { return scan_.NeedsRewrite(); }
@@ -97,8 +97,7 @@ class GoldedUpdate {
   IncludeScan scan_;
   std::string cfgPath_;
   std::string backup_;
-  int fd_ = -1;
-  int openErr_ = 0;
+  std::optional<os::ReadOnlyFile> cfg_;  // GoldED's configuration, opened once
   std::string notIncludable_;
 };
 

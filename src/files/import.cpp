@@ -8,14 +8,15 @@
 
 #include "files/colorfile_reader.h"
 #include "files/data_dir.h"
+#include "files/fatal_io.h"
 #include "files/stored_configs.h"
 #include "model/colorset.h"
 #include "os/files.h"
 #include "screen/console_text.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -79,14 +80,14 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   ColorFileReading reading = ReadColorFileAt(path, set);
   PrintColorFileNotes(reading.notes);
   if (reading.notRegular) {
-    out.code = screen::kExitAccessDenied;
+    out.code = kExitAccessDenied;
     out.message = path + " is not a regular file";
   } else if (reading.error) {
     out.code = os::DosErrorOf(reading.error);
-    out.message = path + (reading.error == ENOENT ? std::string(" not found")
-                                                  : " could not be read: " + os::ReasonOf(reading.error));
+    out.message =
+        path + (reading.error == ENOENT ? std::string(" not found") : " could not be read: " + ReasonOf(reading.error));
   } else if (reading.elementsSet == 0) {
-    out.code = screen::kExitDataError;
+    out.code = kExitDataError;
     out.message = path + " holds no COLOR line of the editor's elements";
   }
   if (out.code) return out;
@@ -148,7 +149,7 @@ int ImportColorFiles(const ImportRequest& request) {
         if (o.code) continue;
         int k = f == 0 && request.slot ? request.slot : NextFreeSlot(slots, after);
         if (k == 0) {
-          o.code = screen::kExitCantCreate;
+          o.code = kExitCantCreate;
           o.message = request.files[f] + " not stored: no free slot is left in " + StoredConfigsPath();
           continue;
         }

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "files/colorfile_writer.h"
+#include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
@@ -13,8 +14,8 @@
 #include "os/process.h"
 #include "os/random.h"
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -22,7 +23,7 @@ namespace {
 
 void ReturnToSavedDir() {
   const std::string& dir = Program().SavedDir;
-  if (!os::ChangeDir(dir)) os::FatalIoError("chdir", dir, errno);
+  if (!os::ChangeDir(dir)) FatalIoError("chdir", dir, errno);
 }
 
 [[noreturn]] void NoConfigurationEnd() {
@@ -35,7 +36,7 @@ void ReturnToSavedDir() {
   screen::ConsoleFlexWrite({row, 3}, kFlexName, p.BannerAttrs);
   screen::ConsoleWriteLn();
   ReturnToSavedDir();
-  screen::EndProgram(screen::kExitNoStoredSet);
+  screen::EndProgram(kExitNoStoredSet);
 }
 
 void Report(int fileSlot, const std::string& name) {
@@ -75,12 +76,12 @@ void RandomChoice() {
   RefuseUnincludable(os::PathNoCase(p.ProgramDir, kColorFileName));
   std::string path = StoredConfigsPath();
   int readable = os::CheckReadable(path);
-  if (readable == os::kNotRegular) os::FatalIoError("open", path, readable);
+  if (readable == os::kNotRegular) FatalIoError("open", path, readable);
   if (readable) NoConfigurationEnd();
   std::string bytes;
-  if (int err = os::ReadFileBytes(path, bytes, kResSize)) os::FatalIoError("read", path, err);
+  if (int err = os::ReadFileBytes(path, bytes, kResSize)) FatalIoError("read", path, err);
   StoredConfigs file{};
-  if (!UnpackStoredConfigs(bytes, file)) os::FatalIoError("read", path, os::kShortFile);
+  if (!UnpackStoredConfigs(bytes, file)) FatalIoError("read", path, os::kShortFile);
   std::array<int, kSlotCount + 1> map{};
   int n = CompactStoredConfigs(file, p.Stored, map);
   if (n == 0) NoConfigurationEnd();
@@ -96,7 +97,7 @@ void RandomChoice() {
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
   ReturnToSavedDir();
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 }  // namespace tintmill

@@ -3,8 +3,10 @@
 
 #include <cerrno>
 
+#include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "os/files.h"
+#include "screen/kit.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -39,18 +41,22 @@ int lockWaitMs = kLockWaitMs;
 // or kInUse when another session held it for the whole wait; any other
 // failure is fatal.
 int TakeDataDirLock(os::DirLock& lock, const std::string& path, const std::function<void()>& onWait = {}) {
-  int err = lock.Take(os::WrittenDirOf(path), lockWaitMs, onWait);
-  if (err && err != os::kInUse) os::FatalIoError("lock", path, err);
+  auto wait = [&onWait] {
+    screen::CheckSignals();  // SIGINT and the like still end the program
+    if (onWait) onWait();
+  };
+  int err = lock.Take(os::WrittenDirOf(path), lockWaitMs, wait);
+  if (err && err != os::kInUse) FatalIoError("lock", path, err);
   return err;
 }
 
 // The same, with kInUse fatal too.
 void LockDataDir(os::DirLock& lock, const std::string& path) {
-  if (int err = TakeDataDirLock(lock, path)) os::FatalIoError("lock", path, err);
+  if (int err = TakeDataDirLock(lock, path)) FatalIoError("lock", path, err);
 }
 
 void WriteSlots(const std::string& path, const StoredConfigs& slots) {
-  if (int err = os::ReplaceFile(path, PackStoredConfigs(slots), kResMode)) os::FatalIoError("write", path, err);
+  if (int err = os::ReplaceFile(path, PackStoredConfigs(slots), kResMode)) FatalIoError("write", path, err);
 }
 
 // Reads the file's 20 records; err is ENOENT for a missing file, anything
@@ -59,8 +65,8 @@ int ReadSlots(const std::string& path, StoredConfigs& slots) {
   std::string bytes;
   int err = os::ReadFileBytes(path, bytes, kResSize);
   if (err == ENOENT) return err;
-  if (err) os::FatalIoError("read", path, err);
-  if (!UnpackStoredConfigs(bytes, slots)) os::FatalIoError("read", path, os::kShortFile);
+  if (err) FatalIoError("read", path, err);
+  if (!UnpackStoredConfigs(bytes, slots)) FatalIoError("read", path, os::kShortFile);
   return 0;
 }
 
@@ -105,7 +111,7 @@ bool ReadSlotsIntoMemory(bool create, const std::function<void()>& onWait) {
       err = ReadSlots(path, slots);
     }
   }
-  if (err) os::FatalIoError("read", path, err);
+  if (err) FatalIoError("read", path, err);
   Program().Stored = slots;
   return true;
 }

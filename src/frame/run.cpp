@@ -6,15 +6,15 @@
 #include <new>
 
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
+#include "state/exit_codes.h"
 
 namespace tintmill {
 
 int RunToEnd(screen::Backend& backend, const std::function<void()>& run) {
   screen::UseBackend(&backend);
-  int code = screen::kExitOk;
+  int code = kExitOk;
   try {
     run();
   } catch (const screen::ProgramEnd& end) {

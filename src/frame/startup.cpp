@@ -5,6 +5,7 @@
 
 #include "dialogs/error_box.h"
 #include "files/colorfile_reader.h"
+#include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/random_choice.h"
@@ -15,10 +16,10 @@
 #include "os/process.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "sections/startscreen_section.h"
 #include "state/beeps.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -39,8 +40,8 @@ void ShutDown() {
   screen::ConsoleGoto({5, 1});
   screen::SetTextAttr(0x07);
   screen::NormalCursor();
-  if (!os::ChangeDir(p.SavedDir)) os::FatalIoError("chdir", p.SavedDir, errno);
-  screen::EndProgram(screen::kExitOk);
+  if (!os::ChangeDir(p.SavedDir)) FatalIoError("chdir", p.SavedDir, errno);
+  screen::EndProgram(kExitOk);
 }
 
 void RunTintmill(const std::vector<std::string>& params, const std::string& executableDir) {

@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "files/fatal_io.h"
 #include "help/documentation.h"
 #include "model/colorset.h"
 #include "os/files.h"
@@ -150,7 +151,7 @@ void ShowTextFile(const std::string& path) {
   } catch (const std::bad_alloc&) {
     AbortLowMemory();
   }
-  if (err) os::FatalIoError("read", path, err);
+  if (err) FatalIoError("read", path, err);
   // The row under the last line shows that the file ends there, or says
   // that it goes on.
   int rows = static_cast<int>(text.Lines()) + 1;

@@ -18,10 +18,7 @@
 #include <cstring>
 
 #include "os/process.h"
-#include "screen/console_text.h"
-#include "screen/exit_codes.h"
-#include "screen/kit.h"
-#include "screen/temp_note.h"
+#include "os/temp_note.h"
 
 namespace os {
 
@@ -214,9 +211,34 @@ ReadOnlyFile::~ReadOnlyFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+std::optional<mode_t> ReadOnlyFile::Mode() const {
+  struct stat st;
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return st.st_mode & 07777;
+}
+
+int ReadOnlyFile::Rewind() {
+  if (fd_ < 0) return err_;
+  return ::lseek(fd_, 0, SEEK_SET) < 0 ? errno : 0;
+}
+
 int ReadOnlyFile::ReadAll(std::string& bytes) {
   bytes.clear();
   return fd_ < 0 ? err_ : ReadRest(fd_, bytes, SIZE_MAX);
+}
+
+int ReadOnlyFile::CopyTo(int out, int& readErr) {
+  if ((readErr = Rewind())) return readErr;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd_, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return readErr = errno;
+    }
+    if (n == 0) return 0;
+    if (int err = WriteAll(out, std::string_view(buf, static_cast<size_t>(n)))) return err;
+  }
 }
 
 std::vector<TextLine> SplitTextLines(std::string_view bytes) {
@@ -326,13 +348,13 @@ int WriteAndRename(const NewFileDir& dir, const std::string& target, const Conte
   sigprocmask(SIG_BLOCK, &all, &before);
   int fd = MakeTempFile(dir, name);
   int madeErr = errno;
-  if (fd >= 0) screen::NoteTempFile(name.c_str(), dir.fd);
+  if (fd >= 0) NoteTempFile(name.c_str(), dir.fd);
   sigprocmask(SIG_SETMASK, &before, nullptr);
   if (fd < 0) return madeErr;
   auto fail = [&](int err, bool open) {
     if (open) ::close(fd);
     ::unlinkat(dir.fd, name.c_str(), 0);
-    screen::NoteTempFile(nullptr);
+    NoteTempFile(nullptr);
     return err;
   };
   if (int err = write(fd)) return fail(err, true);
@@ -342,7 +364,7 @@ int WriteAndRename(const NewFileDir& dir, const std::string& target, const Conte
   if (::fsync(fd) != 0) return fail(errno, true);
   if (::close(fd) != 0) return fail(errno, false);
   if (::renameat(dir.fd, name.c_str(), dir.fd, target.c_str()) != 0) return fail(errno, false);
-  screen::NoteTempFile(nullptr);
+  NoteTempFile(nullptr);
   if (dir.fd == AT_FDCWD)
     SyncDir(dir.path);
   else
@@ -400,6 +422,8 @@ int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t 
   return Replace(path, write, newMode, false);
 }
 
+int CheckEntry(const std::string& path) { return CheckEntryAt({AT_FDCWD, DirOf(path)}, path); }
+
 int ReplaceEntryWith(const std::string& path, const ContentWriter& write, mode_t mode) {
   return ReplaceEntryAt({AT_FDCWD, DirOf(path)}, path, write, mode);
 }
@@ -451,7 +475,6 @@ int DirLock::Take(const std::string& dir, int timeoutMs, const std::function<voi
       return kInUse;
     }
     try {
-      screen::CheckSignals();  // SIGINT and the like still end the program
       if (onWait) onWait();
     } catch (...) {
       ::close(fd);
@@ -469,57 +492,6 @@ std::string WrittenDirOf(const std::string& path) {
     if (::realpath(path.c_str(), resolved)) return DirOf(resolved);
   }
   return DirOf(path);
-}
-
-int DosErrorOf(int err, bool writing) {
-  switch (err) {
-    case kShortFile: return screen::kExitDiskRead;
-    case kNotRegular:
-    case kInUse: return screen::kExitAccessDenied;
-    case ENOENT: return screen::kExitFileNotFound;
-    case ENOTDIR:
-    case ELOOP:
-    case ENAMETOOLONG: return screen::kExitPathNotFound;
-    case EMFILE:
-    case ENFILE: return screen::kExitTooManyFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return screen::kExitAccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return screen::kExitDiskWrite;
-    default: return writing ? screen::kExitDiskWrite : screen::kExitDiskRead;
-  }
-}
-
-std::string ReasonOf(int err) {
-  if (err == kShortFile) return "the file is too short";
-  if (err == kNotRegular) return "not a regular file";
-  if (err == kInUse) return "in use by another TINTMILL";
-  return std::strerror(err);
-}
-
-void FatalIoError(std::string_view operation, const std::string& path, int err) {
-  if (err == kInUse) {
-    screen::CurrentBackend().EndSession();
-    std::fputs((screen::Quoted(path) + " is in use by another TINTMILL\n").c_str(), stderr);
-    screen::EndProgram(screen::kExitAccessDenied);
-  }
-  if (err == kNotRegular) operation = "open";
-  std::string line = "TINTMILL: " + std::string(operation) + " " + screen::Quoted(path) + ": " + ReasonOf(err) + "\n";
-  // Leave the full-screen session first so the message lands on a normal terminal.
-  screen::CurrentBackend().EndSession();
-  std::fputs(line.c_str(), stderr);
-  screen::EndProgram(DosErrorOf(err, operation.starts_with("write")));
-}
-
-void FatalNotRegular(const std::string& path, bool aborted) {
-  screen::CurrentBackend().EndSession();
-  std::string text = screen::Quoted(path) + " is not a regular file\n";
-  if (aborted) text += "Program aborted\n";
-  std::fputs(text.c_str(), stderr);
-  screen::EndProgram(screen::kExitAccessDenied);
 }
 
 }  // namespace os

@@ -1,6 +1,6 @@
 // Files: names matched without regard to case, text files and record files,
-// file modes, safe replacement of a file, the fatal I/O report. Every file
-// the program touches goes through here.
+// file modes, safe replacement of a file, the lock. Every file the program
+// touches goes through here; a failure is given as its error number.
 #pragma once
 #include <sys/types.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "os/dos_errors.h"
 
 namespace os {
 
@@ -89,8 +91,17 @@ class ReadOnlyFile {
   // 0 when the file is open, else why not (ENOENT, another errno, kNotRegular).
   int Error() const { return err_; }
   FileId Id() const { return id_; }
+  // Its mode bits; none when it is not open.
+  std::optional<mode_t> Mode() const;
+  // The descriptor, for a reader of its own (line_reader.h); -1 when not open.
+  int Descriptor() const { return fd_; }
+  // Back to the first byte; 0 or the errno.
+  int Rewind();
   // Every byte of the file into bytes; 0 or the errno of the failure.
   int ReadAll(std::string& bytes);
+  // Every byte of the file from its first, written to the open file out:
+  // 0, or the errno of a failed write; that of a failed read goes to readErr.
+  int CopyTo(int out, int& readErr);
 
  private:
   int fd_ = -1;
@@ -117,6 +128,9 @@ int ReplaceFileWithMode(const std::string& path, std::string_view data, mode_t m
 // Something at path (after following a link) that is no regular file is
 // neither opened nor renamed over: kNotRegular.
 int ReplaceFileWith(const std::string& path, const ContentWriter& write, mode_t newMode);
+// 0 when a new file may take the directory entry at path: nothing is there,
+// or a regular file or a symbolic link (dangling or not); else kNotRegular.
+int CheckEntry(const std::string& path);
 // Replaces the directory entry at path itself with a new regular file of
 // exactly mode: an old regular file or symbolic link (dangling or not) is
 // replaced as an entry, never written through, and no other file is
@@ -163,9 +177,9 @@ class DirLock {
   ~DirLock();
   DirLock(const DirLock&) = delete;
   DirLock& operator=(const DirLock&) = delete;
-  // Takes the lock on dir, waiting up to timeoutMs; a signal that ends the
-  // program still ends it while it waits, and onWait (when given) runs on
-  // every pass of the wait. Returns 0, kInUse or the errno.
+  // Takes the lock on dir, waiting up to timeoutMs; onWait (when given) runs
+  // on every pass of the wait, and may end the wait by throwing (the lock is
+  // then not taken). Returns 0, kInUse or the errno.
   int Take(const std::string& dir, int timeoutMs, const std::function<void()>& onWait = {});
 
  private:
@@ -179,18 +193,8 @@ std::optional<mode_t> ModeOf(const std::string& path);
 
 // ---- failures ------------------------------------------------------------
 
-// The DOS I/O error number of an errno; an error with no number of its own
-// is a disk read error, or a disk write error when writing.
-int DosErrorOf(int err, bool writing = false);
-// "TINTMILL: OPERATION PATH: REASON" on standard error, then the program ends
-// with the DOS I/O error number (a write error for an operation that begins
-// with "write"). kShortFile names a short record file; kNotRegular is
-// reported as "open PATH: not a regular file".
-[[noreturn]] void FatalIoError(std::string_view operation, const std::string& path, int err);
+// A record file shorter than its records (an error number of this program's
+// own, beside kNotRegular and kInUse).
 constexpr int kShortFile = -1;
-std::string ReasonOf(int err);
-// "PATH is not a regular file" (with "Program aborted" when aborted is set)
-// on standard error; the program ends with 5.
-[[noreturn]] void FatalNotRegular(const std::string& path, bool aborted = false);
 
 }  // namespace os

@@ -14,9 +14,9 @@
 #include "pictures/pictures.h"
 #include "screen/console_text.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -233,7 +233,7 @@ void RunGallery(const std::string& outDir, const std::string& executableDir) {
   std::string index = dir + kIndexName;
   std::printf("TINTMILL: %s pictured in %s\n", Counted(sets.size(), "colour set", "colour sets").c_str(),
               screen::Quoted(index).c_str());
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 void RunCheck(int slot, double floor, const std::string& executableDir) {
@@ -245,7 +245,7 @@ void RunCheck(int slot, double floor, const std::string& executableDir) {
     if (HaveStoredConfigs()) ReadStoredConfigs(false);
     if (!HaveStoredConfigs() || Program().Stored[static_cast<size_t>(slot)].IsFree()) {
       std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", slot, screen::Quoted(StoredConfigsPath()).c_str());
-      screen::EndProgram(screen::kExitNoStoredSet);
+      screen::EndProgram(kExitNoStoredSet);
     }
     set = StoredSet(slot);
   }
@@ -254,7 +254,7 @@ void RunCheck(int slot, double floor, const std::string& executableDir) {
     screen::WriteStandardOutput(screen::ConsoleText(screen::Utf8(warning.Line())) + "\n");
     unreadable = unreadable || warning.verdict == Legibility::CannotBeRead;
   }
-  screen::EndProgram(unreadable ? screen::kExitLowContrast : screen::kExitOk);
+  screen::EndProgram(unreadable ? kExitLowContrast : kExitOk);
 }
 
 }  // namespace tintmill

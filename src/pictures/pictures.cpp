@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "files/colorfile_reader.h"
+#include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
@@ -13,9 +14,9 @@
 #include "os/files.h"
 #include "pictures/picture.h"
 #include "screen/console_text.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
 #include "state/clock.h"
+#include "state/exit_codes.h"
 #include "state/popup_style.h"
 #include "state/state.h"
 
@@ -44,7 +45,7 @@ void UseSlot(int k) {
   const StoredConfig& slot = p.Stored[static_cast<size_t>(k)];
   if (slot.IsFree()) {
     std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, screen::Quoted(StoredConfigsPath()).c_str());
-    screen::EndProgram(screen::kExitNoStoredSet);
+    screen::EndProgram(kExitNoStoredSet);
   }
   p.Colors.Clear();
   ApplySlot(k);
@@ -76,7 +77,7 @@ ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& d
     return ColorFileFound::Unreadable;
   }
   ColorFileReading reading = ReadColorFileAt(path, set);
-  if (reading.error) os::FatalIoError("read", path, reading.error);
+  if (reading.error) FatalIoError("read", path, reading.error);
   PrintColorFileNotes(reading.notes);
   description = std::move(reading.description);
   return ColorFileFound::Read;
@@ -86,19 +87,19 @@ std::string OpenOutputDir(os::OutputDir& out, const std::string& path, std::stri
   // Start-up changes directory: a relative OUTDIR means where the program was started.
   std::string dir = os::Absolute(path);
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  if (int err = out.Open(dir)) os::FatalIoError(operation, dir, err);
+  if (int err = out.Open(dir)) FatalIoError(operation, dir, err);
   return out.Path();
 }
 
 void CheckOutputs(const os::OutputDir& out, const std::vector<std::string>& names) {
   for (const std::string& name : names)
-    if (out.Check(name) == os::kNotRegular) os::FatalNotRegular(out.Path() + name);
+    if (out.Check(name) == os::kNotRegular) FatalNotRegular(out.Path() + name);
 }
 
 void WriteOutput(const os::OutputDir& out, const std::string& name, std::string_view data) {
   if (int err = out.Write(name, data)) {
-    if (err == os::kNotRegular) os::FatalNotRegular(out.Path() + name);
-    os::FatalIoError("write", out.Path() + name, err);
+    if (err == os::kNotRegular) FatalNotRegular(out.Path() + name);
+    FatalIoError("write", out.Path() + name, err);
   }
 }
 
@@ -107,7 +108,7 @@ void WritePng(const os::OutputDir& out, const std::string& name) {
   if (!screen::RenderPng(screen::VideoMemory(), png, error)) {
     std::fprintf(stderr, "TINTMILL: %s could not be rendered: %s\n", screen::Quoted(out.Path() + name).c_str(),
                  screen::Quoted(error).c_str());
-    screen::EndProgram(screen::kExitSoftware);
+    screen::EndProgram(kExitSoftware);
   }
   WriteOutput(out, name, png);
 }
@@ -144,7 +145,7 @@ void RunPictures(const PicturesRequest& request, const std::string& executableDi
   for (const Picture& picture : PictureList()) WritePicture(picture, out);
   std::printf("TINTMILL: %s written to %s\n", Counted(PictureList().size(), "picture", "pictures").c_str(),
               screen::Quoted(outDir).c_str());
-  screen::EndProgram(screen::kExitOk);
+  screen::EndProgram(kExitOk);
 }
 
 }  // namespace tintmill

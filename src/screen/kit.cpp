@@ -8,7 +8,6 @@
 
 #include "screen/console.h"
 #include "screen/dos_keys.h"
-#include "screen/exit_codes.h"
 #include "screen/flex.h"
 
 namespace screen {

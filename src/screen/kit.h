@@ -161,6 +161,10 @@ int FreeMemoryKiB();
 
 // ---- the end of the program ------------------------------------------------
 
+// The two exit codes the kit gives itself: no terminal for the session (the
+// DOS invalid handle), and a terminating signal N (128 + N).
+constexpr int kExitNoTerminal = 6;
+constexpr int kExitSignalBase = 128;
 // Thrown by EndProgram and caught by main (or by a test): the run is over.
 struct ProgramEnd {
   int code;

@@ -4,8 +4,8 @@
 #include "state/low_memory.h"
 
 #include "screen/console.h"
-#include "screen/exit_codes.h"
 #include "screen/kit.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -19,7 +19,7 @@ void AbortLowMemory() {
   screen::ConsoleWriteLn("There was an error, wich caused TINTMILL to shut down");
   screen::ConsoleWriteLn("This is probably because you dont have enough free ram ");
   screen::ConsoleWriteLn("TINTMILL needs 150 Kb free ram to run");
-  screen::EndProgram(screen::kExitLowMemory);
+  screen::EndProgram(kExitLowMemory);
 }
 
 }  // namespace tintmill

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "dialogs/error_box.h"
+#include "files/fatal_io.h"
 #include "model/colorset.h"
 #include "os/files.h"
 #include "state/state.h"
@@ -344,7 +345,7 @@ TEST(ColorFileReader, NestedIncludes) {
   EXPECT_EQ(set[AREA_HIGHLIGHT], (ColorEntry{12, 4, 0}));
   EXPECT_EQ(r.elementsSet, 8);
   ASSERT_EQ(r.notes.size(), 1u);
-  EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "missing.cfg skipped: " + os::ReasonOf(ENOENT));
+  EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "missing.cfg skipped: " + ReasonOf(ENOENT));
 }
 
 TEST(ColorFileReader, IncludesNestAtMostEightDeep) {
@@ -421,7 +422,7 @@ TEST(ColorFileReader, ReadingsAreBounded) {
        {}},
       {"the same missing file noted once",
        {{"top.cfg", blue + lines("INCLUDE gone.cfg", 3)}},
-       {"INCLUDE D/gone.cfg skipped: " + os::ReasonOf(ENOENT)}},
+       {"INCLUDE D/gone.cfg skipped: " + ReasonOf(ENOENT)}},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -468,9 +469,9 @@ TEST(ColorFileReader, NotesAreCappedAtTwenty) {
     ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
     ASSERT_EQ(r.notes.size(), c.count) << c.missing;
     std::string last = c.last;
-    if (last.starts_with("INCLUDE D/")) last = "INCLUDE " + dir.Path() + last.substr(10) + os::ReasonOf(ENOENT);
+    if (last.starts_with("INCLUDE D/")) last = "INCLUDE " + dir.Path() + last.substr(10) + ReasonOf(ENOENT);
     EXPECT_EQ(r.notes.back(), last) << c.missing;
-    EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "m1.cfg skipped: " + os::ReasonOf(ENOENT));
+    EXPECT_EQ(r.notes[0], "INCLUDE " + dir.Path() + "m1.cfg skipped: " + ReasonOf(ENOENT));
     EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0})) << c.missing;
   }
 }
@@ -483,7 +484,7 @@ TEST(ColorFileReader, AnIncludeTooLongToBeAPath) {
   ColorSet set = Defaults();
   ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
   EXPECT_EQ(r.notes, (std::vector<std::string>{"INCLUDE " + dir.Path() + std::string(80, 'n') +
-                                               "... skipped: " + os::ReasonOf(ENAMETOOLONG)}));
+                                               "... skipped: " + ReasonOf(ENAMETOOLONG)}));
   EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
 }
 
@@ -541,7 +542,7 @@ TEST(ColorFileReader, UnreadableLine) {
   EXPECT_EQ(ColorFileUnreadableLine("/d/Tintmill.Cfg", os::kNotRegular),
             "TINTMILL: /d/Tintmill.Cfg is not a regular file; using the built-in colours");
   EXPECT_EQ(ColorFileUnreadableLine("/d/Tintmill.Cfg", EACCES),
-            "TINTMILL: /d/Tintmill.Cfg: " + os::ReasonOf(EACCES) + "; using the built-in colours");
+            "TINTMILL: /d/Tintmill.Cfg: " + ReasonOf(EACCES) + "; using the built-in colours");
 }
 
 class ReadColorFileTest : public HeadlessTest {};
@@ -566,7 +567,7 @@ TEST_F(ReadColorFileTest, FollowsIncludesAndNotesThoseItCannotRead) {
   ::testing::internal::CaptureStderr();
   EXPECT_TRUE(ReadColorFile("Tintmill.Cfg"));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "TINTMILL: INCLUDE " + dir.Path() + "gone.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
+            "TINTMILL: INCLUDE " + dir.Path() + "gone.cfg skipped: " + ReasonOf(ENOENT) + "\n");
   EXPECT_EQ(Program().Colors[AREA_WINDOW], (ColorEntry{15, 1, 0}));
   EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{15, 1, 0}));  // the paper of the included line
 }

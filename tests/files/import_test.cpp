@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/colorfile_reader.h"
+#include "files/fatal_io.h"
 #include "files/import.h"
 #include "files/stored_configs.h"
 #include "model/colorset.h"
@@ -230,7 +231,7 @@ TEST_F(ImportTest, FixturesElementByElement) {
                      "TINTMILL: " +
                      kFixtures + "mono.cfg stored in slot 2 as \"mono.cfg\" (38 elements set)\n");
   // The include that is gone is reported; the one in the false IF branch is not.
-  EXPECT_EQ(err, "TINTMILL: INCLUDE " + kFixtures + "mono_extra.cfg skipped: " + os::ReasonOf(ENOENT) + "\n");
+  EXPECT_EQ(err, "TINTMILL: INCLUDE " + kFixtures + "mono_extra.cfg skipped: " + ReasonOf(ENOENT) + "\n");
   EXPECT_EQ(*os::ModeOf(dir.Path() + "Tintmill.Res"), 0600u);
 }
 
@@ -335,7 +336,7 @@ TEST_F(ImportTest, FilesThatCannotBeImported) {
       {none, 65, none + " holds no COLOR line of the editor's elements"},
       {ifOff, 65, ifOff + " holds no COLOR line of the editor's elements"},
       {dir.Path() + "missing.cfg", 2, dir.Path() + "missing.cfg not found"},
-      {good + "/x", 3, good + "/x could not be read: " + os::ReasonOf(ENOTDIR)},
+      {good + "/x", 3, good + "/x could not be read: " + ReasonOf(ENOTDIR)},
       {dir.Path() + "fifo", 5, dir.Path() + "fifo is not a regular file"},
       {dir.Path() + "subdir", 5, dir.Path() + "subdir is not a regular file"},
   };

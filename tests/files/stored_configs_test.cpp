@@ -2,6 +2,7 @@
 // writing, its failures, and the unpacking of a slot into the working set.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "state/state.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
+#include "support/held_lock.h"
 
 namespace tintmill {
 namespace {
@@ -99,6 +101,24 @@ TEST_F(StoredConfigsTest, AFailedWriteIsFatalAndKeepsTheOldFile) {
             "TINTMILL: write " + prog.Path() + "Tintmill.Res: File too large\n");
   EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prog.Path()), {}), 1) << "no temporary file left";
+}
+
+// A signal that ends the program still ends it while a writer waits for
+// another session's lock: the wait asks the kit on each of its passes.
+TEST_F(StoredConfigsTest, ATerminatingSignalEndsTheWaitForTheLock) {
+  struct Signalled : screen::HeadlessBackend {
+    using HeadlessBackend::HeadlessBackend;
+    int PendingSignal() override { return ++asked == 3 ? SIGTERM : 0; }
+    int asked = 0;
+  } signalled("");
+  screen::UseBackend(&signalled);
+  testing::HeldDirLock other(prog.Path());
+  ASSERT_TRUE(other.Held());
+  testing::ShortLockWait longWait(10000);
+  EXPECT_EQ(ExitCodeOf([] { WriteStoredConfigs(); }), 128 + SIGTERM);
+  EXPECT_EQ(signalled.asked, 3);
+  EXPECT_FALSE(std::filesystem::exists(prog.Path() + "Tintmill.Res"));
+  screen::UseBackend(&Backend());
 }
 
 TEST_F(StoredConfigsTest, SlotsAreWrittenExactlyAsInMemory) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "files/data_dir.h"
+#include "files/fatal_io.h"
 #include "files/golded_dir.h"
 #include "frame/startup.h"
 #include "os/files.h"
@@ -260,7 +261,7 @@ TEST_F(StartupTest, ExitBanner) {
 
 TEST_F(StartupTest, FatalIoReport) {
   ::testing::internal::CaptureStderr();
-  int code = ExitCodeOf([] { os::FatalIoError("read", "/x/Tintmill.Res", os::kShortFile); });
+  int code = ExitCodeOf([] { FatalIoError("read", "/x/Tintmill.Res", os::kShortFile); });
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 100);
   EXPECT_EQ(err, "TINTMILL: read /x/Tintmill.Res: the file is too short\n");
@@ -272,7 +273,7 @@ TEST_F(StartupTest, FatalIoReport) {
   for (const auto& c : cases) EXPECT_EQ(os::DosErrorOf(c.err), c.dos) << c.err;
   // A write that fails for a reason DOS has no number for is a disk write error, not a read error.
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(ExitCodeOf([] { os::FatalIoError("write", "/x/Tintmill.Res", EIO); }), 101);
+  EXPECT_EQ(ExitCodeOf([] { FatalIoError("write", "/x/Tintmill.Res", EIO); }), 101);
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(os::DosErrorOf(EINVAL, true), 101);
   EXPECT_EQ(os::DosErrorOf(ENOENT, true), 2);

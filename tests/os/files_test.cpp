@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "support/fixture.h"
@@ -314,6 +315,47 @@ TEST(FileReplace, EveryKindOfEntryAtTheName) {
   if (!readOnlyRan) GTEST_SKIP() << "no unprivileged user to make a directory read-only to; that case did not run";
 }
 
+// The check before an entry replace refuses what the replace itself
+// refuses, and nothing else, and changes nothing.
+TEST(FileReplace, TheEntryCheckRefusesWhatTheEntryReplaceRefuses) {
+  HangGuard guard;
+  for (const Case& c : kCases) {
+    if (c.readOnlyDir) continue;  // a permission is the replace's to meet, not the check's
+    CaseTree tree(c);
+    const Tree before = TreeOf(tree.Root());
+    EXPECT_EQ(CheckEntry(tree.Name().string()), c.entry == kNotRegular ? kNotRegular : 0) << c.name;
+    EXPECT_EQ(Differences(before, TreeOf(tree.Root())), "") << c.name;
+  }
+}
+
+// A file open for reading copies every byte from its first, wherever it was
+// read to, and tells its mode; a failed write is the copy's error, no read error.
+TEST(FileRead, AnOpenFileCopiesEveryByteFromItsFirstAndTellsItsMode) {
+  ScratchDir dir;
+  std::string bytes;
+  for (int i = 0; bytes.size() < 3 * 65536 + 17; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  WriteFile(dir.Path() + "GoldEd.Cfg", bytes, 0640);
+  ReadOnlyFile file(dir.Path() + "GoldEd.Cfg");
+  ASSERT_EQ(file.Error(), 0);
+  EXPECT_EQ(file.Mode(), std::optional<mode_t>(0640));
+  std::string all;
+  ASSERT_EQ(file.ReadAll(all), 0);  // read to its end first
+  ASSERT_EQ(all, bytes);
+  int readErr = -1;
+  EXPECT_EQ(ReplaceEntryWith(
+                dir.Path() + "GoldEd.Bak", [&](int out) { return file.CopyTo(out, readErr); }, 0600),
+            0);
+  EXPECT_EQ(readErr, 0);
+  EXPECT_EQ(dir.Read("GoldEd.Bak"), bytes);
+  readErr = -1;
+  EXPECT_EQ(file.CopyTo(-1, readErr), EBADF);
+  EXPECT_EQ(readErr, 0);
+  ReadOnlyFile missing(dir.Path() + "missing");
+  EXPECT_EQ(missing.Error(), ENOENT);
+  EXPECT_EQ(missing.Mode(), std::nullopt);
+  EXPECT_EQ(missing.Rewind(), ENOENT);
+}
+
 TEST(FileFind, EveryKindOfEntryIsFoundWhateverItsLetterCase) {
   bool readOnlyRan = true;
   for (const Case& c : kCases) {
@@ -414,6 +456,26 @@ TEST(DirName, Rule) {
                {"C:GOLDED", ""},
                {"a/b", "a/"}};
   for (const auto& c : cases) EXPECT_EQ(DirName(c.path), c.part) << c.path;
+}
+
+// The wait calls back on each of its passes; a throw from the callback ends
+// the wait with the lock not taken.
+TEST(FileLock, TheWaitCallsBackAndAThrowEndsItWithoutTheLock) {
+  ScratchDir dir;
+  auto held = std::make_unique<DirLock>();
+  ASSERT_EQ(held->Take(dir.Path(), 0), 0);
+  DirLock other;
+  int passes = 0;
+  EXPECT_THROW(other.Take(dir.Path(), 10000,
+                          [&] {
+                            if (++passes == 3) throw std::runtime_error("ended");
+                          }),
+               std::runtime_error);
+  EXPECT_EQ(passes, 3);
+  held.reset();
+  DirLock third;
+  ASSERT_EQ(third.Take(dir.Path(), 0), 0);
+  EXPECT_EQ(other.Take(dir.Path(), 0), kInUse) << "the lock that was not taken is not held either";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "pictures/picture.h"
 #include "pictures/pictures.h"
 #include "screen/cp437.h"
-#include "screen/exit_codes.h"
+#include "state/exit_codes.h"
 #include "state/state.h"
 #include "support/fixture.h"
 #include "support/picture_readers.h"
@@ -131,7 +131,7 @@ class PicturesTest : public HeadlessTest {
     std::string error;
     if (!ParseCommandLine(args, line, error)) {
       std::fputs(UsageErrorText(error).c_str(), stderr);
-      return screen::kExitUsage;
+      return kExitUsage;
     }
     PicturesRequest request{line.argument, line.operands.empty() ? "" : line.operands.front(), line.slot};
     return ExitCodeOf([&] { RunPictures(request, Dir("prog/")); });
@@ -268,12 +268,12 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
        {Dir("afile"), Dir("golded")},
        3,
        "TINTMILL: write pictures to " + Dir("afile") + ": Not a directory"},
-      {"no directory", {}, screen::kExitUsage, "tintmill: option '--pictures' needs an argument (OUTDIR)\nTry"},
-      {"too many words", {Out(), Dir("golded"), "more"}, screen::kExitUsage, "too many operands: 'more'"},
-      {"slot 0", {Out(), "--slot", "0"}, screen::kExitUsage, "--slot takes one number from 1 to 20"},
-      {"slot 21", {Out(), "--slot", "21"}, screen::kExitUsage, "--slot takes"},
-      {"slot x", {Out(), "--slot", "3x"}, screen::kExitUsage, "--slot takes"},
-      {"slot without number", {Out(), "--slot"}, screen::kExitUsage, "option '--slot' needs an argument"},
+      {"no directory", {}, kExitUsage, "tintmill: option '--pictures' needs an argument (OUTDIR)\nTry"},
+      {"too many words", {Out(), Dir("golded"), "more"}, kExitUsage, "too many operands: 'more'"},
+      {"slot 0", {Out(), "--slot", "0"}, kExitUsage, "--slot takes one number from 1 to 20"},
+      {"slot 21", {Out(), "--slot", "21"}, kExitUsage, "--slot takes"},
+      {"slot x", {Out(), "--slot", "3x"}, kExitUsage, "--slot takes"},
+      {"slot without number", {Out(), "--slot"}, kExitUsage, "option '--slot' needs an argument"},
       {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, 2, "Tintmill.Res: No such file or directory"},
   };
   for (const Case& c : cases) {

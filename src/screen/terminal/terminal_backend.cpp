@@ -41,9 +41,9 @@
 #include <string_view>
 #include <utility>
 
+#include "os/fatal_signals.h"
 #include "screen/console_text.h"
 #include "screen/cp437.h"
-#include "screen/fatal_signals.h"
 #include "screen/keydecode.h"
 #include "screen/terminal/terminal_type.h"
 
@@ -164,7 +164,7 @@ constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 // ---- the fatal signals ----
-// The handler of the fatal signals (screen/fatal_signals.h) cannot wait for
+// The handler of the fatal signals (os/fatal_signals.h) cannot wait for
 // the main flow: its first step gives the terminal back with what was
 // prepared when the session began.
 
@@ -656,8 +656,8 @@ void EndOnTerminate() {
 }  // namespace
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
-  InstallFatalSignalHandling();
-  SetFatalSignalStep(LeaveOnFatalSignal);
+  os::InstallFatalSignalHandling();
+  os::SetFatalSignalStep(LeaveOnFatalSignal);
   impl_->escDelayMs = EscDelayFromEnv();
 }
 

@@ -51,7 +51,7 @@ int FreeMemoryFigure(long availableKiB);
 // installed with it and removed when it ends.
 class TerminalBackend : public Backend {
  public:
-  // Installs the handling of the fatal signals (screen/fatal_signals.h) for
+  // Installs the handling of the fatal signals (os/fatal_signals.h) for
   // the whole run, its first step giving the terminal back.
   TerminalBackend();
   ~TerminalBackend() override;

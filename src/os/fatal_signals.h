@@ -9,7 +9,7 @@
 // replace holds them back while its temporary file exists.
 #pragma once
 
-namespace screen {
+namespace os {
 
 // Installs the handling; a signal ignored by whoever started the program
 // stays ignored. Calling it again changes nothing.
@@ -18,4 +18,4 @@ void InstallFatalSignalHandling();
 // handler, so it may use only async-signal-safe calls.
 void SetFatalSignalStep(void (*step)());
 
-}  // namespace screen
+}  // namespace os

@@ -1,13 +1,13 @@
 // The fatal signals' handler, shared by every mode.
-#include "screen/fatal_signals.h"
+#include "os/fatal_signals.h"
 
 #include <signal.h>
 
 #include <csignal>
 
-#include "screen/temp_note.h"
+#include "os/temp_note.h"
 
-namespace screen {
+namespace os {
 namespace {
 
 // clang-format off
@@ -58,4 +58,4 @@ void InstallFatalSignalHandling() {
 
 void SetFatalSignalStep(void (*step)()) { g_step = step; }
 
-}  // namespace screen
+}  // namespace os

@@ -4,7 +4,7 @@
 // buffer, so the handler reads it without allocating.
 #pragma once
 
-namespace screen {
+namespace os {
 
 // Notes path (nullptr: none) as the temporary file that now exists; a
 // relative path is taken in the directory open as dirfd (AT_FDCWD: the
@@ -15,4 +15,4 @@ void NoteTempFile(const char* path);
 // signal handler.
 void RemoveNotedTempFile();
 
-}  // namespace screen
+}  // namespace os

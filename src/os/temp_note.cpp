@@ -1,5 +1,5 @@
 // The noted temporary file.
-#include "screen/temp_note.h"
+#include "os/temp_note.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstring>
 
-namespace screen {
+namespace os {
 namespace {
 
 char g_path[PATH_MAX];
@@ -31,4 +31,4 @@ void RemoveNotedTempFile() {
   if (g_noted) unlinkat(g_dirfd, g_path, 0);
 }
 
-}  // namespace screen
+}  // namespace os
