@@ -114,6 +114,13 @@ bool ReadSlotsIntoMemory(bool create, const std::function<void()>& onWait) {
 
 void ReadStoredConfigs(bool createMissing) { ReadSlotsIntoMemory(createMissing, {}); }
 
+bool ReadStoredConfigsIfAny() {
+  StoredConfigs slots{};
+  if (ReadSlots(StoredConfigsPath(), slots) == ENOENT) return false;
+  Program().Stored = slots;
+  return true;
+}
+
 bool TryReadStoredConfigs(const std::function<void()>& onWait) { return ReadSlotsIntoMemory(true, onWait); }
 
 void WriteStoredConfigs() {
@@ -135,6 +142,19 @@ bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, c
   os::DirLock lock;
   if (TakeDataDirLock(lock, path, onWait)) return false;
   ChangeLocked(change);
+  return true;
+}
+
+bool ChangeExistingStoredConfigs(const std::function<bool(StoredConfigs&)>& change) {
+  std::string path = StoredConfigsPath();
+  os::DirLock lock;
+  LockDataDir(lock, path);
+  path = StoredConfigsPath();  // as it is now: it may have changed while this session waited
+  StoredConfigs slots{};
+  if (ReadSlots(path, slots) == ENOENT) return false;
+  if (!change(slots)) return false;
+  WriteSlots(path, slots);
+  Program().Stored = slots;
   return true;
 }
 
