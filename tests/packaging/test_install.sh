@@ -43,7 +43,8 @@ licence=$(sed -n '/^License: Expat$/,$p' "$doc/copyright" | tail -n +2 | sed 's/
 pass
 # The Debian changelog names the package's version.
 expect_file "$doc/changelog.Debian.gz"
-head=$(gzip -dc "$doc/changelog.Debian.gz" | head -1) || fail "changelog.Debian.gz is no gzip file"
+changelog=$(gzip -dc "$doc/changelog.Debian.gz") || fail "changelog.Debian.gz is no gzip file"
+head=${changelog%%$'\n'*}
 [[ $head == "tintmill (1.00-1) "* ]] || fail "the changelog's first line: $head"
 pass
 expect_file "$prefix/share/lintian/overrides/tintmill"

@@ -59,7 +59,8 @@ echo "$recipe" >"$scratch/recipe.sh"
 pass
 
 # The build holds the program alone.
-! ninja -C "$clone/build" -t targets all | grep -q 'tintmill_tests' || fail "BUILD_TESTING=OFF still has the test program"
+targets=$(ninja -C "$clone/build" -t targets all)
+! grep -q 'tintmill_tests' <<<"$targets" || fail "BUILD_TESTING=OFF still has the test program"
 pass
 
 # The installed tree.
@@ -88,12 +89,16 @@ done
 # fortified calls, a position-independent executable, relro and now.
 elf=$scratch/root/usr/bin/tintmill
 dpkg-deb -x "$deb" "$scratch/root"
-readelf -h "$elf" | grep -q 'Type:.*DYN' || fail "the packaged program is no position-independent executable"
-readelf -lW "$elf" | grep -q 'GNU_RELRO' || fail "the packaged program has no relro segment"
-readelf -dW "$elf" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fail "the packaged program binds lazily (no -z now)"
-nm -D "$elf" | grep -q '__[a-z_]*_chk@' || fail "the packaged program calls no fortified libc function"
+# (Each tool's output is taken whole first: grep -q in a pipe would end it
+# early, and the tool's SIGPIPE would fail the pipe.)
+header=$(readelf -h "$elf") segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(nm -D "$elf")
+sections=$(objdump -h "$elf")
+grep -q 'Type:.*DYN' <<<"$header" || fail "the packaged program is no position-independent executable"
+grep -q 'GNU_RELRO' <<<"$segments" || fail "the packaged program has no relro segment"
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "the packaged program binds lazily (no -z now)"
+grep -q '__[a-z_]*_chk@' <<<"$symbols" || fail "the packaged program calls no fortified libc function"
 pass
-! objdump -h "$elf" | grep -qw '\.comment' || fail "the packaged program keeps its .comment section"
+! grep -qw '\.comment' <<<"$sections" || fail "the packaged program keeps its .comment section"
 pass
 
 # lintian, pedantic: not one error or warning (informational tags may stay).
