@@ -8,11 +8,12 @@ TINTMILL_RUN_DEPS=(cmake ninja-build g++ libncurses-dev libansilove-dev)
 # What the tests add: GoogleTest, libpng (the tests decode the pictures),
 # tmux and util-linux (end-to-end tests, setpriv), time (a run's peak memory),
 # clang (the fuzz targets), clang-format (the layout of the sources), dpkg-dev,
-# file, man-db and groff (the package and the manual page and their checks),
+# file, man-db, groff and lintian (the package and the manual page and their
+# checks),
 # and chromium with python3 (the gallery page opened in a headless browser,
 # driven over its DevTools pipe).
 TINTMILL_TEST_DEPS=(libgtest-dev libgmock-dev libpng-dev tmux util-linux time clang libclang-rt-dev clang-format
-                    dpkg-dev file man-db groff chromium python3)
+                    dpkg-dev file man-db groff lintian chromium python3)
 # What the benchmarks add: Google Benchmark, tmux and util-linux.
 TINTMILL_BENCH_DEPS=(libbenchmark-dev tmux util-linux)
 # What the fuzz targets add: clang and its libFuzzer run time.

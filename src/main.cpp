@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/import.h"
+#include "files/slot_commands.h"
 #include "frame/command_line.h"
 #include "frame/run.h"
 #include "frame/startup.h"
@@ -78,6 +79,15 @@ int RunImportMode(const CommandLine& line) {
       [&](const std::string& exeDir) { tintmill::RunImport(request, exeDir); });
 }
 
+int RunListMode(const CommandLine&) {
+  return RunWithExecutableDir<screen::HeadlessBackend>([&](const std::string& exeDir) { tintmill::RunList(exeDir); });
+}
+
+int RunRemoveMode(const CommandLine& line) {
+  return RunWithExecutableDir<screen::HeadlessBackend>(
+      [&](const std::string& exeDir) { tintmill::RunRemove(line.slot, exeDir); });
+}
+
 int RunHelp(const CommandLine&) { return tintmill::WriteInfo(tintmill::UsageText()); }
 int RunVersion(const CommandLine&) { return tintmill::WriteInfo(tintmill::VersionText()); }
 
@@ -93,6 +103,8 @@ constexpr Runner kRunners[] = {
     {Mode::Gallery, RunGalleryMode},
     {Mode::Check, RunCheckMode},
     {Mode::Import, RunImportMode},
+    {Mode::List, RunListMode},
+    {Mode::Remove, RunRemoveMode},
     {Mode::Help, RunHelp},
     {Mode::Version, RunVersion},
 };

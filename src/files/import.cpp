@@ -68,6 +68,7 @@ std::string_view TrimBlanks(std::string_view text) {
 struct FileOutcome {
   int code = 0;         // 0 when it is to be stored (or was)
   std::string message;  // for standard error when code is not 0
+  std::string advice;   // what to do about it, the program's own words; else "nothing stored for it"
   StoredConfig record;
   int elements = 0;
   int slot = 0;
@@ -151,6 +152,7 @@ int ImportColorFiles(const ImportRequest& request) {
         if (k == 0) {
           o.code = kExitCantCreate;
           o.message = request.files[f] + " not stored: no free slot is left in " + StoredConfigsPath();
+          o.advice = "free one with tintmill --remove N, or replace one with --slot N";
           continue;
         }
         slots[static_cast<size_t>(k)] = o.record;
@@ -163,7 +165,8 @@ int ImportColorFiles(const ImportRequest& request) {
     const FileOutcome& o = outcomes[f];
     if (o.code) {
       // The message is the program's own text around paths: quoted as a whole.
-      std::fprintf(stderr, "TINTMILL: %s; nothing stored for it\n", screen::Quoted(o.message).c_str());
+      std::fprintf(stderr, "TINTMILL: %s; %s\n", screen::Quoted(o.message).c_str(),
+                   o.advice.empty() ? "nothing stored for it" : o.advice.c_str());
       if (code == 0) code = o.code;
       continue;
     }

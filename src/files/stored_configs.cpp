@@ -120,6 +120,13 @@ bool ReadSlotsIntoMemory(bool create, const std::function<void()>& onWait) {
 
 void ReadStoredConfigs(bool createMissing) { ReadSlotsIntoMemory(createMissing, {}); }
 
+bool ReadStoredConfigsIfAny() {
+  StoredConfigs slots{};
+  if (ReadSlots(StoredConfigsPath(), slots) == ENOENT) return false;
+  Program().Stored = slots;
+  return true;
+}
+
 bool TryReadStoredConfigs(const std::function<void()>& onWait) { return ReadSlotsIntoMemory(true, onWait); }
 
 void WriteStoredConfigs() {
@@ -141,6 +148,19 @@ bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, c
   os::DirLock lock;
   if (TakeDataDirLock(lock, path, onWait)) return false;
   ChangeLocked(change);
+  return true;
+}
+
+bool ChangeExistingStoredConfigs(const std::function<bool(StoredConfigs&)>& change) {
+  std::string path = StoredConfigsPath();
+  os::DirLock lock;
+  LockDataDir(lock, path);
+  path = StoredConfigsPath();  // as it is now: it may have changed while this session waited
+  StoredConfigs slots{};
+  if (ReadSlots(path, slots) == ENOENT) return false;
+  if (!change(slots)) return false;
+  WriteSlots(path, slots);
+  Program().Stored = slots;
   return true;
 }
 

@@ -31,6 +31,9 @@ void SetLockWaitMs(int ms);
 // that exists but cannot be read, holds fewer than 20 records or is no
 // regular file is a fatal I/O error (nothing is overwritten).
 void ReadStoredConfigs(bool createMissing = true);
+// The same for the commands that only read them: false, memory unchanged
+// and nothing made, when there is no file.
+bool ReadStoredConfigsIfAny();
 // The same for the dialogs: when the file is missing and another session
 // holds the lock for the whole wait (onWait runs on each pass of it), the
 // slots in memory stay and it gives false; the session goes on.
@@ -49,6 +52,13 @@ void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
 // is no failure: false, and nothing is read, changed or written. onWait runs
 // on every pass of the wait.
 bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, const std::function<void()>& onWait);
+
+// Under the same lock, for a change that may find nothing to do: the file
+// read anew and change called on its slots; they are written back only when
+// it gives true. Gives whether they were: false when change gave false, or
+// when there is no file (change is not called and nothing is made). A
+// failure is fatal.
+bool ChangeExistingStoredConfigs(const std::function<bool(StoredConfigs&)>& change);
 
 // Unpacks a slot's attributes into a set. It never clears a blink: callers
 // start from a set without any.

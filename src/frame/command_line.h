@@ -16,7 +16,7 @@
 
 namespace tintmill {
 
-enum class Mode { Edit, Pictures, Gallery, Check, Import, Help, Version };
+enum class Mode { Edit, Pictures, Gallery, Check, Import, List, Remove, Help, Version };
 
 // What an option's argument must be.
 enum class ArgKind { Text, Slot, Ratio };
@@ -25,6 +25,7 @@ struct OptionSpec {
   std::string_view name;  // "--slot"
   ArgKind arg;
   std::string_view metavar;  // "N"
+  std::string_view help;     // what it does with this mode, for --help
 };
 
 struct ModeSpec {
@@ -32,13 +33,21 @@ struct ModeSpec {
   std::string_view word;       // "--pictures"; empty for the editor itself
   std::string_view shortWord;  // "-h", or empty
   std::string_view argument;   // the mode word's own argument ("OUTDIR"), or empty
+  ArgKind argKind;             // what that argument must be
+  std::string_view operands;   // the operands as the usage shows them ("[GOLDED-DIR]"), or empty
   std::span<const OptionSpec> options;
-  int maxOperands;  // -1: any number
-  bool info;        // --help, --version: acted on as soon as it is read
+  int maxOperands;        // -1: any number
+  bool info;              // --help, --version: acted on as soon as it is read
+  std::string_view help;  // what the mode does, for --help (the editor's own is the usage's text)
 };
 
-// The table of modes.
+// The table of modes. The usage (--help) is made from it, and the manual
+// page and the README are tested against that.
 std::span<const ModeSpec> Modes();
+// The usage's forms of the command, one a mode ("tintmill --pictures OUTDIR
+// [GOLDED-DIR] [--slot N]"), the modes that only inform in one last line
+// ("tintmill -h | --help | --version").
+std::vector<std::string> SynopsisLines();
 
 struct CommandLine {
   Mode mode = Mode::Edit;
@@ -49,7 +58,7 @@ struct CommandLine {
     std::string value;
   };
   std::vector<Given> options;
-  int slot = 0;  // --slot N, or 0
+  int slot = 0;  // --slot N or --remove N, or 0
   // --min-ratio R: the contrast below which --check finds text cannot be read.
   double minRatio = kCannotBeReadBelow;
 

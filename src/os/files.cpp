@@ -360,7 +360,9 @@ int WriteAndRename(const NewFileDir& dir, const std::string& target, const Conte
   if (int err = write(fd)) return fail(err, true);
   if (::fchmod(fd, mode) != 0) return fail(errno, true);
   if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
-    (void)::fchown(fd, old->st_uid, old->st_gid);  // kept where the program may set it
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0) {
+      // kept where the program may set it; otherwise the new file is the program's own
+    }
   if (::fsync(fd) != 0) return fail(errno, true);
   if (::close(fd) != 0) return fail(errno, false);
   if (::renameat(dir.fd, name.c_str(), dir.fd, target.c_str()) != 0) return fail(errno, false);

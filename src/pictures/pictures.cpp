@@ -38,12 +38,13 @@ void UseColorFile() {
   if (description) SetDescription(*description);
 }
 
-// A stored set, loaded as the load dialog loads it. Tintmill.Res is only read.
+// A stored set, loaded as the load dialog loads it. Tintmill.Res is only
+// read; without one, every slot is empty.
 void UseSlot(int k) {
   State& p = Program();
-  ReadStoredConfigs(false);
+  bool stored = ReadStoredConfigsIfAny();
   const StoredConfig& slot = p.Stored[static_cast<size_t>(k)];
-  if (slot.IsFree()) {
+  if (!stored || slot.IsFree()) {
     std::fprintf(stderr, "TINTMILL: slot %d of %s is empty\n", k, screen::Quoted(StoredConfigsPath()).c_str());
     screen::EndProgram(kExitNoStoredSet);
   }

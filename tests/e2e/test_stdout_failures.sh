@@ -28,6 +28,7 @@ written() {
     import) [ "$(res_name "$RES" 1)" = "Amber terminal" ] ;;
     gallery) [ -s "$OUT/index.html" ] && [ -s "$OUT/slot-04-reader.png" ] ;;
     pictures) [ -s "$OUT/reader.ans" ] && [ -s "$OUT/deleting.png" ] ;;
+    removed) [ -z "$(res_name "$RES" 4)" ] ;;
     choose) grep -qaF "Configuration #4" "$CFG" && [ "$(tail -n 1 "$GDIR/golded.cfg")" = "INCLUDE $CFG" ] ;;
     none) true ;;
   esac
@@ -61,6 +62,8 @@ done <<'TABLE'
 --gallery    gallery   --gallery $OUT
 --pictures   pictures  --pictures $OUT
 --check      none      --check
+--list       none      --list
+--remove     removed   --remove 4
 --help       none      --help
 --version    none      --version
 CHOOSE       choose    $GDIR CHOOSE

@@ -317,6 +317,10 @@ TEST_F(ImportTest, WhereEachSetGoes) {
     EXPECT_EQ(named, cs.after) << cs.what;
     if (cs.code == 73) {
       EXPECT_NE(err.find("no free slot"), std::string::npos) << err;
+      // It says how to make room, in the one line of each refused FILE.
+      EXPECT_NE(err.find("; free one with tintmill --remove N, or replace one with --slot N\n"), std::string::npos)
+          << err;
+      EXPECT_EQ(err.find("nothing stored for it"), std::string::npos) << err;
     }
   }
 }

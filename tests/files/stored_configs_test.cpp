@@ -2,6 +2,8 @@
 // writing, its failures, and the unpacking of a slot into the working set.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -135,6 +137,45 @@ TEST_F(StoredConfigsTest, SlotsAreWrittenExactlyAsInMemory) {
   EXPECT_EQ(bytes[99 * 5], 60);
   ReadStoredConfigs();
   EXPECT_EQ(Program().Stored[6].NameLength(), 45) << "a length above 45 counts as 45";
+}
+
+// The commands that only read, or change only a file that is there, make
+// no Tintmill.Res where there is none.
+TEST_F(StoredConfigsTest, WithoutAFileTheReadersAndChangersMakeNone) {
+  Program().Stored[2].SetName("in memory");
+  EXPECT_FALSE(ReadStoredConfigsIfAny());
+  bool called = false;
+  EXPECT_FALSE(ChangeExistingStoredConfigs([&](StoredConfigs&) { return called = true; }));
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(prog.Exists("Tintmill.Res"));
+  EXPECT_EQ(Program().Stored[2].Name(), "in memory") << "memory left as it was";
+}
+
+TEST_F(StoredConfigsTest, AChangeIsWrittenOnlyWhenItSaysSo) {
+  prog.Write("Tintmill.Res", Records(20));
+  std::string path = prog.Path() + "Tintmill.Res";
+  // A write replaces the file: a new entry, another inode.
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ino_t before = inode();
+  EXPECT_FALSE(ChangeExistingStoredConfigs([](StoredConfigs& slots) {
+    slots[4].SetName("not kept");
+    return false;
+  }));
+  EXPECT_EQ(inode(), before) << "not written";
+  EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20));
+  EXPECT_TRUE(ChangeExistingStoredConfigs([](StoredConfigs& slots) {
+    slots[4].bytes[0] = 0;
+    return true;
+  }));
+  std::string expected = Records(20);
+  expected[99 * 3] = '\0';
+  EXPECT_EQ(prog.Read("Tintmill.Res"), expected) << "only the length byte changed";
+  EXPECT_TRUE(Program().Stored[4].IsFree());
+  ASSERT_TRUE(ReadStoredConfigsIfAny());
+  EXPECT_EQ(Program().Stored[5].Name(), "set 5");
 }
 
 TEST(ApplySlot, UnpacksEachByte) {

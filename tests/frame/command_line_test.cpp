@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/exit_statuses.h"
+#include "frame/usage.h"
 #include "support/fixture.h"
 #include "support/run_program.h"
 
@@ -47,6 +49,12 @@ TEST(CommandLine, ParsesEveryFormIntoItsMode) {
       {{"--import", "a.cfg", "b.cfg"}, Mode::Import, "", {"a.cfg", "b.cfg"}, 0},
       {{"a.cfg", "--slot=4", "--import"}, Mode::Import, "", {"a.cfg"}, 4},
       {{"--import", "--name", "-x", "--", "--slot"}, Mode::Import, "", {"--slot"}, 0},  // NAME as it stands
+      {{"--list"}, Mode::List, "", {}, 0},
+      {{"--remove", "7"}, Mode::Remove, "7", {}, 7},
+      {{"--remove=20"}, Mode::Remove, "20", {}, 20},
+      {{"CHOOSE"}, Mode::Edit, "", {"CHOOSE"}, 0},
+      {{"./CHOOSE", "CHOOSE"}, Mode::Edit, "", {"./CHOOSE", "CHOOSE"}, 0},  // a directory named CHOOSE
+      {{"CHOOSE", "--help"}, Mode::Help, "", {}, 0},
   };
   for (const Case& c : cases) {
     std::string where = ::testing::PrintToString(c.args);
@@ -93,6 +101,20 @@ TEST(CommandLine, MalformedLinesAreUsageErrors) {
       {{"--pictures", "out", "--slot", "21"}, "--slot takes one number from 1 to 20, not '21'"},
       {{"--pictures", "out", "--slot", "3x"}, "--slot takes one number from 1 to 20, not '3x'"},
       {{"--pictures", "out", "--slot", "3", "--slot", "4"}, "option '--slot' given twice"},
+      {{"CHOOSE", "/fido"}, "CHOOSE comes after GoldED's directory: tintmill DIR CHOOSE"},
+      {{"choose", "CHOOSE"}, "CHOOSE comes after GoldED's directory: tintmill DIR CHOOSE"},
+      {{"--", "Choose", "/fido"}, "CHOOSE comes after GoldED's directory: tintmill DIR CHOOSE"},
+      {{"CHOOSE", "/fido", "CHOOSE"}, "too many operands: 'CHOOSE'"},
+      {{"--list", "more"}, "too many operands: 'more'"},
+      {{"--list=x"}, "option '--list' takes no argument"},
+      {{"--remove"}, "option '--remove' needs an argument (N)"},
+      {{"--remove", "x"}, "--remove takes one number from 1 to 20, not 'x'"},
+      {{"--remove", "0"}, "--remove takes one number from 1 to 20, not '0'"},
+      {{"--remove", "21"}, "--remove takes one number from 1 to 20, not '21'"},
+      {{"--remove", "3", "--slot", "3"}, "option '--slot' is only for --pictures, --check or --import"},
+      {{"--remove", "3", "--remove", "4"}, "option '--remove' given twice"},
+      {{"--list", "--remove", "4"}, "--list and --remove cannot be used together"},
+      {{"--remove", "4", "gd"}, "too many operands: 'gd'"},
   };
   for (const Case& c : cases) {
     CommandLine line;
@@ -137,6 +159,105 @@ TEST(CommandLine, MinRatioTakesADecimalNumberFromOneToTwentyOneForCheck) {
   }
 }
 
+// The forms of the command as the usage shows them, from the table: the
+// manual page and the README are tested against these.
+TEST(CommandLine, TheSynopsisHasEveryModeWithItsOptions) {
+  EXPECT_EQ(SynopsisLines(), (std::vector<std::string>{
+                                 "tintmill [GOLDED-DIR | GOLDED-CFG] [CHOOSE]",
+                                 "tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]",
+                                 "tintmill --gallery OUTDIR",
+                                 "tintmill --check [--slot N] [--min-ratio R]",
+                                 "tintmill --import FILE... [--slot N] [--name NAME]",
+                                 "tintmill --list",
+                                 "tintmill --remove N",
+                                 "tintmill -h | --help | --version",
+                             }));
+}
+
+TEST(Usage, EntriesWrapAtBlanksUnderTheirColumn) {
+  struct Case {
+    std::string head;
+    std::string text;
+    size_t column;
+    std::string entry;
+  } cases[] = {
+      {"  --list", "print", 12, "  --list    print\n"},
+      // A head that leaves less than two blanks before the column: a line of its own.
+      {"  --pictures", "paint", 12, "  --pictures\n            paint\n"},
+      {"  --pic", "a b", 9, "  --pic  a b\n"},
+      // Wrapped so that no line passes 79 columns; a word never split.
+      {"    0", std::string(70, 'a') + " " + std::string(3, 'b') + " " + std::string(3, 'c'), 7,
+       "    0  " + std::string(70, 'a') + "\n       bbb ccc\n"},
+      {"    0", std::string(72, 'a') + " b", 7, "    0  " + std::string(72, 'a') + "\n       b\n"},
+      {"    0", std::string(70, 'a') + " b", 7, "    0  " + std::string(70, 'a') + " b\n"},  // 79 columns
+      {"", std::string(90, 'x') + " y", 0, std::string(90, 'x') + "\ny\n"},
+      {"", "plain prose", 0, "plain prose\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IndentedEntry(c.head, c.text, c.column), c.entry) << c.head << c.text;
+}
+
+// Split into lines.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
+
+TEST(Usage, HasEveryModeOptionAndExitCodeInLinesThatFit) {
+  std::string usage = UsageText();
+  std::vector<std::string> lines = LinesOf(usage);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), kUsageWidth) << line;
+  // The text with its wrapped lines joined again.
+  std::string flowing;
+  for (const std::string& line : lines) {
+    size_t start = line.find_first_not_of(' ');
+    if (start != std::string::npos) flowing += " " + line.substr(start);
+  }
+  // An entry's head: the line's first words up to two blanks.
+  auto hasEntry = [&](const std::string& head) {
+    for (const std::string& line : lines) {
+      size_t start = line.find_first_not_of(' ');
+      if (start != std::string::npos && line.compare(start, head.size(), head) == 0 &&
+          (line.size() == start + head.size() || line.compare(start + head.size(), 2, "  ") == 0))
+        return true;
+    }
+    return false;
+  };
+  for (const ModeSpec& m : Modes()) {
+    if (m.word.empty()) continue;
+    std::string head =
+        m.shortWord.empty() ? std::string(m.word) : std::string(m.shortWord) + ", " + std::string(m.word);
+    if (!m.argument.empty()) head += " " + std::string(m.argument);
+    if (!m.operands.empty() && m.operands[0] != '[') head += " " + std::string(m.operands);  // FILE...
+    EXPECT_TRUE(hasEntry(head)) << head << "\n" << usage;
+    for (const OptionSpec& o : m.options) {
+      std::string optionHead = std::string(o.name) + " " + std::string(o.metavar);
+      EXPECT_TRUE(hasEntry(optionHead)) << optionHead;
+      EXPECT_NE(flowing.find(std::string(o.help)), std::string::npos) << o.help;
+    }
+  }
+  EXPECT_TRUE(hasEntry("--"));
+  std::string status = usage.substr(usage.find("\nExit status:\n"));
+  for (const ExitStatus& s : ExitStatuses()) {
+    std::string head = std::to_string(s.code);
+    EXPECT_TRUE(status.find("\n" + std::string(5 - head.size(), ' ') + head + "  ") != std::string::npos) << head;
+  }
+}
+
+TEST(ExitStatuses, EachCodeOnceInOrder) {
+  int before = -1;
+  for (const ExitStatus& s : ExitStatuses()) {
+    EXPECT_GT(s.code, before) << s.meaning;
+    EXPECT_FALSE(s.meaning.empty()) << s.code;
+    before = s.code;
+  }
+}
+
 // ---- the built program ----
 
 // Runs the program with its files in home (also its HOME), no terminal.
@@ -177,7 +298,10 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
        0,
        "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
        "Tintmill.Cfg not found; the pictures show the built-in colours"},
-      {{"--pictures", "pics", "--slot", "5"}, 2, "", "Tintmill.Res: No such file or directory"},
+      {{"--pictures", "pics", "--slot", "5"}, 111, "", "slot 5 of " + home.Path() + "Tintmill.Res is empty"},
+      {{"--list"}, 0, "", ""},
+      {{"--remove", "4"}, 111, "", "slot 4 of " + home.Path() + "Tintmill.Res is empty"},
+      {{"CHOOSE", gd}, 64, "", "tintmill: CHOOSE comes after GoldED's directory: tintmill DIR CHOOSE" + kTry},
       // Failures are told on standard error, the DOS texts too.
       {{"/no/such/dir"}, 1, "", "\n  TINTMILL Could not find GoldEd.Cfg in /no/such/dir\n"},
       {{"--", "-x"}, 1, "", "\n  TINTMILL Could not find GoldEd.Cfg in " + home.Path() + "-x/\n"},

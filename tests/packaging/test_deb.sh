@@ -60,7 +60,8 @@ pass
 # The files, and the binary and the page as installed from the package.
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tintmill ./usr/share/man/man1/tintmill.1.gz ./usr/share/doc/tintmill/README.md \
-            ./usr/share/doc/tintmill/LICENSE; do
+            ./usr/share/doc/tintmill/copyright ./usr/share/doc/tintmill/changelog.Debian.gz \
+            ./usr/share/lintian/overrides/tintmill; do
   grep -qE " $path\$" <<<"$contents" || fail "the package has no $path:"$'\n'"$contents"
   pass
 done
@@ -74,6 +75,11 @@ kind=$(file -b "$scratch/root/usr/bin/tintmill")
 expect_in "$kind" "ELF" "file of the packaged program"
 expect_in "$kind" ", stripped" "file of the packaged program"
 [ -x "$scratch/root/usr/bin/tintmill" ] || fail "the packaged program is not executable"
+pass
+# lintian, pedantic: not one error or warning (informational tags may stay).
+command -v lintian >/dev/null || fail "lintian is not installed (the test command's install step adds it)"
+report=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || fail "lintian --pedantic $deb:"$'\n'"$report"
+! grep -qE '^[EW]: ' <<<"$report" || fail "lintian --pedantic $deb:"$'\n'"$report"
 pass
 page=$(MANWIDTH=80 man -l "$scratch/root/usr/share/man/man1/tintmill.1.gz" 2>&1) || fail "man -l of the packaged page failed"
 expect_in "$page" "EXIT STATUS" "the packaged manual page"

@@ -22,11 +22,32 @@ pass
 expect_file "$prefix/share/man/man1/tintmill.1.gz"
 gzip -t "$prefix/share/man/man1/tintmill.1.gz" || fail "the manual page is no gzip file"
 pass
-for doc in README.md LICENSE; do
-  expect_file "$prefix/share/doc/tintmill/$doc"
-  cmp -s "$src/$doc" "$prefix/share/doc/tintmill/$doc" || fail "$doc installed differs from the checkout's"
-  pass
-done
+doc=$prefix/share/doc/tintmill
+expect_file "$doc/README.md"
+cmp -s "$src/README.md" "$doc/README.md" || fail "README.md installed differs from the checkout's"
+pass
+# The licence is in Debian's machine-readable copyright file, LICENSE's text
+# whole (each line indented by one blank, a blank line as " ."), and not
+# again as a file of its own.
+expect_file "$doc/copyright"
+[ ! -e "$doc/LICENSE" ] || fail "the licence is installed twice: $doc/LICENSE besides the copyright file"
+pass
+copyright=$(cat "$doc/copyright")
+expect_in "$copyright" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "copyright"
+expect_in "$copyright" "Files: *" "copyright"
+expect_in "$copyright" "Copyright: $(sed -n 's/^Copyright (c) //p' "$src/LICENSE")" "copyright"
+expect_in "$copyright" "License: Expat" "copyright"
+licence=$(sed -n '/^License: Expat$/,$p' "$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+[ "$licence" = "$(sed -n '/^Permission/,$p' "$src/LICENSE")" ] ||
+  fail "the copyright file's licence is not LICENSE's:"$'\n'"$licence"
+pass
+# The Debian changelog names the package's version.
+expect_file "$doc/changelog.Debian.gz"
+changelog=$(gzip -dc "$doc/changelog.Debian.gz") || fail "changelog.Debian.gz is no gzip file"
+head=${changelog%%$'\n'*}
+[[ $head == "tintmill (1.00-1) "* ]] || fail "the changelog's first line: $head"
+pass
+expect_file "$prefix/share/lintian/overrides/tintmill"
 pictures=0
 for picture in "$src"/docs/pictures/*.png; do
   expect_file "$prefix/share/doc/tintmill/docs/pictures/$(basename "$picture")"

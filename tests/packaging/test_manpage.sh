@@ -27,12 +27,14 @@ for title in NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" E
   pass
 done
 
+# The synopsis, the options and the exit codes are the program's own
+# (packaging.docs_agree compares them with --help); here, that they are there.
 synopsis=$(section SYNOPSIS)
-for form in "tintmill [--] [GOLDED-DIR | GOLDED-CFG] [CHOOSE]" \
+for form in "tintmill [GOLDED-DIR | GOLDED-CFG] [CHOOSE]" \
             "tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]" \
             "tintmill --import FILE... [--slot N] [--name NAME]" \
             "tintmill --gallery OUTDIR" "tintmill --check [--slot N]" \
-            "tintmill --help | -h | --version"; do
+            "tintmill --list" "tintmill --remove N" "tintmill -h | --help | --version"; do
   expect_in "$synopsis" "$form" "SYNOPSIS"
 done
 
@@ -42,7 +44,8 @@ entries() {
 }
 options=$(entries OPTIONS)
 for option in "-h, --help" "--version" "--pictures OUTDIR" "--import FILE..." "--gallery OUTDIR" \
-              "--check [--slot N]" "--" "GOLDED-DIR" "GOLDED-CFG" "CHOOSE"; do
+              "--check [--slot N]" "--list" "--remove N" "--slot N" "--name NAME" "--" "GOLDED-DIR" "GOLDED-CFG" \
+              "CHOOSE"; do
   grep -q -- "^$option" <<<"$options" || fail "OPTIONS has no entry $option"
   pass
 done

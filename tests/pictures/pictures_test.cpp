@@ -274,7 +274,8 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
       {"slot 21", {Out(), "--slot", "21"}, kExitUsage, "--slot takes"},
       {"slot x", {Out(), "--slot", "3x"}, kExitUsage, "--slot takes"},
       {"slot without number", {Out(), "--slot"}, kExitUsage, "option '--slot' needs an argument"},
-      {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, 2, "Tintmill.Res: No such file or directory"},
+      // Without Tintmill.Res every slot is empty, as --check --slot N says too.
+      {"no stored sets", {Out(), "--slot", "2", Dir("golded")}, kExitNoStoredSet, "slot 2 of "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,7 +286,7 @@ TEST_F(PicturesTest, FailuresAreReportedWithAnExitCode) {
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     os::ChangeDir(cwd_);
   }
-  EXPECT_FALSE(root_.Exists("prog/Tintmill.Res"));
+  EXPECT_FALSE(root_.Exists("prog/Tintmill.Res")) << "none made";
   EXPECT_TRUE(std::filesystem::is_empty(Out()));
 }
 
