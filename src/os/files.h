@@ -86,6 +86,8 @@ class ReadOnlyFile {
   // 0 when the file is open, else why not (ENOENT, another errno, kNotRegular).
   int Error() const { return err_; }
   FileId Id() const { return id_; }
+  // The open file, for reading it as a stream; -1 when it is not open.
+  int Descriptor() const { return fd_; }
   // Every byte of the file into bytes; 0 or the errno of the failure.
   int ReadAll(std::string& bytes);
 
