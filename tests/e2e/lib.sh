@@ -2,7 +2,11 @@
 # detached tmux session of 80x25 in a scratch directory, sends keys and waits
 # for what the screen must show. The program's files (Tintmill.Cfg,
 # Tintmill.Res) live in TINTMILL_HOME, the scratch directory's data/, never
-# in the user's own ~/.config/tintmill.
+# in the user's own ~/.config/tintmill. GoldED's directory GDIR holds the
+# demo's golded.cfg without its COLOR lines, so a first start shows the
+# ERROR box and the built-in colours the tests start from (PLAIN_CFG keeps
+# a copy of it); DEMO_CFG is the demo's configuration as it is shipped,
+# colours and all.
 set -u
 BIN=${1:?path of the built tintmill}
 SRC=${2:?source directory}
@@ -15,7 +19,10 @@ export TINTMILL_HOME="$SCRATCH/data"
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME" "$TINTMILL_HOME" "$SCRATCH/prog" "$SCRATCH/golded"
 cp "$BIN" "$SCRATCH/prog/tintmill"
-cp "$SRC/demo/golded.cfg" "$SCRATCH/golded/golded.cfg"
+DEMO_CFG="$SRC/demo/golded.cfg"
+PLAIN_CFG="$SCRATCH/plain-golded.cfg"
+grep -v '^COLOR ' "$DEMO_CFG" >"$PLAIN_CFG"
+cp "$PLAIN_CFG" "$SCRATCH/golded/golded.cfg"
 PROG="$SCRATCH/prog/tintmill"
 GDIR="$SCRATCH/golded"
 
