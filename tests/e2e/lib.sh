@@ -42,7 +42,8 @@ fail() {
 # RUN_AS, when set, is a command prefix (e.g. setpriv ...) put before it.
 # SIZE (COLSxROWS) sets the terminal's size, 80x25 unless given. With
 # HOLD set the program starts only once the file $SCRATCH/go exists (so
-# that a pipe-pane can be in place before its first byte).
+# that a pipe-pane can be in place before its first byte). ERR, when set,
+# names a file the program's standard error goes to.
 start() {
   local term=$1; shift
   rm -f "$SCRATCH/rc" "$SCRATCH/go"
@@ -51,6 +52,7 @@ start() {
   [ -n "${HOLD:-}" ] && hold="while [ ! -e '$SCRATCH/go' ]; do sleep 0.02; done; "
   local cmd="cd '$SCRATCH'; ${hold}stty -g > '$SCRATCH/stty.before'; TERM=$term TINTMILL_HOME='$TINTMILL_HOME' ${RUN_AS:-}'$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
+  [ -n "${ERR:-}" ] && cmd+=" 2>'$ERR'"
   cmd+="; echo \\\$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
   # A server just killed may still be going; without its socket the new
   # session cannot reach it and starts a server of its own.
