@@ -139,6 +139,13 @@ class ColorFileReader::LineScan {
   enum class Stage { Window, Part, BorderType, Colors };
   enum class Label { Off, Semicolon, Blanks, Word, Text };
   void Byte(char ch);
+  // More of the word being read: the bytes up to the next blank, '"' or
+  // ';' (which Byte takes). Gives where they end.
+  const char* WordRun(const char* from, const char* end);
+  // Only the word of an IF, an ELIF or a border type is a number.
+  bool NumberWanted() const {
+    return kind_ == Kind::Condition || (kind_ == Kind::Color && stage_ == Stage::BorderType);
+  }
   void Argument(char ch);
   void EndWord();
   void EndStatement();
@@ -191,11 +198,28 @@ void ColorFileReader::LineScan::Start(bool description) {
 }
 
 void ColorFileReader::LineScan::Add(std::string_view piece) {
-  for (char ch : piece) {
-    if (Done()) return;
+  const char* at = piece.data();
+  const char* end = at + piece.size();
+  while (at < end && !Done()) {
+    if (inWord_ && label_ == Label::Off) {
+      at = WordRun(at, end);
+      if (at == end) return;
+    }
+    char ch = *at++;
     if (label_ != Label::Off) Describe(ch);
     if (!statementDone_) Byte(ch);
   }
+}
+
+const char* ColorFileReader::LineScan::WordRun(const char* from, const char* end) {
+  const char* to = from;
+  while (to < end && !IsBlank(*to) && *to != '"' && *to != ';') ++to;
+  size_t n = static_cast<size_t>(to - from);
+  if (wordSize_ <= kLongestKey) word_.append(from, std::min(n, kLongestKey + 1 - wordSize_));
+  wordSize_ += n;
+  if (NumberWanted())
+    for (const char* c = from; c < to; ++c) number_.Add(*c);
+  return to;
 }
 
 void ColorFileReader::LineScan::End() {
@@ -246,7 +270,7 @@ void ColorFileReader::LineScan::Byte(char ch) {
   }
   if (wordSize_ <= kLongestKey) word_ += ch;
   ++wordSize_;
-  number_.Add(ch);
+  if (NumberWanted()) number_.Add(ch);
 }
 
 // The bytes after INCLUDE: from the first that is no blank, the head kept,
