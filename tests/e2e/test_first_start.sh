@@ -5,7 +5,8 @@
 # Tintmill.Cfg, and read by GoldED+'s rules (a reader of this test's own)
 # the written file gives every element the original names the original's
 # colours, as does golded.cfg with its new INCLUDE line. Then: the demo's
-# golded.cfg as shipped starts the same way; the notes of the reading come
+# golded.cfg as shipped starts the same way; --pictures given that GoldED
+# directory still paints the built-in set; the notes of the reading come
 # after the exit banner (a missing Tintmill.Cfg among the includes makes
 # none); and start-up with a 300 MB golded.cfg stays under 16 MiB.
 source "$(dirname "$0")/lib.sh"
@@ -235,6 +236,17 @@ keys x
 wait_for "Exit TINTMILL, Dont Save"
 quit_from_menu
 echo "held: the demo's first screens are the start screen and the main menu"
+
+# ---- the modes without a session never read GoldED's colours -------------------------------
+# --pictures given GoldED's directory paints the built-in set, as without it.
+rm -f "$TINTMILL_HOME"/Tintmill.*
+(cd "$SCRATCH" && "$PROG" --pictures with "$GDIR" && "$PROG" --pictures without) >/dev/null 2>&1 </dev/null ||
+  fail "--pictures failed"
+for f in "$SCRATCH"/without/*; do
+  cmp -s "$f" "$SCRATCH/with/${f##*/}" || fail "--pictures with GoldED's directory painted ${f##*/} otherwise"
+done
+[ -z "$(ls "$TINTMILL_HOME")" ] || fail "--pictures wrote in the data directory: $(ls "$TINTMILL_HOME")"
+echo "held: --pictures with the demo's GoldED directory paints the built-in set"
 
 # ---- the notes of the reading, after the exit banner --------------------------------------
 # An include that cannot be read is noted once the session is over; the
