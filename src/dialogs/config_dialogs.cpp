@@ -162,6 +162,7 @@ bool SaveSlot(int k, int row, TypedName& typed) {
     return false;
   }
   typed = {};
+  NoteWritten(StoredConfigsPath(), k);
   if (!text.empty()) SetDescription(text);
   return true;
 }

@@ -1,6 +1,8 @@
 // The colour file reader, line by line as GoldED+ reads its configuration:
 // the comment cut off, tabs as blanks, the words after the keyword taken by
-// position from the front (ink, ON, paper; the rest ignored).
+// position from the front (ink, ON, paper; the rest ignored). Every line,
+// of a file or of a text in memory, goes through one scan that takes it in
+// pieces, so a line of any length costs no more memory than a short one.
 #include "files/colorfile_reader.h"
 
 #include <algorithm>
@@ -23,13 +25,18 @@ constexpr int kMaxIncludeDepth = 8;
 constexpr size_t kMaxIncludeLines = 256;
 // The notes shown of one reading; the rest are counted.
 constexpr size_t kMaxNotes = 20;
-// No keyword or colour word is longer: a longer word is kept as no word at
-// all, so a line of any length is never copied.
+// No keyword or colour word is longer: of a longer word only this much and
+// one byte more is kept, and it is no word at all.
 constexpr size_t kLongestKey = 32;
 // An INCLUDE argument longer than this can name no file; it is neither
 // expanded nor opened, and its note shows only its beginning.
 constexpr size_t kLongestPath = 4096;
 constexpr size_t kShownPathStart = 80;
+// Of an INCLUDE argument the longest path and its quotes are kept.
+constexpr size_t kArgumentHead = kLongestPath + 2;
+// The head of a line the line reader holds; the rest comes in pieces.
+constexpr size_t kLineHead = 1024;
+constexpr std::string_view kDescriptionLabel = "DESCRIPTION: ";
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
@@ -37,30 +44,15 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 // terminal as a control.
 std::string NotePath(std::string_view path) { return screen::Quoted(path); }
 
-// The line up to its first ';' outside double quotes.
-std::string_view StatementPart(std::string_view line) {
-  bool quoted = false;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"')
-      quoted = !quoted;
-    else if (line[i] == ';' && !quoted)
-      return line.substr(0, i);
-  }
-  return line;
-}
-
-// A word upper-cased for comparing with keywords; empty when it is too long
-// to be one.
-std::string Key(std::string_view word) { return word.size() > kLongestKey ? std::string() : UpperCase(word); }
-
-// The condition of an IF or ELIF line, as GoldED+ for Linux decides it.
-bool ConditionHolds(std::string_view word) {
-  std::string w = Key(word);
+// The condition of an IF or ELIF line, as GoldED+ for Linux decides it, from
+// its word upper-cased (empty when too long to be a keyword) and its
+// leading integer.
+bool ConditionHolds(std::string_view key, const LeadingInteger& number) {
   for (std::string_view yes : {"LINUX", "UNIX", "SPELL", "FIREBIRD", "ASA", "PLUS", "YES", "TRUE", "ON"})
-    if (w == yes) return true;
+    if (key == yes) return true;
   for (std::string_view no : {"OS2", "OS/2", "NT", "W32", "WIN32", "386", "DOS", "DPMI32"})
-    if (w == no) return false;
-  return LeadingIntegerOf(word).nonZero;
+    if (key == no) return false;
+  return number.nonZero;
 }
 
 // text with its tabs as blanks, as GoldED+ reads a line, appended to out.
@@ -98,12 +90,11 @@ std::string ExpandPath(std::string_view path) {
 
 // The text of a DESCRIPTION comment line (";", blanks, "DESCRIPTION: ").
 std::optional<std::string_view> DescriptionIn(std::string_view line) {
-  constexpr std::string_view kLabel = "DESCRIPTION: ";
   if (line.empty() || line.front() != ';') return std::nullopt;
   line.remove_prefix(1);
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-  if (!line.starts_with(kLabel)) return std::nullopt;
-  return line.substr(kLabel.size());
+  if (!line.starts_with(kDescriptionLabel)) return std::nullopt;
+  return line.substr(kDescriptionLabel.size());
 }
 
 // Calls f with each line of text, its line end (LF, or CR LF) cut off.
@@ -122,128 +113,345 @@ void ForEachLine(std::string_view text, F f) {
 
 }  // namespace
 
-// The words of a statement one at a time: runs of characters that are
-// neither blanks nor tabs.
-class ColorFileReader::Words {
+// One line read in pieces: the statement cut at the first ';' outside double
+// quotes, its words taken one at a time (tabs count as blanks), and what they
+// say handed to the reader as soon as it is decided. Of a word only as much
+// is kept as a keyword or colour word can be long; of an INCLUDE argument as
+// much as a quoted path of the longest length. The first file's DESCRIPTION
+// line is looked for in the same pass.
+class ColorFileReader::LineScan {
  public:
-  explicit Words(std::string_view text) : text_(text) {}
-  // The next word; empty at the end.
-  std::string_view Next() {
-    while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
-    size_t start = at_;
-    while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
-    return text_.substr(start, at_ - start);
-  }
-  // What follows the words taken so far.
-  std::string_view Rest() const { return text_.substr(at_); }
+  explicit LineScan(ColorFileReader& reader) : r_(reader) {}
+  // A new line; its DESCRIPTION line is looked for when description is set.
+  void Start(bool description);
+  void Add(std::string_view piece);
+  // The line ends: its statement is finished.
+  void End();
+  // Nothing more of the line can change what it does.
+  bool Done() const { return statementDone_ && label_ == Label::Off; }
 
  private:
-  std::string_view text_;
-  size_t at_ = 0;
+  enum class Kind { Keyword, Condition, Color, Include, None };
+  enum class Stage { Window, Part, BorderType, Colors };
+  enum class Label { Off, Semicolon, Blanks, Word, Text };
+  void Byte(char ch);
+  // More of the word being read: the bytes up to the next blank, '"' or
+  // ';' (which Byte takes). Gives where they end.
+  const char* WordRun(const char* from, const char* end);
+  // Only the word of an IF, an ELIF or a border type is a number.
+  bool NumberWanted() const {
+    return kind_ == Kind::Condition || (kind_ == Kind::Color && stage_ == Stage::BorderType);
+  }
+  void Argument(char ch);
+  void EndWord();
+  void EndStatement();
+  void Finish();
+  void Keyword(const std::string& key);
+  void ColorWord(const std::string& key);
+  void FinishColor();
+  void Describe(char ch);
+
+  ColorFileReader& r_;
+  Kind kind_ = Kind::Keyword;
+  bool statementDone_ = false;
+  bool quoted_ = false;
+  // The word being read.
+  bool inWord_ = false;
+  std::string word_;
+  size_t wordSize_ = 0;
+  LeadingIntegerReader number_;
+  // IF and ELIF.
+  std::string conditionKey_;
+  // COLOR.
+  Stage stage_ = Stage::Window;
+  std::string window_;
+  std::optional<int> element_;
+  std::string ink_;
+  int colors_ = 0;
+  bool blink_ = false;
+  // INCLUDE.
+  IncludeArgument arg_;
+  size_t argBytes_ = 0;
+  // The DESCRIPTION line: ';', blanks, the label, the text.
+  Label label_ = Label::Off;
+  size_t labelAt_ = 0;
+  std::string text_;
 };
 
-void ColorFileReader::ApplyText(std::string_view text) {
-  bool first = chain_.size() <= 1;  // the description is the first file's own
-  ForEachLine(text, [&](std::string_view line) {
-    if (first && !description_)
-      if (auto d = DescriptionIn(line)) description_ = std::string(*d);
-    ApplyLine(line);
-  });
+void ColorFileReader::LineScan::Start(bool description) {
+  kind_ = Kind::Keyword;
+  statementDone_ = quoted_ = inWord_ = blink_ = false;
+  stage_ = Stage::Window;
+  window_.clear();
+  element_.reset();
+  ink_.clear();
+  colors_ = 0;
+  arg_.head.clear();
+  arg_.size = argBytes_ = 0;
+  label_ = description ? Label::Semicolon : Label::Off;
+  labelAt_ = 0;
+  text_.clear();
 }
 
-void ColorFileReader::ApplyLine(std::string_view raw) {
-  Words words(StatementPart(raw));
-  std::string_view keyword = words.Next();
-  if (keyword.empty()) return;
-  Statement(Key(keyword), words.Rest());
+void ColorFileReader::LineScan::Add(std::string_view piece) {
+  const char* at = piece.data();
+  const char* end = at + piece.size();
+  while (at < end && !Done()) {
+    if (inWord_ && label_ == Label::Off) {
+      at = WordRun(at, end);
+      if (at == end) return;
+    }
+    char ch = *at++;
+    if (label_ != Label::Off) Describe(ch);
+    if (!statementDone_) Byte(ch);
+  }
 }
 
-void ColorFileReader::Statement(std::string_view key, std::string_view rest) {
-  std::string_view arg = Words(rest).Next();
-  if (ignoring_) {
-    if (key == "IGNORE") ignoring_ = false;
+const char* ColorFileReader::LineScan::WordRun(const char* from, const char* end) {
+  const char* to = from;
+  while (to < end && !IsBlank(*to) && *to != '"' && *to != ';') ++to;
+  size_t n = static_cast<size_t>(to - from);
+  if (wordSize_ <= kLongestKey) word_.append(from, std::min(n, kLongestKey + 1 - wordSize_));
+  wordSize_ += n;
+  if (NumberWanted())
+    for (const char* c = from; c < to; ++c) number_.Add(*c);
+  return to;
+}
+
+void ColorFileReader::LineScan::End() {
+  EndStatement();
+  if (label_ == Label::Text) r_.description_ = std::move(text_);
+  label_ = Label::Off;
+}
+
+void ColorFileReader::LineScan::Describe(char ch) {
+  switch (label_) {
+    case Label::Semicolon: label_ = ch == ';' ? Label::Blanks : Label::Off; return;
+    case Label::Blanks:
+      if (ch == ' ') return;
+      label_ = Label::Word;
+      [[fallthrough]];
+    case Label::Word:
+      if (ch != kDescriptionLabel[labelAt_]) {
+        label_ = Label::Off;
+      } else if (++labelAt_ == kDescriptionLabel.size()) {
+        label_ = Label::Text;
+      }
+      return;
+    case Label::Text: text_ += ch; return;
+    case Label::Off: return;
+  }
+}
+
+void ColorFileReader::LineScan::Byte(char ch) {
+  if (ch == '"') {
+    quoted_ = !quoted_;
+  } else if (ch == ';' && !quoted_) {
+    EndStatement();
     return;
   }
-  // IF blocks do not nest: an IF inside one is not a statement.
+  if (kind_ == Kind::Include) {
+    Argument(ch);
+    return;
+  }
+  if (IsBlank(ch)) {
+    if (inWord_) EndWord();
+    return;
+  }
+  if (!inWord_) {
+    inWord_ = true;
+    word_.clear();
+    wordSize_ = 0;
+    number_ = LeadingIntegerReader();
+  }
+  if (wordSize_ <= kLongestKey) word_ += ch;
+  ++wordSize_;
+  if (NumberWanted()) number_.Add(ch);
+}
+
+// The bytes after INCLUDE: from the first that is no blank, the head kept,
+// the length counted to the last that is no blank.
+void ColorFileReader::LineScan::Argument(char ch) {
+  bool blank = IsBlank(ch);
+  if (argBytes_ == 0 && blank) return;
+  ++argBytes_;
+  if (!blank) {
+    arg_.size = argBytes_;
+    arg_.last = ch;
+  }
+  if (arg_.head.size() < kArgumentHead) arg_.head += ch;
+}
+
+void ColorFileReader::LineScan::EndWord() {
+  inWord_ = false;
+  // A word longer than any keyword or colour word matches none.
+  std::string key = wordSize_ > kLongestKey ? std::string() : UpperCase(word_);
+  switch (kind_) {
+    case Kind::Keyword: Keyword(key); break;
+    case Kind::Condition:
+      r_.Condition(conditionKey_, key, number_.Value());
+      Finish();
+      break;
+    case Kind::Color: ColorWord(key); break;
+    case Kind::Include:
+    case Kind::None: break;
+  }
+}
+
+void ColorFileReader::LineScan::EndStatement() {
+  if (statementDone_) return;
+  if (inWord_) EndWord();
+  if (statementDone_) return;
+  switch (kind_) {
+    case Kind::Condition: r_.Condition(conditionKey_, "", LeadingInteger{}); break;
+    case Kind::Color: FinishColor(); break;
+    case Kind::Include: r_.Include(arg_); break;
+    case Kind::Keyword:
+    case Kind::None: break;
+  }
+  Finish();
+}
+
+void ColorFileReader::LineScan::Finish() {
+  kind_ = Kind::None;
+  statementDone_ = true;
+}
+
+// The statements of the IF, IGNORE and INCLUDE rules are decided by their
+// keyword where they can be; IF blocks do not nest.
+void ColorFileReader::LineScan::Keyword(const std::string& key) {
+  ColorFileReader& r = r_;
+  if (r.ignoring_) {
+    if (key == "IGNORE") r.ignoring_ = false;
+  } else if (key == "IF" || key == "ELIF") {
+    // An IF inside an IF, or an ELIF outside one, is not a statement.
+    if ((key == "IF") != r.inIf_) {
+      kind_ = Kind::Condition;
+      conditionKey_ = key;
+      return;
+    }
+  } else if (key == "ELSE") {
+    if (r.inIf_) {
+      r.branchOn_ = !r.branchTaken_;
+      r.branchTaken_ = true;
+    }
+  } else if (key == "ENDIF") {
+    r.inIf_ = false;
+    r.branchOn_ = true;
+  } else if (r.inIf_ && !r.branchOn_) {
+    // a line of a branch not taken
+  } else if (key == "IGNORE") {
+    r.ignoring_ = true;
+  } else if (key == "INCLUDE" || key == "COLOR") {
+    kind_ = key == "COLOR" ? Kind::Color : Kind::Include;
+    return;
+  }
+  Finish();
+}
+
+void ColorFileReader::Condition(std::string_view key, std::string_view word, const LeadingInteger& number) {
+  bool holds = ConditionHolds(word, number);
   if (key == "IF") {
-    if (!inIf_) inIf_ = true, branchTaken_ = branchOn_ = ConditionHolds(arg);
-    return;
-  }
-  if (key == "ELIF") {
-    if (!inIf_) return;
-    branchOn_ = !branchTaken_ && ConditionHolds(arg);
+    inIf_ = true;
+    branchTaken_ = branchOn_ = holds;
+  } else {
+    branchOn_ = !branchTaken_ && holds;
     branchTaken_ = branchTaken_ || branchOn_;
-    return;
   }
-  if (key == "ELSE") {
-    if (!inIf_) return;
-    branchOn_ = !branchTaken_;
-    branchTaken_ = true;
-    return;
-  }
-  if (key == "ENDIF") {
-    inIf_ = false;
-    branchOn_ = true;
-    return;
-  }
-  if (inIf_ && !branchOn_) return;
-  if (key == "IGNORE")
-    ignoring_ = true;
-  else if (key == "INCLUDE")
-    Include(rest);
-  else if (key == "COLOR")
-    Color(Words(rest));
 }
 
-void ColorFileReader::Color(Words words) {
-  std::string_view second = words.Next();
-  if (second.empty()) return;
-  std::string keyword = Key(second);
-  bool borderType = false;
-  if (keyword != "SHADOW") {
-    std::string_view third = words.Next();
-    if (third.empty()) return;
-    std::string part = Key(third);
-    borderType = part == "BTYPE";
-    keyword += " " + part;
+// Word 2 names the window; word 3 the part, unless the window is SHADOW.
+// After them a BLINKING counts wherever it stands and is taken out before
+// the ink and paper are counted. GoldED+ itself takes a BLINKING before the
+// ink for the ink; the old form is read as it was meant.
+void ColorFileReader::LineScan::ColorWord(const std::string& key) {
+  switch (stage_) {
+    case Stage::Window:
+      window_ = key;
+      if (key == "SHADOW") element_ = ElementIndex(key);
+      stage_ = key == "SHADOW" ? Stage::Colors : Stage::Part;
+      return;
+    case Stage::Part:
+      element_ = ElementIndex(window_ + " " + key);
+      if (key != "BTYPE") {
+        stage_ = Stage::Colors;
+      } else if (element_ && IsBorderTypeElement(*element_)) {
+        stage_ = Stage::BorderType;
+      } else {
+        Finish();
+      }
+      return;
+    case Stage::BorderType:
+      r_.set_[*element_].Foreground = number_.Value().low8;
+      r_.applied_.set(static_cast<size_t>(*element_));
+      Finish();
+      return;
+    case Stage::Colors:
+      if (key == "BLINKING") {
+        blink_ = true;
+      } else if (colors_ < 3) {
+        if (++colors_ == 1) ink_ = key;
+        if (colors_ == 3) r_.paper_ = ColorWordValue(key);
+      }
+      return;
   }
-  std::optional<int> element = ElementIndex(keyword);
-  if (borderType) {
-    if (!element || !IsBorderTypeElement(*element)) return;
-    set_[*element].Foreground = LeadingIntegerOf(words.Next()).low8;
-    applied_.set(static_cast<size_t>(*element));
+}
+
+void ColorFileReader::LineScan::FinishColor() {
+  if (stage_ == Stage::BorderType) {
+    // No word after BTYPE: border type 0.
+    r_.set_[*element_].Foreground = 0;
+    r_.applied_.set(static_cast<size_t>(*element_));
     return;
   }
-  // BLINKING counts wherever it stands and is taken out before the ink and
-  // paper are counted. GoldED+ itself takes a BLINKING before the ink for
-  // the ink; the old form is read as it was meant.
-  std::string ink;
-  int colors = 0;
-  bool blink = false;
-  for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
-    std::string key = Key(word);
-    if (key == "BLINKING")
-      blink = true;
-    else if (++colors == 1)
-      ink = key;
-    else if (colors == 3)
-      paper_ = ColorWordValue(key);
-  }
-  if (!element) return;  // not one of the editor's elements; its paper still carries over
-  auto attr = static_cast<unsigned>((ColorWordValue(ink) | (paper_ * 16)) & 0xFF);
-  ColorEntry& entry = set_[*element];
+  // A line of another element is not applied; its paper still carries over.
+  if (stage_ != Stage::Colors || !element_) return;
+  auto attr = static_cast<unsigned>((ColorWordValue(ink_) | (r_.paper_ * 16)) & 0xFF);
+  ColorEntry& entry = r_.set_[*element_];
   entry.Foreground = static_cast<uint8_t>(attr & 0x0F);
   entry.Background = static_cast<uint8_t>(attr >> 4);
-  entry.Blink = blink ? 1 : 0;
-  applied_.set(static_cast<size_t>(*element));
+  entry.Blink = blink_ ? 1 : 0;
+  r_.applied_.set(static_cast<size_t>(*element_));
 }
 
-void ColorFileReader::Include(std::string_view rest) {
+int ColorFileReader::ReadLines(os::TextLineReader& lines, bool description) {
+  LineScan scan(*this);
+  os::TextLine line;
+  while (lines.Next(line)) {
+    scan.Start(description && !description_);
+    scan.Add(line.text);
+    if (line.cut) {
+      lines.Rest(line, [&scan](std::string_view piece) {
+        if (!scan.Done()) scan.Add(piece);
+        return 0;
+      });
+    }
+    scan.End();
+  }
+  return lines.Error();
+}
+
+void ColorFileReader::ApplyText(std::string_view text) {
+  os::TextLineReader lines(text, kLineHead);
+  ReadLines(lines, true);
+}
+
+void ColorFileReader::ApplyLine(std::string_view line) {
+  LineScan scan(*this);
+  scan.Start(false);
+  scan.Add(line);
+  scan.End();
+}
+
+void ColorFileReader::Include(const IncludeArgument& arg) {
   if (chain_.empty()) return;  // a text alone follows no INCLUDE line
-  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
-  if (rest.empty()) return;
+  std::string_view rest = arg.head;
+  size_t size = arg.size;
+  if (size >= 2 && rest.front() == '"' && arg.last == '"') {
+    rest.remove_prefix(1);
+    size -= 2;
+  }
+  if (size == 0) return;
   if (++includeLines_ > kMaxIncludeLines) {
     if (includeLines_ == kMaxIncludeLines + 1)
       Note(NotePath(file_) + ": more than " + std::to_string(kMaxIncludeLines) +
@@ -251,13 +459,13 @@ void ColorFileReader::Include(std::string_view rest) {
     return;
   }
   std::string path;
-  if (IncludePath(rest, path)) IncludeFile(path);
+  if (IncludePath(rest, size, path)) IncludeFile(path);
 }
 
-// The path an INCLUDE argument names; false (noted) when it is too long to
-// name a file.
-bool ColorFileReader::IncludePath(std::string_view rest, std::string& path) {
-  if (rest.size() > kLongestPath) {
+// The path an INCLUDE argument of size bytes names, rest holding its first
+// ones; false (noted) when it is too long to name a file.
+bool ColorFileReader::IncludePath(std::string_view rest, size_t size, std::string& path) {
+  if (size > kLongestPath) {
     std::string start;
     if (rest.front() != '/') start = includeDir_;
     AppendBlanked(start, rest.substr(0, kShownPathStart));
@@ -265,10 +473,15 @@ bool ColorFileReader::IncludePath(std::string_view rest, std::string& path) {
     return false;
   }
   std::string blanked;
-  AppendBlanked(blanked, rest);
+  AppendBlanked(blanked, rest.substr(0, size));
   path = ExpandPath(blanked);
   if (path[0] != '/') path.insert(0, includeDir_);
   return true;
+}
+
+bool ColorFileReader::PassedOver(const std::string& path, int err) const {
+  if (err != ENOENT || passName_.empty() || os::DirName(path) != passDir_) return false;
+  return UpperCase(path.substr(passDir_.size())) == UpperCase(passName_);
 }
 
 void ColorFileReader::IncludeFile(const std::string& path) {
@@ -277,45 +490,47 @@ void ColorFileReader::IncludeFile(const std::string& path) {
     skipped("includes nest more than " + std::to_string(kMaxIncludeDepth) + " deep");
     return;
   }
-  std::string bytes;
-  os::FileId id;
-  {
-    os::ReadOnlyFile file(path);
-    id = file.Id();
-    int err = file.Error();
-    if (!err && std::find(chain_.begin(), chain_.end(), id) != chain_.end()) {
-      skipped("it is already being read");
-      return;
-    }
-    if (!err) err = file.ReadAll(bytes);
-    if (err) {
-      skipped(ReasonOf(err));
-      return;
-    }
+  os::ReadOnlyFile file(path);
+  int err = file.Error();
+  if (PassedOver(path, err)) return;
+  if (!err && std::find(chain_.begin(), chain_.end(), file.Id()) != chain_.end()) {
+    skipped("it is already being read");
+    return;
   }
-  chain_.push_back(id);
-  ApplyText(bytes);
-  chain_.pop_back();
+  if (!err) {
+    chain_.push_back(file.Id());
+    os::TextLineReader lines(file.Descriptor(), kLineHead);
+    err = ReadLines(lines, false);
+    chain_.pop_back();
+  }
+  if (err) skipped(ReasonOf(err));
 }
 
-int ColorFileReader::ApplyFile(const std::string& path) {
-  std::string bytes;
-  os::FileId id;
-  {
-    os::ReadOnlyFile file(path);
-    int err = file.Error();
-    if (!err) err = file.ReadAll(bytes);
-    if (err) return err;
-    id = file.Id();
-  }
+int ColorFileReader::ReadFirst(const os::ReadOnlyFile& file, const std::string& path, bool description) {
+  if (int err = file.Error()) return err;
   if (chain_.empty()) {
     file_ = path;
     includeDir_ = os::DirName(path);
   }
-  chain_.push_back(id);
-  ApplyText(bytes);
+  chain_.push_back(file.Id());
+  os::TextLineReader lines(file.Descriptor(), kLineHead);
+  int err = ReadLines(lines, description);
   chain_.pop_back();
-  return 0;
+  return err;
+}
+
+int ColorFileReader::ApplyFile(const std::string& path) {
+  os::ReadOnlyFile file(path);
+  return ReadFirst(file, path, true);
+}
+
+int ColorFileReader::ApplyOpenFile(const os::ReadOnlyFile& file, const std::string& path) {
+  return ReadFirst(file, path, false);
+}
+
+void ColorFileReader::PassOverMissing(const std::string& dir, std::string_view name) {
+  passDir_ = dir;
+  passName_ = name;
 }
 
 void ColorFileReader::Note(std::string text) {
@@ -350,8 +565,10 @@ std::optional<std::string> ColorFileDescription(std::string_view text) {
 
 ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set) {
   ColorFileReading reading;
-  ColorFileReader reader(set);
+  ColorSet read = set;  // a file that fails part way leaves the set as it was
+  ColorFileReader reader(read);
   reading.error = reader.ApplyFile(path);
+  if (!reading.error) set = read;
   reading.notRegular = reading.error == os::kNotRegular;
   reading.elementsSet = reader.ElementsSet();
   reading.description = reader.Description();

@@ -12,16 +12,20 @@
 #include <vector>
 
 #include "model/colorset.h"
+#include "model/words.h"
 #include "os/files.h"
+#include "os/line_reader.h"
 
 namespace tintmill {
 
 // One reading of a colour file (and the files it includes) into a set. The
 // background carried over from line to line, the IF and IGNORE state and
 // the include chain run through every line given to it, as through one file.
-// A reading is bounded whatever the files hold: a file already being read up
-// the chain is not read again, includes nest at most 8 deep, and at most 256
-// INCLUDE lines are followed in all.
+// A reading is bounded whatever the files hold: files are read as streams, a
+// line only as far as its statement needs (a word no further than a keyword
+// or colour word can be long, an INCLUDE path no further than a path can
+// be), a file already being read up the chain is not read again, includes
+// nest at most 8 deep, and at most 256 INCLUDE lines are followed in all.
 class ColorFileReader {
  public:
   explicit ColorFileReader(ColorSet& set) : set_(set) {}
@@ -33,8 +37,15 @@ class ColorFileReader {
   // Reads the file at path, following its INCLUDE lines (relative ones from
   // path's directory). It must be a regular file (or a link to one), looked
   // at before it is opened. Gives 0, or why the file itself could not be
-  // read (an errno or os::kNotRegular); the set is then unchanged.
+  // read (an errno or os::kNotRegular): the set is then unchanged when it
+  // could not be opened, and may hold the lines before a read error.
   int ApplyFile(const std::string& path);
+  // The same for a file already open (from where it stands), read as the
+  // file at path; its DESCRIPTION line is not looked for.
+  int ApplyOpenFile(const os::ReadOnlyFile& file, const std::string& path);
+  // An INCLUDE of a file named name (without regard to letter case) in dir
+  // (ending in '/') that is not there is passed over without a note.
+  void PassOverMissing(const std::string& dir, std::string_view name);
 
   // How many of the editor's elements a line was applied to.
   int ElementsSet() const { return static_cast<int>(applied_.count()); }
@@ -45,12 +56,25 @@ class ColorFileReader {
   std::vector<std::string> Notes() const;
 
  private:
-  class Words;
-  void Statement(std::string_view key, std::string_view rest);
-  void Color(Words words);
-  void Include(std::string_view rest);
-  bool IncludePath(std::string_view rest, std::string& path);
+  class LineScan;
+  // An INCLUDE line's argument, its blanks at both ends taken off: its first
+  // bytes, as many as a quoted path of the longest length takes, and how
+  // long it is whole.
+  struct IncludeArgument {
+    std::string head;
+    size_t size = 0;
+    char last = 0;
+  };
+  int ReadLines(os::TextLineReader& lines, bool description);
+  int ReadFirst(const os::ReadOnlyFile& file, const std::string& path, bool description);
+  // The statement a line's keyword begins, decided at once where it can be:
+  // false when nothing more of the line matters.
+  bool Keyword(std::string_view key, std::string_view& pending);
+  void Condition(std::string_view key, std::string_view word, const LeadingInteger& number);
+  void Include(const IncludeArgument& arg);
+  bool IncludePath(std::string_view rest, size_t size, std::string& path);
   void IncludeFile(const std::string& path);
+  bool PassedOver(const std::string& path, int err) const;
   void Note(std::string text);
 
   ColorSet& set_;
@@ -63,6 +87,8 @@ class ColorFileReader {
   bool inIf_ = false;              // between IF and ENDIF
   bool branchOn_ = true;           // the lines of the current branch are read
   bool branchTaken_ = false;       // a branch of this IF has been read
+  std::string passDir_;            // an include of this missing file makes no note
+  std::string passName_;
   std::bitset<kElementCount + 1> applied_;
   std::optional<std::string> description_;
   std::set<std::string> noted_;                // every note, once

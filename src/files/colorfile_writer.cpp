@@ -133,6 +133,7 @@ void WriteColorFile(const std::string& path) {
   GoldedUpdate update(include);
   const State& p = Program();
   if (int err = os::ReplaceFile(target, ColorFileText(p.Colors, p.Description))) AbortNotWritten(target, err);
+  NoteWritten(target);
   update.Finish();
 }
 

@@ -3,6 +3,7 @@
 #include "files/golded_dir.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "files/data_dir.h"
 
@@ -11,6 +12,7 @@
 #include "os/files.h"
 #include "os/process.h"
 #include "screen/console.h"
+#include "screen/console_text.h"
 #include "screen/kit.h"
 #include "state/beeps.h"
 #include "state/exit_codes.h"
@@ -54,22 +56,41 @@ std::string FindGoldedCfgName(const std::string& dir) {
   return "";
 }
 
+std::vector<SearchPlace> SearchPlaces(const std::string& start) {
+  std::vector<SearchPlace> places;
+  auto ged = os::GetEnv("GED");
+  places.push_back({ged.value_or(""), "$GED (" + (ged ? screen::Quoted(*ged) : std::string("unset")) + ")"});
+  if (!start.empty() && start[0] == '/') places.push_back({start, screen::Quoted(start)});
+  if (auto home = os::GetEnv("HOME")) {
+    for (const char* sub : {"/fido/etc", "/ftn/etc", "/.golded"})
+      places.push_back({*home + sub, std::string("~") + sub});
+  }
+  return places;
+}
+
 GoldedLocation FindGoldedDir(const std::vector<std::string>& params) {
   if (!params.empty() && !IsChoose(params[0])) return Locate(params[0], true);
   if (auto golded = os::GetEnv("GOLDED")) return Locate(*golded, true);
-  std::vector<std::string> places;
-  if (auto ged = os::GetEnv("GED")) places.push_back(*ged);
-  if (auto home = os::GetEnv("HOME")) {
-    for (const char* sub : {"/fido/etc", "/ftn/etc", "/.golded"}) places.push_back(*home + sub);
-  }
-  for (const std::string& place : places) {
-    GoldedLocation loc = Locate(place, false);
+  for (const SearchPlace& place : SearchPlaces(os::CurrentDir())) {
+    if (place.path.empty()) continue;
+    GoldedLocation loc = Locate(place.path, false);
     if (os::KindOf(loc.dir) == os::PathKind::Directory && HoldsConfig(loc)) return loc;
   }
   return GoldedLocation{};
 }
 
-void AbortNoGoldedCfg() {
+std::string LookedInLine(const GoldedLocation& loc) {
+  std::string places;
+  if (loc.searched) {
+    for (const SearchPlace& place : SearchPlaces(Program().SavedDir)) places += place.shown + ", ";
+  }
+  std::string dir = loc.dir;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  places += screen::Quoted(dir);
+  return "tintmill: looked in " + places + "; name GoldED's directory: tintmill DIR, or GOLDED=DIR\n";
+}
+
+void AbortNoGoldedCfg(const GoldedLocation& loc) {
   State& p = Program();
   screen::ConsoleClear();
   screen::ConsoleToErrors();
@@ -84,7 +105,10 @@ void AbortNoGoldedCfg() {
   screen::ConsoleWriteLn("  for example SET GOLDED=C:\\GOLDED");
   screen::ConsoleWriteLn("  Program aborted");
   // No session runs at start-up: the lines are written before the bell rings.
-  if (screen::GetVideoMode() != 3) screen::FlushConsole();
+  if (screen::GetVideoMode() != 3) {
+    screen::FlushConsole();
+    std::fputs(LookedInLine(loc).c_str(), stderr);
+  }
   FallingBeep();
   screen::EndProgram(kExitNoGoldedCfg);
 }
@@ -110,23 +134,28 @@ void EnterProgramDir() {
 
 }  // namespace
 
-void FindDirectories(const std::vector<std::string>& params, const std::string& executableDir) {
+std::unique_ptr<os::ReadOnlyFile> FindDirectories(const std::vector<std::string>& params,
+                                                  const std::string& executableDir) {
   StartState(params, executableDir);
   State& p = Program();
   GoldedLocation loc = FindGoldedDir(params);
-  if (loc.dir.empty()) loc = Locate(p.ProgramDir, false);
+  if (loc.dir.empty()) {
+    loc = Locate(p.ProgramDir, false);
+    loc.searched = true;
+  }
   p.GoldedDir = loc.dir;
 
   // The directory must be reachable, then it must hold GoldED's configuration.
   std::string part = os::DirName(p.GoldedDir);
-  if (!part.empty() && !os::ChangeDir(part)) AbortNoGoldedCfg();
+  if (!part.empty() && !os::ChangeDir(part)) AbortNoGoldedCfg(loc);
   EnterProgramDir();
   p.GoldedDir = WithSlash(p.GoldedDir);
   p.GoldedCfgName = loc.cfgName.empty() ? FindGoldedCfgName(p.GoldedDir) : loc.cfgName;
-  if (p.GoldedCfgName.empty()) AbortNoGoldedCfg();
-  int err = os::CheckReadable(GoldedCfgPath());
-  if (err == os::kNotRegular) FatalNotRegular(GoldedCfgPath());
-  if (err) AbortNoGoldedCfg();
+  if (p.GoldedCfgName.empty()) AbortNoGoldedCfg(loc);
+  auto cfg = std::make_unique<os::ReadOnlyFile>(GoldedCfgPath());
+  if (cfg->Error() == os::kNotRegular) FatalNotRegular(GoldedCfgPath());
+  if (cfg->Error()) AbortNoGoldedCfg(loc);
+  return cfg;
 }
 
 void FindDataDirOnly(const std::string& executableDir) {

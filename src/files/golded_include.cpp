@@ -213,6 +213,7 @@ void GoldedUpdate::Finish() {
   err = os::ReplaceFileWith(cfgPath_, rewrite, 0644);
   if (readErr) FatalIoError("read", cfgPath_, readErr);
   if (err) AbortNotWritten(cfgPath_, err);
+  NoteWritten(cfgPath_, 0, backup_);
 }
 
 void UpdateGoldedCfg(const ColorInclude& include) {

@@ -82,19 +82,28 @@ int ColorWordValue(std::string_view word) {
   return 0;
 }
 
-LeadingInteger LeadingIntegerOf(std::string_view word) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
-  LeadingInteger n;
-  unsigned low = 0;
-  for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i) {
-    low = (low * 10 + static_cast<unsigned>(word[i] - '0')) & 0xFF;
-    if (word[i] != '0') n.nonZero = true;
+void LeadingIntegerReader::Add(char ch) {
+  if (stage_ == Stage::After) return;
+  bool sign = ch == '+' || ch == '-';
+  if (stage_ == Stage::Sign && sign) {
+    negative_ = ch == '-';
+    stage_ = Stage::Digits;
+    return;
   }
-  if (negative) low = (256 - low) & 0xFF;
-  n.low8 = static_cast<uint8_t>(low);
-  return n;
+  stage_ = Stage::Digits;
+  if (ch < '0' || ch > '9') {
+    stage_ = Stage::After;
+    return;
+  }
+  low_ = (low_ * 10 + static_cast<unsigned>(ch - '0')) & 0xFF;
+  if (ch != '0') value_.nonZero = true;
+  value_.low8 = static_cast<uint8_t>(negative_ ? (256 - low_) & 0xFF : low_);
+}
+
+LeadingInteger LeadingIntegerOf(std::string_view word) {
+  LeadingIntegerReader reader;
+  for (char ch : word) reader.Add(ch);
+  return reader.Value();
 }
 
 }  // namespace tintmill

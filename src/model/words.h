@@ -31,5 +31,19 @@ struct LeadingInteger {
   uint8_t low8 = 0;      // its low 8 bits (two's complement for a negative one)
 };
 LeadingInteger LeadingIntegerOf(std::string_view word);
+// The same, read one character at a time, so a word of any length takes no
+// more memory than a short one.
+class LeadingIntegerReader {
+ public:
+  void Add(char ch);
+  const LeadingInteger& Value() const { return value_; }
+
+ private:
+  enum class Stage { Sign, Digits, After };
+  Stage stage_ = Stage::Sign;
+  bool negative_ = false;
+  unsigned low_ = 0;
+  LeadingInteger value_;
+};
 
 }  // namespace tintmill

@@ -1,6 +1,8 @@
 // The one instance of the program-wide state.
 #include "state/state.h"
 
+#include <algorithm>
+
 namespace tintmill {
 
 const char kFlexName[] = "T\x01I\x02N\x03T\x01M\x02I\x03L\x01L";
@@ -21,6 +23,15 @@ uint8_t EntryAttrNoBlink(int element) {
 void SetDefaultColors() { SetDefaultColors(Program().Colors); }
 
 void SetDescription(std::string_view text) { Program().Description = std::string(text.substr(0, kDescriptionMax)); }
+
+void NoteWritten(const std::string& path, int slot, const std::string& backup) {
+  std::vector<WrittenFile>& written = Program().Written;
+  auto file = std::find_if(written.begin(), written.end(), [&](const WrittenFile& f) { return f.path == path; });
+  if (file == written.end()) file = written.insert(written.end(), WrittenFile{path, {}, {}});
+  if (slot != 0 && std::find(file->slots.begin(), file->slots.end(), slot) == file->slots.end())
+    file->slots.push_back(slot);
+  if (!backup.empty()) file->backup = backup;
+}
 
 std::string GoldedCfgPath() { return Program().GoldedDir + Program().GoldedCfgName; }
 

@@ -13,6 +13,13 @@
 
 namespace tintmill {
 
+// A file the session wrote, as the lines after the exit banner name it.
+struct WrittenFile {
+  std::string path;        // as it is on disk
+  std::vector<int> slots;  // the stored sets: the slots saved, in the order saved
+  std::string backup;      // GoldED's configuration: the backup of the old one
+};
+
 struct State {
   // Start-up and directories.
   std::vector<std::string> Params;  // the command-line parameters after the program name
@@ -24,6 +31,8 @@ struct State {
   std::array<uint8_t, 4> BannerAttrs{LCYAN, LRED, LMAGENTA, YELLOW};  // the letters of the banner's name
   bool EndRequested = false;
   int MenuChoice = 1;
+  std::vector<WrittenFile> Written;    // every file the session wrote, in the order first written
+  std::vector<std::string> ExitNotes;  // for standard error after the exit banner
 
   // The colours.
   ColorSet Colors;
@@ -53,6 +62,10 @@ uint8_t EntryAttrNoBlink(int element);
 void SetDefaultColors();
 // Replaces the Description, keeping its first 80 characters.
 void SetDescription(std::string_view text);
+
+// Records that the session wrote the file at path: slot k of the stored sets
+// when k is not 0, a backup when one was made; each file once.
+void NoteWritten(const std::string& path, int slot = 0, const std::string& backup = {});
 
 // GoldED's configuration file: GoldedDir + its name on disk.
 std::string GoldedCfgPath();

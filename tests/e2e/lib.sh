@@ -2,7 +2,11 @@
 # detached tmux session of 80x25 in a scratch directory, sends keys and waits
 # for what the screen must show. The program's files (Tintmill.Cfg,
 # Tintmill.Res) live in TINTMILL_HOME, the scratch directory's data/, never
-# in the user's own ~/.config/tintmill.
+# in the user's own ~/.config/tintmill. GoldED's directory GDIR holds the
+# demo's golded.cfg without its COLOR lines, so a first start shows the
+# ERROR box and the built-in colours the tests start from (PLAIN_CFG keeps
+# a copy of it); DEMO_CFG is the demo's configuration as it is shipped,
+# colours and all.
 set -u
 BIN=${1:?path of the built tintmill}
 SRC=${2:?source directory}
@@ -15,7 +19,10 @@ export TINTMILL_HOME="$SCRATCH/data"
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME" "$TINTMILL_HOME" "$SCRATCH/prog" "$SCRATCH/golded"
 cp "$BIN" "$SCRATCH/prog/tintmill"
-cp "$SRC/demo/golded.cfg" "$SCRATCH/golded/golded.cfg"
+DEMO_CFG="$SRC/demo/golded.cfg"
+PLAIN_CFG="$SCRATCH/plain-golded.cfg"
+grep -v '^COLOR ' "$DEMO_CFG" >"$PLAIN_CFG"
+cp "$PLAIN_CFG" "$SCRATCH/golded/golded.cfg"
 PROG="$SCRATCH/prog/tintmill"
 GDIR="$SCRATCH/golded"
 
@@ -35,7 +42,8 @@ fail() {
 # RUN_AS, when set, is a command prefix (e.g. setpriv ...) put before it.
 # SIZE (COLSxROWS) sets the terminal's size, 80x25 unless given. With
 # HOLD set the program starts only once the file $SCRATCH/go exists (so
-# that a pipe-pane can be in place before its first byte).
+# that a pipe-pane can be in place before its first byte). ERR, when set,
+# names a file the program's standard error goes to.
 start() {
   local term=$1; shift
   rm -f "$SCRATCH/rc" "$SCRATCH/go"
@@ -44,6 +52,7 @@ start() {
   [ -n "${HOLD:-}" ] && hold="while [ ! -e '$SCRATCH/go' ]; do sleep 0.02; done; "
   local cmd="cd '$SCRATCH'; ${hold}stty -g > '$SCRATCH/stty.before'; TERM=$term TINTMILL_HOME='$TINTMILL_HOME' ${RUN_AS:-}'$PROG'"
   for a in "$@"; do cmd+=" '$a'"; done
+  [ -n "${ERR:-}" ] && cmd+=" 2>'$ERR'"
   cmd+="; echo \\\$? > '$SCRATCH/rc.tmp'; stty -g > '$SCRATCH/stty.after'; mv '$SCRATCH/rc.tmp' '$SCRATCH/rc'; sleep 600"
   # A server just killed may still be going; without its socket the new
   # session cannot reach it and starts a server of its own.

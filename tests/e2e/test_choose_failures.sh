@@ -32,7 +32,7 @@ no_temp_files() {
   [ -z "$left" ] || fail "$1: temporary files left: $left"
 }
 snapshot() { rm -rf "$SCRATCH/before"; mkdir "$SCRATCH/before"; cp -p "$GCFG" "$RES" "$CFG" "$SCRATCH/before/" 2>/dev/null; }
-reset_golded() { rm -f "$GDIR"/*; cp "$SRC/demo/golded.cfg" "$GCFG"; }
+reset_golded() { rm -f "$GDIR"/*; cp "$PLAIN_CFG" "$GCFG"; }
 
 # --- a pick: the report, the colour file, the include -----------------------
 make_slots 4 17
@@ -43,7 +43,7 @@ grep -qE '^  slot (4|17)$' "$SCRATCH/out" || fail "the report names neither slot
 [ "$(grep -c $'\r$' "$CFG")" = 58 ] || fail "the colour file is not 58 CR LF lines"
 grep -qE 'DESCRIPTION: slot (4|17) \(TINTMILL Configuration #(4|17)\)' "$CFG" || fail "no DESCRIPTION"
 [ "$(tail -n 1 "$GCFG")" = "INCLUDE $TINTMILL_HOME/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
-cmp -s "$GDIR/GoldEd.Bak" "$SRC/demo/golded.cfg" || fail "the backup is not the old GoldEd.Cfg"
+cmp -s "$GDIR/GoldEd.Bak" "$PLAIN_CFG" || fail "the backup is not the old GoldEd.Cfg"
 no_temp_files "a pick"
 
 # --- nothing stored ---------------------------------------------------------
@@ -52,7 +52,7 @@ choose
 expect_rc 111 "no Tintmill.Res"
 expect_out "  TINTMILL Could not find any stored configurations" err "no Tintmill.Res"
 [ ! -e "$RES" ] && [ ! -e "$CFG" ] || fail "no Tintmill.Res: a file was written"
-same "$GCFG" "$SRC/demo/golded.cfg" "no Tintmill.Res"
+same "$GCFG" "$PLAIN_CFG" "no Tintmill.Res"
 
 # --- a short record file ------------------------------------------------------
 make_slots 2; truncate -s 1900 "$RES"; snapshot
@@ -87,7 +87,7 @@ reset_golded; rm -f "$CFG"; mkdir "$CFG"
 choose
 expect_rc 5 "a directory in the way"
 expect_out "$CFG is not a regular file" err "a directory in the way"
-same "$GCFG" "$SRC/demo/golded.cfg" "a directory in the way"
+same "$GCFG" "$PLAIN_CFG" "a directory in the way"
 rmdir "$CFG"
 
 # --- directories the user may not write --------------------------------------------

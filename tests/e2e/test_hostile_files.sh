@@ -14,7 +14,7 @@ RES="$PDIR/Tintmill.Res"
 CFG="$PDIR/Tintmill.Cfg"
 GCFG="$GDIR/golded.cfg"
 OLD="$SCRATCH/old.cfg"
-cp "$SRC/demo/golded.cfg" "$OLD"
+cp "$PLAIN_CFG" "$OLD"
 make_res "$SCRATCH/res" 036 "4:Four"
 printf 'COLOR AREA BORDER LGREEN ON BLACK\r\n' > "$SCRATCH/old.tintmill"
 cases=0

@@ -78,8 +78,8 @@ grep -qF $'COLOR AREA BORDER             LGREEN    ON BLACK\r' "$CFG" || fail "A
 grep -qF $'COLOR AREA WINDOW             LGREY     ON BLACK\r' "$CFG" || fail "AREA WINDOW is not slot 3's"
 # GoldEd.Cfg includes it as its last line; the backup is the old file.
 [ "$(tail -n 1 "$GDIR/golded.cfg")" = "INCLUDE $TINTMILL_HOME/Tintmill.Cfg" ] || fail "GoldEd.Cfg lacks the include"
-[ "$(head -n -1 "$GDIR/golded.cfg")" = "$(cat "$SRC/demo/golded.cfg")" ] || fail "GoldEd.Cfg lost a line"
-cmp -s "$GDIR/GoldEd.Bak" "$SRC/demo/golded.cfg" || fail "GoldEd.Bak is not the old GoldEd.Cfg"
+[ "$(head -n -1 "$GDIR/golded.cfg")" = "$(cat "$PLAIN_CFG")" ] || fail "GoldEd.Cfg lost a line"
+cmp -s "$GDIR/GoldEd.Bak" "$PLAIN_CFG" || fail "GoldEd.Bak is not the old GoldEd.Cfg"
 [ "$(res_name "$RES" 3)" = "Evening Green" ] && [ "$(res_name "$RES" 5)" = "Other set" ] || fail "Tintmill.Res changed"
 [ -z "$(find "$TINTMILL_HOME" "$GDIR" -name '.tintmill-*')" ] || fail "temporary files left"
 echo ok

@@ -280,6 +280,73 @@ TEST(ColorFileReader, LineEndsAndLongLines) {
   }
 }
 
+// A file is read in pieces, a long line's rest after its head: every
+// statement reads as it does in one piece, wherever the pieces end (the
+// head is 1,024 bytes, a piece 65,536).
+TEST(ColorFileReader, ALongLineOfAFileReadsAsInOnePiece) {
+  struct Case {
+    const char* name;
+    std::string top;
+    ColorEntry areaWindow;
+    std::optional<std::string> description = std::nullopt;
+  };
+  const std::string blanks(70'000, ' ');
+  const std::string tabs(1'030, '\t');
+  const Case cases[] = {
+      {"the colours after the head and a piece", "COLOR AREA WINDOW" + blanks + "WHITE ON BLUE\n", {15, 1, 0}},
+      {"BLINKING far out", "COLOR AREA WINDOW WHITE ON BLUE" + blanks + "BLINKING\r\n", {15, 1, 1}},
+      {"a comment's ; far out", "COLOR AREA WINDOW WHITE ON" + blanks + "; BLUE\n", {15, 0, 0}},
+      {"a ; in quotes is no comment", "COLOR AREA WINDOW WHITE ON BLUE \"x;" + blanks + "\" BLINKING\n", {15, 1, 1}},
+      {"the keyword after many tabs", tabs + "COLOR" + tabs + "AREA WINDOW WHITE ON BLUE\n", {15, 1, 0}},
+      {"an INCLUDE path after many blanks", "INCLUDE" + blanks + "inc.cfg\n", {15, 1, 0}},
+      {"an INCLUDE path with many blanks after it", "INCLUDE inc.cfg" + blanks + "\n", {15, 1, 0}},
+      {"a quoted INCLUDE path", "INCLUDE   \"inc.cfg\"" + blanks + "\r\n", {15, 1, 0}},
+      {"the description after many blanks",
+       ";" + blanks + "DESCRIPTION: Harbour\nINCLUDE inc.cfg\n",
+       {15, 1, 0},
+       "Harbour"},
+      {"a long description", "; DESCRIPTION: " + std::string(70'000, 'd') + "\n", {7, 0, 0}, std::string(70'000, 'd')},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    dir.Write("top.cfg", c.top);
+    dir.Write("inc.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
+    ColorSet set = Defaults();
+    ColorFileReading r = ReadColorFileAt(dir.Path() + "top.cfg", set);
+    EXPECT_EQ(r.error, 0) << c.name;
+    EXPECT_TRUE(r.notes.empty()) << c.name << ": " << (r.notes.empty() ? "" : r.notes[0]);
+    EXPECT_EQ(set[AREA_WINDOW], c.areaWindow) << c.name;
+    EXPECT_EQ(r.description, c.description) << c.name;
+    if (c.top.starts_with("COLOR")) {
+      ColorSet text = Defaults();
+      ApplyColorText(c.top, text);
+      EXPECT_EQ(text[AREA_WINDOW], c.areaWindow) << c.name << " (as a text)";
+    }
+  }
+}
+
+// A file already open is read from where it stands, as the file at the path
+// given (its includes taken from there), and its description is not looked for.
+TEST(ColorFileReader, AnOpenFileIsReadAsTheFileAtItsPath) {
+  ScratchDir dir;
+  dir.Write("sub/inc.cfg", "COLOR AREA BORDER YELLOW ON BLUE\n");
+  std::string top =
+      dir.Write("sub/top.cfg", "; DESCRIPTION: Harbour\nCOLOR AREA WINDOW WHITE ON BLUE\nINCLUDE inc.cfg\n");
+  os::ReadOnlyFile file(top);
+  ColorSet set = Defaults();
+  ColorFileReader reader(set);
+  ASSERT_EQ(reader.ApplyOpenFile(file, top), 0);
+  EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
+  EXPECT_EQ(set[AREA_BORDER], (ColorEntry{14, 1, 0}));
+  EXPECT_EQ(reader.ElementsSet(), 2);
+  EXPECT_FALSE(reader.Description());
+  EXPECT_TRUE(reader.Notes().empty());
+
+  os::ReadOnlyFile gone(dir.Path() + "gone.cfg");
+  ColorFileReader again(set);
+  EXPECT_EQ(again.ApplyOpenFile(gone, dir.Path() + "gone.cfg"), ENOENT);
+}
+
 // Without a directory to take them from, INCLUDE lines are not followed.
 TEST(ColorFileReader, TextAloneFollowsNoInclude) {
   ScratchDir dir;

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 
 #include "files/data_dir.h"
 #include "files/fatal_io.h"
@@ -27,6 +28,7 @@ namespace tintmill {
 namespace {
 
 using testing::HeadlessTest;
+using testing::Paced;
 using testing::ScratchDir;
 
 // Sets environment variables for one test and puts them and the current
@@ -73,6 +75,7 @@ TEST_F(StartupTest, FindsGoldedsDirectory) {
   root.Write("home3/ftn/etc/readme", "");  // holds no configuration: not taken
   root.Write("home3/.golded/Golded.Cfg", "");
   std::string r = root.Path();
+  os::ChangeDir(r);  // started where no configuration is
   struct Case {
     const char* name;
     std::vector<std::string> params;
@@ -106,6 +109,34 @@ TEST_F(StartupTest, FindsGoldedsDirectory) {
   }
 }
 
+// The directory the program was started from comes after GED and before
+// GoldED+'s own places, and only when it holds a configuration file.
+TEST_F(StartupTest, TheStartDirectoryIsSearchedAfterGed) {
+  ScratchDir root;
+  root.Write("ged/golded.cfg", "");
+  root.Write("work/GOLDED.CFG", "");
+  root.Write("empty/readme", "");
+  root.Write("home/fido/etc/golded.cfg", "");
+  std::string r = root.Path();
+  env.Set("HOME", r + "home");
+  struct Case {
+    const char* name;
+    const char* start;
+    bool ged;
+    std::string dir;
+  } cases[] = {
+      {"GED first", "work", true, r + "ged"},
+      {"then the start directory", "work", false, r + "work"},
+      {"a start directory without configuration is passed over", "empty", false, r + "home/fido/etc"},
+  };
+  for (const Case& c : cases) {
+    ::unsetenv("GED");
+    if (c.ged) env.Set("GED", r + "ged");
+    os::ChangeDir(r + c.start);
+    EXPECT_EQ(FindGoldedDir({}).dir, c.dir) << c.name;
+  }
+}
+
 TEST_F(StartupTest, RelativeDirectoryIsTakenFromWhereTheProgramStarted) {
   ScratchDir root;
   root.Write("gd/golded.cfg", "");
@@ -127,13 +158,15 @@ TEST(GoldedCfgName, GoldedConfFirstThenAnyCase) {
 TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   ScratchDir prog, gd;
   env.Set("TINTMILL_HOME", prog.Path());
+  std::string gdDir = gd.Path().substr(0, gd.Path().size() - 1);
   struct Case {
     std::string given;
-    std::string named;  // the directory the message names
+    std::string named;   // the directory the message names
+    std::string looked;  // the one place the last line names: there was no search
   } cases[] = {
-      {"/no/such/dir", "/no/such/dir"},         // its parent cannot be made current
-      {gd.Path() + "sub", gd.Path() + "sub/"},  // the parent exists: completed with '/'
-      {gd.Path(), gd.Path()},
+      {"/no/such/dir", "/no/such/dir", "/no/such/dir"},         // its parent cannot be made current
+      {gd.Path() + "sub", gd.Path() + "sub/", gdDir + "/sub"},  // the parent exists: completed with '/'
+      {gd.Path(), gd.Path(), gdDir},
   };
   for (const auto& c : cases) {
     Start("");
@@ -148,7 +181,9 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
                            "\n  You have to specify path to your GoldEd directory\n"
                            "  For example TINTMILL C:\\GOLDED.\n"
                            "  Or you could set an environment variable in your Autoexec.bat,\n"
-                           "  for example SET GOLDED=C:\\GOLDED\n  Program aborted\n";
+                           "  for example SET GOLDED=C:\\GOLDED\n  Program aborted\n"
+                           "tintmill: looked in " +
+                           c.looked + "; name GoldED's directory: tintmill DIR, or GOLDED=DIR\n";
     EXPECT_EQ(out, expected) << c.given;
     EXPECT_EQ(screen::RenderConsole(false), "");
     EXPECT_EQ(Backend().Tones(), (std::vector<screen::Tone>{{2000, 50}, {1500, 50}, {1000, 50}, {500, 50}}));
@@ -156,15 +191,39 @@ TEST_F(StartupTest, AbortWhenGoldEdCfgIsMissing) {
   }
 }
 
+// With nothing named, the abort names the data directory, and its last line
+// every place that was looked in; GOLDED names only itself.
 TEST_F(StartupTest, WithoutParameterTheDataDirectoryIsNamed) {
-  ScratchDir prog, home;
+  ScratchDir prog, home, start;
   env.Set("HOME", home.Path() + "nohome");
   env.Set("XDG_CONFIG_HOME", home.Path() + "config");
-  ::testing::internal::CaptureStderr();
-  int code = ExitCodeOf([&] { RunTintmill({}, prog.Path()); });
-  std::string out = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos) << out;
+  std::string startDir = start.Path().substr(0, start.Path().size() - 1);
+  std::string tail = "; name GoldED's directory: tintmill DIR, or GOLDED=DIR\n";
+  std::string places = ", " + startDir + ", ~/fido/etc, ~/ftn/etc, ~/.golded, " + home.Path() + "config/tintmill";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, std::string>> vars;
+    std::string lastLine;
+  } cases[] = {
+      {"GED unset", {}, "tintmill: looked in $GED (unset)" + places + tail},
+      {"GED without configuration", {{"GED", "/no/ged"}}, "tintmill: looked in $GED (/no/ged)" + places + tail},
+      {"GOLDED", {{"GOLDED", "/no/golded"}}, "tintmill: looked in /no/golded" + tail},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"GED", "GOLDED"}) ::unsetenv(name);
+    for (const auto& [name, value] : c.vars) env.Set(name, value);
+    os::ChangeDir(start.Path());
+    ::testing::internal::CaptureStderr();
+    int code = ExitCodeOf([&] { RunTintmill({}, prog.Path()); });
+    std::string out = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1) << c.name;
+    if (c.vars.empty() || std::string_view(c.vars[0].first) == "GED") {
+      EXPECT_NE(out.find("Could not find GoldEd.Cfg in " + home.Path() + "config/tintmill/\n"), std::string::npos)
+          << out;
+    }
+    ASSERT_GE(out.size(), c.lastLine.size()) << c.name;
+    EXPECT_EQ(out.substr(out.size() - c.lastLine.size()), c.lastLine) << c.name;
+  }
 }
 
 TEST_F(StartupTest, TheDataDirectoryRule) {
@@ -257,6 +316,97 @@ TEST_F(StartupTest, ExitBanner) {
   // T in light cyan, I in light red, ─┼── white on red.
   EXPECT_NE(coloured.find("\x1b[0;96;40mT\x1b[0;91;40mI"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[0;97;41m─┼──"), std::string::npos);
+}
+
+// A first start: no colour file, GoldED's configuration including a colour
+// set. The session starts from GoldED's colours, without the ERROR box, and
+// the reading's notes follow the banner; without one line of an element
+// the box comes, over the built-in colours.
+TEST_F(StartupTest, TheFirstStartTakesGoldedsColours) {
+  struct Case {
+    const char* name;
+    std::string cfg;
+    bool errorBox;
+    ColorEntry areaWindow;
+    std::string description;
+  } cases[] = {
+      {"an included colour set",
+       "USERNAME Wim\nINCLUDE sets/harbour.cfg\nINCLUDE gone.cfg\n",
+       false,
+       {15, 1, 0},
+       "GoldED's colours"},
+      {"no COLOR line of an element", "USERNAME Wim\nINCLUDE gone.cfg\n", true, {7, 0, 0}, "NONE"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir exe, data, gd;
+    gd.Write("golded.cfg", c.cfg);
+    gd.Write("sets/harbour.cfg", "COLOR AREA WINDOW WHITE ON BLUE\r\n");
+    env.Set("TINTMILL_HOME", data.Path());
+    Start(c.errorBox ? Paced({"x", "<Space>", "d", "y"}) : Paced({"<Space>", "d", "y"}));
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ExitCodeOf([&] { RunTintmill({gd.Path()}, exe.Path()); }), 0) << c.name;
+    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(Backend().ScriptDone()) << c.name;
+    bool box = Text(Shot(0), 9, 12, 56) == "TINTMILL could not find the file TINTMILL.CFG";
+    EXPECT_EQ(box, c.errorBox) << c.name;
+    EXPECT_EQ(Program().Colors[AREA_WINDOW], c.areaWindow) << c.name;
+    EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{9, 0, 0})) << c.name << ": not named, built in";
+    EXPECT_EQ(Program().Description, c.description) << c.name;
+    EXPECT_EQ(out, "\n  TINTMILL Ver.1.00\n  Sigrid Holmvik 94\n  ─┼──\n") << c.name;
+    EXPECT_EQ(err, "TINTMILL: INCLUDE " + gd.Path() + "gone.cfg skipped: " + ReasonOf(ENOENT) + "\n") << c.name;
+    EXPECT_FALSE(data.Exists("Tintmill.Cfg")) << c.name << ": nothing is written before the user says so";
+  }
+}
+
+// After the banner, one line for each file the session wrote, in the order
+// first written; the notes of the first reading follow on standard error.
+TEST_F(StartupTest, TheExitReportNamesTheFilesWritten) {
+  ScratchDir start;
+  const std::string banner = "\n  TINTMILL Ver.1.00\n  Sigrid Holmvik 94\n  ─┼──\n";
+  struct Case {
+    const char* name;
+    std::vector<std::tuple<std::string, int, std::string>> writes;
+    std::string lines;
+  } cases[] = {
+      {"nothing written", {}, ""},
+      {"the colour file and the update",
+       {{"/d/Tintmill.Cfg", 0, ""}, {"/g/golded.cfg", 0, "/g/GoldEd.Bak"}},
+       "  Wrote /d/Tintmill.Cfg\n  /g/golded.cfg now includes it (the old one is /g/GoldEd.Bak)\n"},
+      {"one slot, then the colour file twice",
+       {{"/d/Tintmill.Res", 6, ""}, {"/d/Tintmill.Cfg", 0, ""}, {"/d/Tintmill.Cfg", 0, ""}},
+       "  Wrote /d/Tintmill.Res (slot 6)\n  Wrote /d/Tintmill.Cfg\n"},
+      {"slots saved one after another, one twice",
+       {{"/d/Tintmill.Res", 2, ""}, {"/d/Tintmill.Res", 6, ""}, {"/d/Tintmill.Res", 2, ""}},
+       "  Wrote /d/Tintmill.Res (slots 2, 6)\n"},
+      {"a path is quoted", {{"/d/a\x1b[2J/Tintmill.Cfg", 0, ""}}, "  Wrote /d/a^[[2J/Tintmill.Cfg\n"},
+  };
+  for (const Case& c : cases) {
+    Start("");
+    Program().SavedDir = start.Path();
+    Program().StartVideoMode = 7;
+    for (const auto& [path, slot, backup] : c.writes) NoteWritten(path, slot, backup);
+    screen::SetVideoMode(3);
+    EXPECT_EQ(ExitCodeOf([] { ShutDown(); }), 0) << c.name;
+    EXPECT_EQ(screen::RenderConsole(false), banner + c.lines) << c.name;
+  }
+
+  // Notes: the console written out first, then the notes.
+  Start("");
+  Program().SavedDir = start.Path();
+  Program().StartVideoMode = 7;
+  NoteWritten("/d/Tintmill.Cfg");
+  Program().ExitNotes = {"INCLUDE /g/gone.cfg skipped: No such file or directory"};
+  screen::SetVideoMode(3);
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([] { ShutDown(); }), 0);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, banner + "  Wrote /d/Tintmill.Cfg\n");
+  EXPECT_EQ(err, "TINTMILL: INCLUDE /g/gone.cfg skipped: No such file or directory\n");
+  EXPECT_EQ(screen::RenderConsole(false), "");
 }
 
 TEST_F(StartupTest, FatalIoReport) {

@@ -51,5 +51,37 @@ TEST(UpperCase, EveryOtherCharacterStays) {
   EXPECT_EQ(changed, static_cast<int>(lower.size()));
 }
 
+// The leading integer, as the border type and IF read it: an optional sign,
+// then digits; however long the word, only whether it is 0 and its low 8
+// bits count.
+TEST(LeadingInteger, SignDigitsAndLowBits) {
+  struct Case {
+    std::string word;
+    bool nonZero;
+    int low8;
+  };
+  const Case cases[] = {
+      {"", false, 0},
+      {"3", true, 3},
+      {"+2", true, 2},
+      {"-1", true, 255},
+      {"258", true, 2},
+      {"256", true, 0},
+      {"4x5", true, 4},
+      {"-", false, 0},
+      {"+-3", false, 0},
+      {"x3", false, 0},
+      {"007", true, 7},
+      {std::string(100'000, '0') + "3", true, 3},
+      {std::string(100'000, '0'), false, 0},
+      {"-" + std::string(50'000, '9'), true, 1},  // 10^50000 - 1 is 255 mod 256, its negative 1
+  };
+  for (const Case& c : cases) {
+    LeadingInteger n = LeadingIntegerOf(c.word);
+    EXPECT_EQ(n.nonZero, c.nonZero) << c.word.substr(0, 20);
+    EXPECT_EQ(n.low8, c.low8) << c.word.substr(0, 20);
+  }
+}
+
 }  // namespace
 }  // namespace tintmill
