@@ -150,7 +150,8 @@ std::string UsageText() {
   const std::string parts[] = {
       SynopsisPart(),
       Paragraph("A colour editor for GoldED. GoldED's directory is the first parameter, else $GOLDED, else "
-                "$GED, ~/fido/etc, ~/ftn/etc or ~/.golded, else the data directory. A parameter that names a "
+                "$GED, the directory it was started from, ~/fido/etc, ~/ftn/etc or ~/.golded, else the data "
+                "directory. A parameter that names a "
                 "file means that configuration file."),
       Paragraph("CHOOSE as the last parameter picks one of the stored colour sets at random, writes it as the "
                 "colour file, makes GoldED's configuration include it and ends without opening a screen."),
