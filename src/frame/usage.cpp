@@ -72,6 +72,13 @@ std::string UsageText() {
          "In a colour section Backspace takes back the last colour, blink or border-type\n"
          "change made since the section was entered, one per press.\n"
          "\n"
+         "In the load dialog the screen behind it shows GoldED's start screen and the\n"
+         "main menu in the colours of the slot under the bar (the working colours for a\n"
+         "free slot), painted again as the bar moves; only changed cells are sent. Tab\n"
+         "and Shift+Tab put the next or previous of GoldED's screens behind the dialog,\n"
+         "F2 shows that screen alone until the next key, Enter loads the set, Esc\n"
+         "leaves with the working colours.\n"
+         "\n"
          "Where the terminal reports the mouse, a click does what the keys do there: a\n"
          "menu or dialog row chooses it, YES or NO answers, a cell of a section's mock-up\n"
          "makes its element the current one; the wheel is Up and Down.\n";
