@@ -1,5 +1,6 @@
 // The load and save dialogs share their window, their list and their key
-// loop; only what Enter does differs.
+// loop; only what Enter does differs, and the load dialog from the main menu
+// has its preview behind it (load_preview.h), which its loop keeps up.
 #include "dialogs/config_dialogs.h"
 
 #include <cstdlib>
