@@ -137,6 +137,7 @@ TEST_F(LoadPreviewTest, BehindTheDialogStandsTheMockupInTheSetUnderTheBar) {
       {"<Tab><Tab><Tab><Tab><Tab><Tab><Tab>", 1, 0},  // round
       {"<Tab><S-Tab>", 1, 0},
       {"<Down><F1><Esc>", 2, 0},  // painted again after the help menu
+      {"<Down>;<Esc>", 2, 0},     // and after the design's stand-in for F1
       {"<Tab><Down><Down><F1><Esc>", 3, 1},
       {"<C-o>", 1, 0},        // Shift+Tab's scan code typed: nothing
       {"<lt>", 1, 0},         // F2's
@@ -278,14 +279,19 @@ TEST_F(LoadPreviewTest, EscLeavesTheScreenAsTheDialogWithoutAPreview) {
   }
 }
 
-// Enter loads as it does without the preview, whichever mock-up showed.
-TEST_F(LoadPreviewTest, EnterLoadsTheSlotUnderTheBar) {
-  Begin("<Down><Down><Tab><Tab><Enter>");
-  RunMenuItem(kLoadItem);
-  EXPECT_EQ(Program().CurrentSlot, 3);
-  EXPECT_EQ(Program().Colors, SetOf(3));
-  EXPECT_EQ(Program().Description, "Paper (TINTMILL Configuration #3)");
-  EXPECT_EQ(Cell(2, 1).attr, 0x70) << "GoldED's start screen in the loaded set";
+// Enter, and a click on a slot's row, load as they do without the preview,
+// whichever mock-up showed.
+TEST_F(LoadPreviewTest, EnterAndAClickLoadTheSlot) {
+  for (const char* keys :
+       {"<Down><Down><Tab><Tab><Enter>", "<click 6,40>", "<Tab><Down>P<Enter>", "<S-Tab><click 6,20>"}) {
+    Begin(keys);
+    RunMenuItem(kLoadItem);
+    EXPECT_EQ(Program().CurrentSlot, 3) << keys;
+    EXPECT_EQ(Program().Colors, SetOf(3)) << keys;
+    EXPECT_EQ(Program().Description, "Paper (TINTMILL Configuration #3)") << keys;
+    EXPECT_EQ(Cell(2, 1).attr, 0x70) << keys << ": GoldED's start screen in the loaded set";
+    EXPECT_EQ(screen::OpenWindowCount(), 0) << keys;
+  }
 }
 
 // The save dialog has no preview: what stands behind it stays, whatever the keys.
