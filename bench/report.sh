@@ -40,7 +40,7 @@ awk -F, '$1 ~ /EditKeystroke/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); print "k
 # Every figure the table below reads must have been measured.
 missing=0
 for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_menu,element_editor,viewer,info_animation} \
-  {bytes,minimal}.{area_window,area_highlight,status_window} repaint \
+  {bytes,minimal}.{area_window,area_highlight,status_window} repaint {bytes,minimal}.load_bar_move repaint.load_preview \
   keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
   choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib \
   memory.long_line_{bytes,kib,ms} colour.file_bytes colour.{import,check}_kib bomb.import_{kib,ms}; do
@@ -76,6 +76,10 @@ awk '
       row("", "", sprintf("full repaint %d B", v["repaint"]), sprintf("%.1f %%", 100 * b / v["repaint"]), t,
           t == "" ? "" : mark(b / v["repaint"] <= 0.05))
     }
+    b = v["bytes.load_bar_move"]; m = v["minimal.load_bar_move"]; r = v["repaint.load_preview"]
+    row("bytes per bar move, load dialog (preview repainted)", sprintf("%.0f B", b), sprintf("least encoding %.0f B", m),
+        sprintf("%.2f", b / m), "", "")
+    row("", "", sprintf("full repaint %d B", r), sprintf("%.1f %%", 100 * b / r), "", "")
     split("AreaWindow:AREA WINDOW,AreaHighlight:AREA HIGHLIGHT,StatusWindow:STATUS WINDOW,EnterRepaint:Enter (mock-up repainted)", kf, ",")
     for (i = 1; i <= 4; i++) {
       split(kf[i], p, ":")

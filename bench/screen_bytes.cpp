@@ -1,18 +1,29 @@
 // What the terminal backend sends for one edit keystroke, beside the least
 // any encoding of the changed cells could send and beside a repaint of the
-// whole screen. Prints "name value" lines for scripts/bench; --dump ELEMENT
+// whole screen, and for one move of the load dialog's bar, which paints the
+// preview behind the dialog in the next slot's colours, beside a repaint of
+// that screen. Prints "name value" lines for scripts/bench; --dump ELEMENT
 // writes the raw bytes of one keystroke to standard error instead.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/stored_configs.h"
+#include "frame/main_menu_rows.h"
+#include "model/colorset.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 #include "screen/terminal/terminal_backend.h"
+#include "state/state.h"
 #include "support/edit_session.h"
+#include "support/pty_screen.h"
 
 // curses.h names a struct "screen", like the kit's namespace.
 #define screen curses_screen
@@ -97,6 +108,88 @@ Figures MeasureElement(const char* label, bool withRepaint) {
   return f;
 }
 
+// Twenty slots: the odd ones hold sets of their own (every element another
+// colour in each), the even ones are free and show the working set.
+std::string PreviewSlots() {
+  tintmill::StoredConfigs slots{};
+  for (int k = 1; k <= tintmill::kSlotCount; k += 2) {
+    slots[static_cast<size_t>(k)].SetName("Set " + std::to_string(k));
+    for (int e = 1; e <= tintmill::kElementCount; ++e)
+      slots[static_cast<size_t>(k)].Attr(e) = tintmill::IsBorderTypeElement(e)
+                                                  ? static_cast<uint8_t>(k % 4)
+                                                  : static_cast<uint8_t>((e * 7 + k * 13) & 0x7F);
+  }
+  return tintmill::PackStoredConfigs(slots);
+}
+
+struct PreviewFigures {
+  double sent = 0, minimal = 0;
+  size_t repaint = 0;
+};
+
+// The terminal backend with the user at the keyboard: each time the program
+// has flushed and begins to wait, the user reads what came, and types the
+// next key. So the dialog runs in this one thread, as in the program.
+class PreviewUser : public screen::TerminalBackend {
+ public:
+  static constexpr int kMoves = 40;  // twice round the slots
+
+  PreviewUser(bench::PtyScreen& pty, PreviewFigures& f) : pty_(pty), f_(f) {}
+  std::optional<screen::Key> WaitKey(int timeoutMs) override {
+    if (timeoutMs > 0) NextStep();
+    return TerminalBackend::WaitKey(timeoutMs);
+  }
+
+ private:
+  void NextStep() {
+    std::string sent = pty_.TakeSettled();
+    if (step_ >= 1 && step_ <= kMoves) {
+      f_.sent += static_cast<double>(sent.size()) / kMoves;
+      f_.minimal += static_cast<double>(MinimalEncoding(before_, screen::VideoMemory())) / kMoves;
+    }
+    before_ = screen::VideoMemory();
+    if (step_ < kMoves) {
+      pty_.Type(bench::kDown);
+    } else if (step_ == kMoves) {
+      std::raise(SIGWINCH);  // the next flush sends the whole screen again
+    } else if (step_ == kMoves + 1) {
+      f_.repaint = sent.size();
+      pty_.Type("\x1b");
+    }
+    ++step_;
+  }
+
+  bench::PtyScreen& pty_;
+  PreviewFigures& f_;
+  int step_ = 0;
+  screen::Video before_;
+};
+
+// "Load Configurations" from the main menu, its bar moving down the slots.
+PreviewFigures MeasureLoadPreview() {
+  char dirTemplate[] = "/tmp/tintmill-bench-XXXXXX";
+  if (!mkdtemp(dirTemplate)) return {};
+  const std::string dir = std::string(dirTemplate) + "/";
+  std::ofstream(dir + "Tintmill.Res", std::ios::binary) << PreviewSlots();
+  PreviewFigures f;
+  {
+    bench::PtyScreen pty;
+    PreviewUser user(pty, f);
+    screen::UseBackend(&user);
+    tintmill::ResetProgramState();
+    tintmill::SetDefaultColors();
+    tintmill::Program().ProgramDir = dir;
+    tintmill::Program().MenuChoice = 9;
+    screen::SetVideoMode(3);
+    screen::HideCursor();
+    tintmill::LoadConfigurations();
+    user.EndSession();
+    screen::UseBackend(nullptr);
+  }
+  std::filesystem::remove_all(dirTemplate);
+  return f;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,5 +221,9 @@ int main(int argc, char** argv) {
     std::printf("minimal.%s %.1f\n", row->key, f.minimal);
   }
   std::printf("repaint %zu\n", repaint);
+  PreviewFigures preview = MeasureLoadPreview();
+  std::printf("bytes.load_bar_move %.1f\n", preview.sent);
+  std::printf("minimal.load_bar_move %.1f\n", preview.minimal);
+  std::printf("repaint.load_preview %zu\n", preview.repaint);
   return 0;
 }

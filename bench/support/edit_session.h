@@ -17,6 +17,7 @@ const tintmill::SectionElement& AreaEditor(std::string_view label);
 
 constexpr std::string_view kUp = "\x1b[A";
 constexpr std::string_view kRight = "\x1b[C";
+constexpr std::string_view kDown = "\x1b[B";
 constexpr std::string_view kEnter = "\r";
 
 class EditSession {

@@ -1,9 +1,11 @@
 // The load and save dialogs share their window, their list and their key
-// loop; only what Enter does differs.
+// loop; only what Enter does differs, and the load dialog from the main menu
+// has its preview behind it (load_preview.h), which its loop keeps up.
 #include "dialogs/config_dialogs.h"
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs/error_box.h"
@@ -52,17 +54,25 @@ bool OpenDialog(const char* header) {
 // What Enter does on slot k; true leaves the dialog.
 using EnterAction = std::function<bool(int k, int row)>;
 
-void RunDialog(const char* header, const EnterAction& enter) {
-  namespace keys = screen::keys;
-  if (!OpenDialog(header)) return;
-  // The colours as they were when the dialog opened.
-  const uint8_t window = EntryAttr(MENU_WINDOW);
-  const uint8_t selector = EntryAttr(MENU_SELECTOR);
+// The bar over the list, in the colours the dialog opened with.
+struct Bar {
+  uint8_t window = EntryAttr(MENU_WINDOW);
+  uint8_t selector = EntryAttr(MENU_SELECTOR);
   int row = Program().CurrentSlot + 3;
-  auto bar = [&](uint8_t attr) { screen::SetAttrs({row, kBarCol}, kBarWidth, attr); };
-  bar(selector);
-  // A click on a slot's row moves the bar there and takes it, as the
-  // cursor keys and Enter do.
+
+  void Paint(uint8_t attr) const { screen::SetAttrs({row, kBarCol}, kBarWidth, attr); }
+  // Down (+1) or Up (-1), round from the last slot to the first and back.
+  void Move(int step) {
+    Paint(window);
+    row = row + step > kLastRow ? kFirstRow : row + step < kFirstRow ? kLastRow : row + step;
+    Paint(selector);
+  }
+};
+
+// A click on a slot's row moves the bar there and takes it, as the cursor
+// keys and Enter do.
+void AddRowClicks(const int& row) {
+  namespace keys = screen::keys;
   for (int target = kFirstRow; target <= kLastRow; ++target) {
     screen::AddClickTarget({target, kBarCol, target, kBarCol + kBarWidth - 1}, [&row, target] {
       screen::ClickKeys keys(static_cast<size_t>(std::abs(target - row)),
@@ -71,21 +81,59 @@ void RunDialog(const char* header, const EnterAction& enter) {
       return keys;
     });
   }
+}
+
+// A key as the dialog reads it: a plain key's character, or an extended
+// key's scan code, which the design's keys test like a character (P acts as
+// Down); extended tells the two apart for the preview's keys.
+struct DialogKey {
+  uint8_t code;
+  bool extended;
+};
+
+DialogKey ReadDialogKey() {
+  uint8_t ch = ReadKeyWithClock();
+  if (ch != screen::keys::kExtended) return {ch, false};
+  return {screen::ReadKey(), true};
+}
+
+// The preview's keys act only as those keys: Tab, Shift+Tab and F2, never
+// their codes typed as characters (Ctrl+O, '<').
+bool PreviewKey(PreviewBackdrop& preview, DialogKey key) {
+  namespace keys = screen::keys;
+  if (!key.extended && key.code == keys::kTab)
+    preview.Step(1);
+  else if (key.extended && key.code == keys::kShiftTab)
+    preview.Step(-1);
+  else if (key.extended && key.code == keys::kF2)
+    preview.Lift();
+  else
+    return false;
+  return true;
+}
+
+void RunDialog(const char* header, const EnterAction& enter, const LoadPreview* painters = nullptr) {
+  namespace keys = screen::keys;
+  std::optional<PreviewBackdrop> preview;
+  if (painters) {
+    preview.emplace(*painters);
+    preview->PaintFirst(Program().CurrentSlot);
+  }
+  if (!OpenDialog(header)) return;
+  Bar bar;
+  bar.Paint(bar.selector);
+  AddRowClicks(bar.row);
   for (;;) {
-    // An extended key's 0 matches nothing; its scan code is tested like a character.
-    switch (ReadKeyWithClock()) {
+    DialogKey key = ReadDialogKey();
+    if (preview && PreviewKey(*preview, key)) continue;
+    switch (key.code) {
       case keys::kDown:  // or P
-        bar(window);
-        row = row == kLastRow ? kFirstRow : row + 1;
-        bar(selector);
-        break;
-      case keys::kUp:  // or H
-        bar(window);
-        row = row == kFirstRow ? kLastRow : row - 1;
-        bar(selector);
+      case keys::kUp:    // or H
+        bar.Move(key.code == keys::kDown ? 1 : -1);
+        if (preview) preview->ShowSlot(bar.row - 3);
         break;
       case keys::kEnter:
-        if (enter(row - 3, row)) {
+        if (enter(bar.row - 3, bar.row)) {
           screen::EraseTopWindow();
           return;
         }
@@ -93,6 +141,7 @@ void RunDialog(const char* header, const EnterAction& enter) {
       case keys::kEsc: screen::EraseTopWindow(); return;
       case keys::kF1:  // or ;
         HelpMenu();
+        if (preview) preview->Repaint();
         break;
       default: break;
     }
@@ -172,6 +221,11 @@ bool SaveSlot(int k, int row, TypedName& typed) {
 void LoadConfigurationDialog() {
   TryReadStoredConfigs(ShowClockNow);
   RunDialog("LOAD CONFIGURATION", LoadSlot);
+}
+
+void LoadConfigurationDialogWithPreview(const LoadPreview& preview) {
+  TryReadStoredConfigs(ShowClockNow);
+  RunDialog("LOAD CONFIGURATION", LoadSlot, &preview);
 }
 
 void SaveConfigurationDialog() {

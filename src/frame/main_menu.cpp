@@ -104,6 +104,13 @@ int ChooseMenuItem() {
   return p.MenuChoice;
 }
 
+void PaintMainMenu() {
+  SetPopupStyle();
+  screen::PaintWindow(PopupWindow(kMainMenuWindow, "MENU"));
+  PaintMenu();
+  ShowBar(Program().MenuChoice);
+}
+
 void MainMenu() { RunMenuItem(ChooseMenuItem()); }
 
 }  // namespace tintmill

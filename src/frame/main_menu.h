@@ -10,6 +10,9 @@ void MainMenu();
 // Opens the menu, waits for a choice, closes the menu; returns the item
 // chosen (1..11), which is also the new MenuChoice.
 int ChooseMenuItem();
+// Paints the menu as it stands open, its bar on MenuChoice, from the working
+// colours, without opening a window or waiting: the load dialog's preview.
+void PaintMainMenu();
 // Runs main menu item 1..11, its row's action (the menu is already closed);
 // any other number runs nothing.
 void RunMenuItem(int choice);

@@ -5,13 +5,23 @@
 #include "dialogs/question_box.h"
 #include "frame/main_menu.h"
 #include "frame/main_menu_rows.h"
+#include "sections/mockups.h"
 #include "sections/startscreen_section.h"
 #include "state/state.h"
 
 namespace tintmill {
+namespace {
 
+void PaintPreviewMockup(int index) { PaintMockup(MockupList()[static_cast<size_t>(index)]); }
+
+}  // namespace
+
+// The load dialog's preview shows the sections' mock-ups under the main
+// menu; whatever it showed, the start screen in the colours now in force
+// follows, as after every load dialog.
 void LoadConfigurations() {
-  LoadConfigurationDialog();
+  const LoadPreview preview{static_cast<int>(MockupList().size()), PaintPreviewMockup, PaintMainMenu};
+  LoadConfigurationDialogWithPreview(preview);
   PaintGoldedStartScreen();
 }
 

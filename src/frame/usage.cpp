@@ -168,6 +168,11 @@ std::string UsageText() {
       Paragraph("The terminal must have at least 80x25 characters."),
       Paragraph("In a colour section Backspace takes back the last colour, blink or border-type change made "
                 "since the section was entered, one per press."),
+      Paragraph("In the load dialog the screen behind it shows GoldED's start screen and the main menu in the "
+                "colours of the slot under the bar (the working colours for a free slot), painted again as the "
+                "bar moves; only changed cells are sent. Tab and Shift+Tab put the next or previous of GoldED's "
+                "screens behind the dialog, F2 shows that screen alone until the next key, Enter loads the set, "
+                "Esc leaves with the working colours."),
       Paragraph("Where the terminal reports the mouse, a click does what the keys do there: a menu or dialog "
                 "row chooses it, YES or NO answers, a cell of a section's mock-up makes its element the current "
                 "one; the wheel is Up and Down."),

@@ -17,7 +17,6 @@
 #include "screen/kit.h"
 #include "state/clock.h"
 #include "state/exit_codes.h"
-#include "state/popup_style.h"
 #include "state/state.h"
 
 namespace tintmill {
@@ -115,9 +114,7 @@ void WritePng(const os::OutputDir& out, const std::string& name) {
 }
 
 void PaintPicture(const Picture& picture) {
-  screen::ClearScreen(0x07);
-  SetPopupStyle();
-  picture.paint();
+  PaintMockup(picture);
   screen::FillCells({1, 1}, screen::kCols, ' ', kRowOneAttr);
   screen::WriteChars({1, 2}, Program().Description);
   ShowClock();

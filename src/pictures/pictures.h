@@ -11,16 +11,15 @@
 
 #include "model/colorset.h"
 #include "os/files.h"
+#include "sections/mockups.h"
 
 namespace tintmill {
 
-struct Picture {
-  std::string_view name;  // the file name without its extension
-  void (*paint)();        // paints the mock-up from the working colours
-};
+// A picture is a mock-up; its name is the file name without its extension.
+using Picture = Mockup;
 
-// The pictures, in the order they are written.
-std::span<const Picture> PictureList();
+// The pictures, in the order they are written: the mock-ups' list.
+inline std::span<const Picture> PictureList() { return MockupList(); }
 
 // Paints one picture into video memory: the mock-up over a cleared screen
 // with the frame characters the main menu leaves selected, the scheme's

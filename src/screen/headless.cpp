@@ -24,7 +24,7 @@ const std::map<std::string, Key>& NamedKeys() {
       {"End", {kX, kEnd}},    {"Ins", {kX, kIns}},    {"Del", {kX, kDel}},     {"F1", {kX, kF1}},
       {"F2", {kX, kF2}},      {"F3", {kX, kF3}},      {"F4", {kX, kF4}},       {"F5", {kX, kF5}},
       {"F6", {kX, kF6}},      {"F7", {kX, kF7}},      {"F8", {kX, kF8}},       {"F9", {kX, kF9}},
-      {"F10", {kX, kF10}},    {"C-F5", {kX, kCtrlF5}}, {"lt", {'<', 0}},
+      {"F10", {kX, kF10}},    {"C-F5", {kX, kCtrlF5}}, {"S-Tab", {kX, kShiftTab}}, {"lt", {'<', 0}},
   };
   // clang-format on
   return named;

@@ -25,7 +25,7 @@ struct ScriptStep {
 
 // Parses the script notation: plain characters stand for themselves (UTF-8,
 // converted to code page 437); <Enter> <Esc> <Space> <Tab> <Bksp> <Up> <Down>
-// <Left> <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del> <F1>..<F10> <C-F5>
+// <Left> <Right> <PgUp> <PgDn> <Home> <End> <Ins> <Del> <F1>..<F10> <C-F5> <S-Tab>
 // <C-a>..<C-z> <A-a>..<A-z> <lt> (a literal '<'), <0xNN> (a raw character),
 // <0:NN> (an extended key with scan code NN), <wait Nms>, <click R,C> (a
 // click of the left mouse button on row R, column C). Throws

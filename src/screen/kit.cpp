@@ -14,7 +14,10 @@ namespace screen {
 namespace {
 
 struct SavedWindow {
-  Rect area;  // the window and its shadow, clipped to the screen
+  Rect area;    // the window and its shadow, clipped to the screen
+  Rect window;  // the window alone
+  bool shadow = false;
+  uint8_t shadowAttr = 0;
   std::vector<Cell> beneath;
 };
 
@@ -46,11 +49,14 @@ KitState& S() {
 
 void Touch() { S().painted = true; }
 
-void Save(SavedWindow& w) {
-  w.beneath.clear();
-  for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) w.beneath.push_back(S().video.at({r, c}));
+std::vector<Cell> CellsOf(const Rect& area) {
+  std::vector<Cell> cells;
+  for (int r = area.top; r <= area.bottom; ++r)
+    for (int c = area.left; c <= area.right; ++c) cells.push_back(S().video.at({r, c}));
+  return cells;
 }
+
+void Save(SavedWindow& w) { w.beneath = CellsOf(w.area); }
 
 void Restore(const SavedWindow& w) {
   size_t i = 0;
@@ -208,6 +214,9 @@ bool OpenWindow(const WindowLayout& layout) {
   SavedWindow saved;
   saved.area = Rect{std::max(1, r.top), std::max(1, r.left), std::min(kRows, shadow ? r.bottom + 1 : r.bottom),
                     std::min(kCols, shadow ? r.right + 2 : r.right)};
+  saved.window = r;
+  saved.shadow = shadow;
+  saved.shadowAttr = S().options.shadowAttr;
   Save(saved);
   S().windows.push_back(std::move(saved));
   if (S().options.explode) {
@@ -219,9 +228,31 @@ bool OpenWindow(const WindowLayout& layout) {
       Delay(S().options.explodeDelayMs);
     }
   }
-  PaintWindowBody(r, layout, true);
-  if (shadow) DrawShadow(r, S().options.shadowAttr);
+  PaintWindow(layout);
   return true;
+}
+
+void PaintWindow(const WindowLayout& layout) {
+  const Rect& r = layout.area;
+  PaintWindowBody(r, layout, true);
+  if (S().options.shadow && HasShadow(r)) DrawShadow(r, S().options.shadowAttr);
+}
+
+void PaintBeneathTopWindow(const std::function<void()>& paint) {
+  if (S().windows.empty()) {
+    paint();
+    return;
+  }
+  SavedWindow& w = S().windows.back();
+  const std::vector<Cell> shown = CellsOf(w.area);
+  paint();
+  Save(w);
+  size_t i = 0;
+  for (int r = w.area.top; r <= w.area.bottom; ++r)
+    for (int c = w.area.left; c <= w.area.right; ++c, ++i)
+      if (w.window.Contains({r, c})) S().video.at({r, c}) = shown[i];
+  if (w.shadow) DrawShadow(w.window, w.shadowAttr);
+  Touch();
 }
 
 void EraseTopWindow() {

@@ -98,6 +98,16 @@ std::vector<Rect> ExplodeStages(const Rect& window);
 // draws it (exploding when the option is on) and pushes it on the window
 // stack. False when it cannot be made.
 bool OpenWindow(const WindowLayout& layout);
+// Draws a window where it stands, as OpenWindow leaves it (its shadow as the
+// options say), without making one: nothing is saved and nothing explodes.
+void PaintWindow(const WindowLayout& layout);
+// Paints the screen beneath the top window anew: paint draws the whole
+// screen as it is to lie beneath, which becomes what the window's erasing
+// brings back, and the window stands over it as before, its cells kept and
+// its shadow falling on the new cells. Only video memory changes, so the
+// next flush sends only the cells that differ. With no window open, paint
+// just paints.
+void PaintBeneathTopWindow(const std::function<void()>& paint);
 // Erases the top window, restoring what lay beneath it and its shadow, and
 // releases it. Does nothing when no window is open.
 void EraseTopWindow();

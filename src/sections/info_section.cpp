@@ -61,8 +61,12 @@ void StepDeleteAnimation() {
   }
   screen::Delay(kStepMs, true);
   ++counter;
-  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, counter / 10, kBar, EntryAttr(INFO_WINDOW));
-  screen::WriteChars(kCountAt, std::to_string(counter / 13) + " ");
+  PaintDeleteProgress(counter);
+}
+
+void PaintDeleteProgress(int step) {
+  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, step / 10, kBar, EntryAttr(INFO_WINDOW));
+  screen::WriteChars(kCountAt, std::to_string(step / 13) + " ");
 }
 
 const Section kInfoSection{.id = SectionId::Info,

@@ -17,5 +17,7 @@ void PaintDeleteTrack();
 // One step of the animation: a 5 ms wait that a key ends, then the bar and
 // the count from DeleteCounter, which lives for the whole run.
 void StepDeleteAnimation();
+// The bar and the count as step (1..490) of the animation leaves them, at once.
+void PaintDeleteProgress(int step);
 
 }  // namespace tintmill

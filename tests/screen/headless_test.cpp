@@ -19,11 +19,17 @@ TEST(KeyScript, ParsesTheNotation) {
 }
 
 TEST(KeyScript, RoundTrips) {
-  for (const char* script : {"<F1><Down>x<Esc>", "<wait 1500ms>ab", "<Enter><Tab><Bksp><PgUp><PgDn>",
-                             "<C-F5><F8><F10><Home><End><Ins><Del>", "<lt>é<A-q><C-z><0x00>", " <Space>"}) {
+  for (const char* script :
+       {"<F1><Down>x<Esc>", "<wait 1500ms>ab", "<Enter><Tab><Bksp><PgUp><PgDn>", "<C-F5><F8><F10><Home><End><Ins><Del>",
+        "<S-Tab><C-o>", "<lt>é<A-q><C-z><0x00>", " <Space>"}) {
     auto steps = ParseKeyScript(script);
     EXPECT_EQ(ParseKeyScript(FormatKeyScript(steps)), steps) << script;
   }
+}
+
+// Shift+Tab is the extended key 15; Ctrl+O is the plain character 15.
+TEST(KeyScript, ShiftTabIsTheExtendedKeyOfItsScanCode) {
+  EXPECT_EQ(ParseKeyScript("<S-Tab><C-o>"), (std::vector<ScriptStep>{{{0, 15}, 0}, {{15, 0}, 0}}));
 }
 
 TEST(KeyScript, RejectsMalformedTokens) {

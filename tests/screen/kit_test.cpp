@@ -1,6 +1,6 @@
 // The screen kit on the headless backend: painting, the flex write, frames
 // and their headers, windows that restore what lay beneath them and their
-// shadows, the exploding open's stages, the key stream, the idle wait, the
+// shadows, painting a window and beneath one, the exploding open's stages, the key stream, the idle wait, the
 // session begun at the first flush, no terminal (exit 6), the time of day.
 #include <gtest/gtest.h>
 
@@ -82,6 +82,55 @@ TEST_F(KitTest, WindowRestoresWhatLayBeneathAndItsShadow) {
   EraseTopWindow();  // none open: nothing happens
   EXPECT_EQ(OpenWindowCount(), 0);
   EXPECT_EQ(VideoMemory().cells, before.cells);
+}
+
+// A window painted where it stands is the window OpenWindow shows, without
+// one being made; painting beneath the top window gives the window a new
+// backdrop: its cells kept, its shadow (in the attribute it opened with)
+// falling on the new characters, and erasing it brings the new backdrop back.
+TEST_F(KitTest, PaintingAWindowAndPaintingBeneathIt) {
+  auto backdrop = [](uint8_t ch, uint8_t attr) {
+    for (int r = 1; r <= kRows; ++r) FillCells({r, 1}, kCols, static_cast<uint8_t>(ch + r % 3), attr);
+  };
+  const WindowLayout layout{{5, 10, 9, 30}, true, true, 0x70, 0x74, 0x7E, "T"};
+  SetFrameChars(kSingleFrame);
+  Options().shadow = true;
+  Options().shadowAttr = 0x08;
+  Options().explode = false;
+  backdrop('a', 0x17);
+  ASSERT_TRUE(OpenWindow(layout));
+  const Video opened = VideoMemory();
+  EraseTopWindow();
+  PaintWindow(layout);
+  EXPECT_EQ(VideoMemory().cells, opened.cells);
+  EXPECT_EQ(OpenWindowCount(), 0);
+
+  backdrop('a', 0x17);
+  ASSERT_TRUE(OpenWindow(layout));
+  WriteChars({7, 12}, "kept");
+  const Video shown = VideoMemory();
+  Options().shadowAttr = 0x4F;  // the shadow keeps the attribute it opened with
+  PaintBeneathTopWindow([&] { backdrop('m', 0x2A); });
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) {
+      bool window = r >= 5 && r <= 9 && c >= 10 && c <= 30;
+      bool shadow = (r == 10 && c >= 12 && c <= 32) || (r >= 6 && r <= 9 && (c == 31 || c == 32));
+      const screen::Cell& cell = VideoMemory().at({r, c});
+      if (window) {
+        ASSERT_EQ(cell, shown.at({r, c})) << r << "," << c;
+      } else {
+        ASSERT_EQ(cell.ch, 'm' + r % 3) << r << "," << c;
+        ASSERT_EQ(cell.attr, shadow ? 0x08 : 0x2A) << r << "," << c;
+      }
+    }
+  EraseTopWindow();
+  const Video now = VideoMemory();
+  backdrop('m', 0x2A);
+  EXPECT_EQ(now.cells, VideoMemory().cells) << "the new backdrop is what lies beneath";
+  // With no window open, the painting is all there is.
+  PaintBeneathTopWindow([&] { backdrop('x', 0x31); });
+  EXPECT_EQ(Cell(7, 12).ch, 'x' + 7 % 3);
+  EXPECT_EQ(Cell(7, 12).attr, 0x31);
 }
 
 TEST_F(KitTest, NoShadowWhereThereIsNoRoom) {

@@ -1,0 +1,24 @@
+// GoldED's screens as the colour sections paint them, in one list: the
+// start screen, the area list, the reader, and the menu, help, browser and
+// info pop-ups over the reader, each painted from the working colour set.
+// The pictures write them, and the load dialog shows them behind itself.
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace tintmill {
+
+struct Mockup {
+  std::string_view name;  // "startscreen", "arealist", ...; the pictures' file names
+  void (*paint)();        // paints the mock-up from the working colours
+};
+
+// The seven mock-ups, in the main menu's order of their sections.
+std::span<const Mockup> MockupList();
+
+// Paints a mock-up as it stands on its own: over a cleared screen, with the
+// frame characters and pop-up style the main menu leaves selected. Only
+// video memory changes (nothing waits, nothing is flushed).
+void PaintMockup(const Mockup& mockup);
+
+}  // namespace tintmill
