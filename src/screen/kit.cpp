@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <utility>
 
 #include "screen/console.h"
 #include "screen/dos_keys.h"
@@ -17,6 +18,13 @@ namespace {
 struct SavedWindow {
   Rect area;  // the window and its shadow, clipped to the screen
   std::vector<Cell> beneath;
+  std::vector<int16_t> owners;  // of the cells beneath
+};
+
+// A key in the keyboard buffer and the request it carries.
+struct QueuedKey {
+  Key key;
+  int request = kNoRequest;
 };
 
 struct ClickTarget {
@@ -33,10 +41,12 @@ struct KitState {
   WindowOptions options;
   std::vector<SavedWindow> windows;
   int windowBudget = -1;
-  std::deque<Key> keyBuffer;  // the keyboard buffer
-  int keptScan = -1;          // the scan code that follows a returned 0
+  int16_t owner = kNoOwner;         // the cells painted now are its
+  std::deque<QueuedKey> keyBuffer;  // the keyboard buffer
+  int keptScan = -1;                // the scan code that follows a returned 0
+  int lastRequest = kNoRequest;     // the request of the key read last
   std::vector<ClickTarget> clickTargets;
-  std::function<ClickKeys(Pos)> clickResolver;
+  std::function<ClickAnswer(Pos)> clickResolver;
   int clicksPaused = 0;
 };
 
@@ -47,16 +57,29 @@ KitState& S() {
 
 void Touch() { S().painted = true; }
 
+// A cell given an attribute: it becomes the current owner's.
+void Paint(Pos at, Cell cell) {
+  S().video.at(at) = cell;
+  S().video.owner(at) = S().owner;
+}
+
 void Save(SavedWindow& w) {
   w.beneath.clear();
+  w.owners.clear();
   for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) w.beneath.push_back(S().video.at({r, c}));
+    for (int c = w.area.left; c <= w.area.right; ++c) {
+      w.beneath.push_back(S().video.at({r, c}));
+      w.owners.push_back(S().video.owner({r, c}));
+    }
 }
 
 void Restore(const SavedWindow& w) {
   size_t i = 0;
   for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) S().video.at({r, c}) = w.beneath[i++];
+    for (int c = w.area.left; c <= w.area.right; ++c, ++i) {
+      S().video.at({r, c}) = w.beneath[i];
+      S().video.owner({r, c}) = w.owners[i];
+    }
   Touch();
 }
 
@@ -75,9 +98,11 @@ void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader)
 
 void PumpKeys(int timeoutMs) {
   if (auto key = S().backend->WaitKey(timeoutMs)) {
-    S().keyBuffer.push_back(*key);
+    S().keyBuffer.push_back(QueuedKey{*key});
   } else if (auto at = S().backend->TakeClick()) {
-    for (const Key& k : KeysForClick(*at)) S().keyBuffer.push_back(k);
+    ClickAnswer answer = AnswerForClick(*at);
+    for (const Key& k : answer.keys) S().keyBuffer.push_back(QueuedKey{k});
+    if (!answer.keys.empty()) S().keyBuffer.back().request = answer.request;
   }
   CheckSignals();
 }
@@ -97,7 +122,7 @@ void WriteText(Pos at, std::string_view text, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (char ch : text) {
     if (at.col > kCols) break;
-    if (at.col >= 1) S().video.at(at) = Cell{static_cast<uint8_t>(ch), attr};
+    if (at.col >= 1) Paint(at, Cell{static_cast<uint8_t>(ch), attr});
     ++at.col;
   }
   Touch();
@@ -116,21 +141,27 @@ void WriteChars(Pos at, std::string_view text) {
 void SetAttrs(Pos at, int n, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (int i = 0; i < n; ++i, ++at.col)
-    if (at.col >= 1 && at.col <= kCols) S().video.at(at).attr = attr;
+    if (at.col >= 1 && at.col <= kCols) Paint(at, Cell{S().video.at(at).ch, attr});
   Touch();
 }
 
 void FillCells(Pos at, int n, uint8_t ch, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (int i = 0; i < n; ++i, ++at.col)
-    if (at.col >= 1 && at.col <= kCols) S().video.at(at) = Cell{ch, attr};
+    if (at.col >= 1 && at.col <= kCols) Paint(at, Cell{ch, attr});
   Touch();
 }
 
 void ClearScreen(uint8_t attr) {
   for (auto& cell : S().video.cells) cell = Cell{' ', attr};
+  S().video.owners.fill(S().owner);
   S().video.cursor = Pos{1, 1};
 }
+
+PaintOwner::PaintOwner(int owner) : saved_(std::exchange(S().owner, static_cast<int16_t>(owner))) {}
+PaintOwner::~PaintOwner() { S().owner = saved_; }
+
+int OwnerAt(Pos at) { return Inside(at) ? S().video.owner(at) : kNoOwner; }
 
 void GotoXY(Pos at) { S().video.cursor = at; }
 void HideCursor() { S().video.cursorShape = CursorShape::Hidden; }
@@ -167,13 +198,16 @@ void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string
     FillCells({row, r.left}, 1, f.v, frameAttr);
     FillCells({row, r.right}, 1, f.v, frameAttr);
   }
-  if (!header.empty()) {
-    int width = r.Width();
-    std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
-    int start = r.left + (width - static_cast<int>(header.size())) / 2;
-    if (start <= r.left) start = r.left + 1;
-    WriteText({r.top, start}, cut, headerAttr);
-  }
+  DrawFrameHeader(r, headerAttr, header);
+}
+
+void DrawFrameHeader(const Rect& r, uint8_t attr, std::string_view header) {
+  if (header.empty()) return;
+  int width = r.Width();
+  std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
+  int start = r.left + (width - static_cast<int>(header.size())) / 2;
+  if (start <= r.left) start = r.left + 1;
+  WriteText({r.top, start}, cut, attr);
 }
 
 void DrawShadow(const Rect& window, uint8_t attr) {
@@ -221,7 +255,10 @@ bool OpenWindow(const WindowLayout& layout) {
     }
   }
   PaintWindowBody(r, layout, true);
-  if (shadow) DrawShadow(r, S().options.shadowAttr);
+  if (shadow) {
+    PaintOwner owner(S().options.shadowOwner);
+    DrawShadow(r, S().options.shadowAttr);
+  }
   return true;
 }
 
@@ -260,7 +297,8 @@ uint8_t ReadKey() {
     Flush();
     PumpKeys(1000);
   }
-  Key key = S().keyBuffer.front();
+  Key key = S().keyBuffer.front().key;
+  S().lastRequest = S().keyBuffer.front().request;
   S().keyBuffer.pop_front();
   if (key.ch == keys::kExtended) S().keptScan = key.scan;
   return key.ch;
@@ -274,7 +312,11 @@ void FlushKeyboard() {
   CheckSignals();
 }
 
-void PushKeysFront(std::span<const Key> keys) { S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end()); }
+void PushKeysFront(std::span<const Key> keys) {
+  for (auto k = keys.rbegin(); k != keys.rend(); ++k) S().keyBuffer.push_front(QueuedKey{*k});
+}
+
+int LastKeyRequest() { return S().lastRequest; }
 
 void AddClickTarget(const Rect& area, ClickKeys keys) {
   AddClickTarget(area, std::function<ClickKeys()>([keys = std::move(keys)] { return keys; }));
@@ -284,9 +326,9 @@ void AddClickTarget(const Rect& area, std::function<ClickKeys()> keys) {
   S().clickTargets.push_back(ClickTarget{area, OpenWindowCount(), std::move(keys)});
 }
 
-void SetClickResolver(std::function<ClickKeys(Pos)> resolver) { S().clickResolver = std::move(resolver); }
+void SetClickResolver(std::function<ClickAnswer(Pos)> resolver) { S().clickResolver = std::move(resolver); }
 
-ClickKeys KeysForClick(Pos at) {
+ClickAnswer AnswerForClick(Pos at) {
   if (!Inside(at) || S().clicksPaused > 0) return {};
   bool topHasTargets = false;
   for (auto t = S().clickTargets.rbegin(); t != S().clickTargets.rend(); ++t) {
@@ -297,6 +339,8 @@ ClickKeys KeysForClick(Pos at) {
   if (topHasTargets || !S().clickResolver) return {};
   return S().clickResolver(at);
 }
+
+ClickKeys KeysForClick(Pos at) { return AnswerForClick(at).keys; }
 
 ClicksPaused::ClicksPaused() { ++S().clicksPaused; }
 ClicksPaused::~ClicksPaused() { --S().clicksPaused; }
