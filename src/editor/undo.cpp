@@ -1,7 +1,7 @@
 // The undo history of a colour section. Beside each change it keeps the
 // screen the change was made on: the last one whole, each earlier one as the
-// cells in which it differs from the one after it, so a long history of
-// small changes stays small.
+// stretches of cells in which it differs from the one after it, so a long
+// history of changes stays small.
 #include "editor/undo.h"
 
 #include <algorithm>
@@ -18,14 +18,19 @@ namespace tintmill {
 
 namespace {
 
-// How one screen differs from another: its cells that differ, and its cursor.
+// How an earlier screen differs from a later one: stretches of cells in
+// each of which it has one attribute and one owner (with its characters,
+// where those differ too), and its cursor. A recoloured element is a few
+// stretches.
 struct ScreenDelta {
-  struct CellOf {
-    uint16_t index;
-    screen::Cell cell;
-    int16_t owner;
+  struct Stretch {
+    uint16_t start = 0, count = 0;
+    uint8_t attr = 0;
+    int16_t owner = screen::kNoOwner;
+    int32_t chars = -1;  // where its characters begin in `chars`; -1: the later screen's
   };
-  std::vector<CellOf> cells;
+  std::vector<Stretch> stretches;
+  std::vector<uint8_t> chars;
   screen::Pos cursor;
   screen::CursorShape cursorShape = screen::CursorShape::Hidden;
 };
@@ -53,20 +58,40 @@ History& H() {
   return history;
 }
 
-// What turns `to` into `from`.
+// What turns the later screen `to` into the earlier `from`.
 ScreenDelta DeltaBack(const screen::Video& from, const screen::Video& to) {
-  ScreenDelta d{{}, from.cursor, from.cursorShape};
-  for (size_t i = 0; i < from.cells.size(); ++i)
-    if (from.cells[i] != to.cells[i] || from.owners[i] != to.owners[i])
-      d.cells.push_back({static_cast<uint16_t>(i), from.cells[i], from.owners[i]});
+  ScreenDelta d{{}, {}, from.cursor, from.cursorShape};
+  auto differs = [&](size_t i) { return from.cells[i] != to.cells[i] || from.owners[i] != to.owners[i]; };
+  const size_t n = from.cells.size();
+  for (size_t i = 0; i < n;) {
+    if (!differs(i)) {
+      ++i;
+      continue;
+    }
+    const size_t first = i;
+    const uint8_t attr = from.cells[i].attr;
+    const int16_t owner = from.owners[i];
+    bool sameChars = true;
+    for (; i < n && differs(i) && from.cells[i].attr == attr && from.owners[i] == owner; ++i)
+      sameChars = sameChars && from.cells[i].ch == to.cells[i].ch;
+    ScreenDelta::Stretch stretch{static_cast<uint16_t>(first), static_cast<uint16_t>(i - first), attr, owner, -1};
+    if (!sameChars) {
+      stretch.chars = static_cast<int32_t>(d.chars.size());
+      for (size_t j = first; j < i; ++j) d.chars.push_back(from.cells[j].ch);
+    }
+    d.stretches.push_back(stretch);
+  }
   return d;
 }
 
 void Apply(const ScreenDelta& d, screen::Video& v) {
-  for (const ScreenDelta::CellOf& c : d.cells) {
-    v.cells[c.index] = c.cell;
-    v.owners[c.index] = c.owner;
-  }
+  for (const ScreenDelta::Stretch& s : d.stretches)
+    for (size_t k = 0; k < s.count; ++k) {
+      const size_t i = s.start + k;
+      v.cells[i].attr = s.attr;
+      v.owners[i] = s.owner;
+      if (s.chars >= 0) v.cells[i].ch = d.chars[static_cast<size_t>(s.chars) + k];
+    }
   v.cursor = d.cursor;
   v.cursorShape = d.cursorShape;
 }
