@@ -20,14 +20,21 @@ namespace {
 namespace keys = screen::keys;
 
 // The notice's window; false when it could not be made.
+// Its shadow shows SHADOW's colour, so its cells are SHADOW's.
 bool OpenNoticeWindow() {
-  if (!screen::OpenWindow(PopupWindow(kNoticeArea, "OBS!"))) return false;
+  screen::WindowOptions& o = screen::Options();
+  o.shadowOwner = SHADOW;
+  const bool opened = screen::OpenWindow(PopupWindow(kNoticeArea, "OBS!"));
+  o.shadowOwner = screen::kNoOwner;
+  if (!opened) return false;
   screen::WriteChars({20, 22}, "Please note, that colorchange");
   screen::WriteChars({21, 22}, "on this item is global...");
   return true;
 }
 
 }  // namespace
+
+PaintAs::PaintAs(int element) : attr(EntryAttr(element)), owner_(element) {}
 
 void LoadElement(int element) {
   EditState& e = Program().Edit;

@@ -5,9 +5,23 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screen/kit.h"
 #include "screen/pos.h"
 
 namespace tintmill {
+
+// Painting for an element: while one lives, the cells painted are the
+// element's (a click on them makes it current), and attr is its stored
+// attribute. A temporary one, PaintAs(X).attr given to a painting call,
+// lasts through that call; never two in one call.
+class PaintAs {
+ public:
+  explicit PaintAs(int element);
+  const uint8_t attr;
+
+ private:
+  screen::PaintOwner owner_;
+};
 
 // EditState from the element's entry, and back.
 void LoadElement(int element);

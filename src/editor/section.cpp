@@ -1,9 +1,12 @@
 // The section driver. An edited colour reaches the screen only through the
 // attribute bytes of the element's cells (or, for the elements that store
 // every key, through their painters); the mock-up is painted again only by
-// the Enter action.
+// the Enter action. Space walks to the next element; a click or an undo
+// jumps to any: the current element's exit action, then the other's entry
+// action, and nothing for the elements between.
 #include "editor/section.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,29 @@ namespace {
 
 const Section* g_current = nullptr;  // the section being edited, or the last one
 
+// The section being run, the row of its table being edited, how many
+// windows were open over the screen when its mock-up stood, and the row a
+// click or an undo makes current next.
+struct Running {
+  const Section* section = nullptr;
+  size_t row = 0;
+  int windows = 0;
+  std::optional<size_t> jumpTo;
+};
+Running g_running;
+
+// After a key step that read a Space: true when it ends the element. A
+// click's Space names the row to make current: another row is jumped to,
+// the current one stays (the click changes nothing).
+bool SpaceEndsElement() {
+  const int request = screen::LastKeyRequest();
+  if (request == screen::kNoRequest || g_running.section == nullptr) return true;
+  const auto row = static_cast<size_t>(request);
+  if (row == g_running.row) return false;
+  g_running.jumpTo = row;
+  return true;
+}
+
 }  // namespace
 
 const Section* CurrentSection() { return g_current; }
@@ -47,19 +73,21 @@ bool RunElementPass(const SectionElement& row) {
   State& p = Program();
   EditState& e = p.Edit;
   auto paint = [&] {
+    const screen::PaintOwner owner(row.element);
     ColorRuns(row.runs, e.Attr);
     if (row.afterRuns) row.afterRuns();
   };
   if (!row.colorAfterKey) paint();
   ShowColorLine(row.label);
   EditKeyStep();
+  const bool space = e.LastKey == kSpace && SpaceEndsElement();
   FormAttr();
   if (row.storeEachKey) {
     StoreElement(row.element);
     LoadElement(row.element);
   }
   if (row.colorAfterKey) paint();
-  return e.LastKey != kSpace && !(row.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
+  return !space && !g_running.jumpTo && !(row.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
 }
 
 void RunElement(const SectionElement& row) {
@@ -73,48 +101,34 @@ void RunElement(const SectionElement& row) {
 
 namespace {
 
-// The section being run, the row of its table being edited and how many
-// windows were open over the screen when its mock-up stood.
-struct Running {
-  const Section* section = nullptr;
-  size_t row = 0;
-  int windows = 0;
-};
-Running g_running;
-
-// A click on a cell of the mock-up: the Space presses that walk from the
-// element being edited to the one that paints the cell. Nothing over a
-// window the section did not open, on the notice, or off the mock-up.
-screen::ClickKeys ClickOnMockup(screen::Pos at) {
+// A click on a cell of the mock-up: a Space that asks for the row of the
+// element that painted the cell last (the one whose colour it shows).
+// Nothing over a window the section did not open, on the notice, or on a
+// cell that shows none of the section's elements.
+screen::ClickAnswer ClickOnMockup(screen::Pos at) {
   const Section* section = g_running.section;
   if (section == nullptr) return {};
   const bool notice = Program().NoticeOpen;
   if (screen::OpenWindowCount() != g_running.windows + (notice ? 1 : 0)) return {};
   if (notice && kNoticeArea.Contains(at)) return {};
-  // Where runs of two elements share a cell (the area list's marks lie in the
-  // window's rows), the smaller run is the one painted over the other.
-  const size_t n = section->elements.size();
-  size_t found = n;
-  long foundCells = 0;
-  for (size_t i = 0; i < n; ++i) {
-    for (const screen::Rect& run : section->elements[i].runs) {
-      if (!run.Contains(at)) continue;
-      long cells = static_cast<long>(run.Height()) * run.Width();
-      if (found == n || cells < foundCells) {
-        found = i;
-        foundCells = cells;
-      }
-    }
-  }
-  if (found < n) return screen::ClickKeys((found + n - g_running.row) % n, screen::Key{kSpace, 0});
+  const int owner = screen::OwnerAt(at);
+  for (size_t i = 0; i < section->elements.size(); ++i)
+    if (section->elements[i].element == owner) return {{screen::Key{kSpace, 0}}, static_cast<int>(i)};
   return {};
+}
+
+// What undo asks for: the row made current next, when a section runs.
+bool JumpToRow(size_t row) {
+  if (g_running.section == nullptr || row >= g_running.section->elements.size()) return false;
+  g_running.jumpTo = row;
+  return true;
 }
 
 // Clicks on the mock-up count while the section runs, however it is left.
 struct MockupClicks {
   Running saved = g_running;
   explicit MockupClicks(const Section& section) {
-    g_running = Running{&section, 0, screen::OpenWindowCount()};
+    g_running = Running{&section, 0, screen::OpenWindowCount(), std::nullopt};
     screen::SetClickResolver(ClickOnMockup);
   }
   ~MockupClicks() {
@@ -139,16 +153,16 @@ void RunSection(const Section& section) {
   g_current = &section;
   std::vector<int> elements;
   for (const SectionElement& row : section.elements) elements.push_back(row.element);
-  BeginSectionUndo(std::move(elements), RepaintCurrentBorder);
+  BeginSectionUndo(std::move(elements), UndoHooks{RepaintCurrentBorder, JumpToRow, section.live});
   if (section.paint) section.paint();
   MockupClicks clicks(section);
-  do {
-    for (size_t i = 0; i < section.elements.size(); ++i) {
-      g_running.row = i;
-      RunElement(section.elements[i]);
-      if (p.LeaveSection) break;
-    }
-  } while (!p.LeaveSection);
+  const size_t rows = section.elements.size();
+  for (size_t row = 0; rows > 0 && !p.LeaveSection;) {
+    g_running.row = row;
+    g_running.jumpTo.reset();
+    RunElement(section.elements[row]);
+    row = g_running.jumpTo.value_or((row + 1) % rows);
+  }
 }
 
 }  // namespace tintmill

@@ -37,6 +37,7 @@ struct Section {
   void (*idle)() = nullptr;   // runs on every poll while a key is awaited; it must wait itself
   void (*paint)() = nullptr;  // the section's mock-up, painted once on entry
   std::span<const SectionElement> elements;
+  std::span<const screen::Rect> live{};  // cells its idle work keeps changing, as the clock's
 };
 
 // One key step of a section: the keys every step shares, Enter cycling the
@@ -55,10 +56,12 @@ void CycleSectionBorder(const Section& section);
 
 void RunElement(const SectionElement& element);
 // One pass over an element: colour, COLOR line, key step; true while the
-// element goes on.
+// element goes on (not after Space, Esc, or a click or undo that names
+// another element of the running section).
 bool RunElementPass(const SectionElement& element);
 // Paints the section's mock-up, then runs its elements in turn, from the
-// first again after the last, until one is left with Esc.
+// first again after the last, until one is left with Esc; a click on a
+// cell of the mock-up (or an undo) goes straight to the element it names.
 void RunSection(const Section& section);
 
 }  // namespace tintmill

@@ -2,22 +2,33 @@
 // border type made since the section was entered, taken back one per
 // Backspace, last first.
 //
-// A change made on another element than the current one is taken back on
-// that element: the Backspace becomes the Space presses that make it current
-// (as the user would walk there), then the Backspace again. A border type is
-// section-wide and is taken back where it is, its mock-up repainted.
+// A change is taken back on the element that was current when it was made:
+// from another element the Backspace jumps there (that element's entry
+// action, nothing for the elements between) and comes again on arrival.
+// Taken back, the screen is the one the change was made on, cell for cell
+// (but the clock's field and the cells the section keeps moving), with the
+// cursor.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/edit_state.h"
+#include "screen/pos.h"
 
 namespace tintmill {
 
+// What the section being entered gives its history.
+struct UndoHooks {
+  void (*repaintBorder)() = nullptr;     // paints the parts that show its border type
+  bool (*jumpTo)(size_t row) = nullptr;  // makes the row's element current next; false: no section runs
+  std::span<const screen::Rect> live{};  // cells its idle work keeps changing, left as they are
+};
+
 // Starts an empty history for the section being entered: its elements in the
-// order Space walks them, and what paints the parts that show its border type.
-void BeginSectionUndo(std::vector<int> elements, void (*repaintBorder)());
+// order of its table (the rows jumpTo takes).
+void BeginSectionUndo(std::vector<int> elements, UndoHooks hooks);
 // The element whose colours are edited now.
 void NoteCurrentElement(int element);
 // The current element's colours before a key changed them.

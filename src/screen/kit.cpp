@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <utility>
 
 #include "screen/console.h"
 #include "screen/dos_keys.h"
@@ -19,6 +20,13 @@ struct SavedWindow {
   bool shadow = false;
   uint8_t shadowAttr = 0;
   std::vector<Cell> beneath;
+  std::vector<int16_t> owners;  // of the cells beneath
+};
+
+// A key in the keyboard buffer and the request it carries.
+struct QueuedKey {
+  Key key;
+  int request = kNoRequest;
 };
 
 struct ClickTarget {
@@ -35,10 +43,12 @@ struct KitState {
   WindowOptions options;
   std::vector<SavedWindow> windows;
   int windowBudget = -1;
-  std::deque<Key> keyBuffer;  // the keyboard buffer
-  int keptScan = -1;          // the scan code that follows a returned 0
+  int16_t owner = kNoOwner;         // the cells painted now are its
+  std::deque<QueuedKey> keyBuffer;  // the keyboard buffer
+  int keptScan = -1;                // the scan code that follows a returned 0
+  int lastRequest = kNoRequest;     // the request of the key read last
   std::vector<ClickTarget> clickTargets;
-  std::function<ClickKeys(Pos)> clickResolver;
+  std::function<ClickAnswer(Pos)> clickResolver;
   int clicksPaused = 0;
 };
 
@@ -49,19 +59,29 @@ KitState& S() {
 
 void Touch() { S().painted = true; }
 
-std::vector<Cell> CellsOf(const Rect& area) {
-  std::vector<Cell> cells;
-  for (int r = area.top; r <= area.bottom; ++r)
-    for (int c = area.left; c <= area.right; ++c) cells.push_back(S().video.at({r, c}));
-  return cells;
+// A cell given an attribute: it becomes the current owner's.
+void Paint(Pos at, Cell cell) {
+  S().video.at(at) = cell;
+  S().video.owner(at) = S().owner;
 }
 
-void Save(SavedWindow& w) { w.beneath = CellsOf(w.area); }
+void Save(SavedWindow& w) {
+  w.beneath.clear();
+  w.owners.clear();
+  for (int r = w.area.top; r <= w.area.bottom; ++r)
+    for (int c = w.area.left; c <= w.area.right; ++c) {
+      w.beneath.push_back(S().video.at({r, c}));
+      w.owners.push_back(S().video.owner({r, c}));
+    }
+}
 
 void Restore(const SavedWindow& w) {
   size_t i = 0;
   for (int r = w.area.top; r <= w.area.bottom; ++r)
-    for (int c = w.area.left; c <= w.area.right; ++c) S().video.at({r, c}) = w.beneath[i++];
+    for (int c = w.area.left; c <= w.area.right; ++c, ++i) {
+      S().video.at({r, c}) = w.beneath[i];
+      S().video.owner({r, c}) = w.owners[i];
+    }
   Touch();
 }
 
@@ -80,9 +100,11 @@ void PaintWindowBody(const Rect& r, const WindowLayout& layout, bool withHeader)
 
 void PumpKeys(int timeoutMs) {
   if (auto key = S().backend->WaitKey(timeoutMs)) {
-    S().keyBuffer.push_back(*key);
+    S().keyBuffer.push_back(QueuedKey{*key});
   } else if (auto at = S().backend->TakeClick()) {
-    for (const Key& k : KeysForClick(*at)) S().keyBuffer.push_back(k);
+    ClickAnswer answer = AnswerForClick(*at);
+    for (const Key& k : answer.keys) S().keyBuffer.push_back(QueuedKey{k});
+    if (!answer.keys.empty()) S().keyBuffer.back().request = answer.request;
   }
   CheckSignals();
 }
@@ -102,7 +124,7 @@ void WriteText(Pos at, std::string_view text, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (char ch : text) {
     if (at.col > kCols) break;
-    if (at.col >= 1) S().video.at(at) = Cell{static_cast<uint8_t>(ch), attr};
+    if (at.col >= 1) Paint(at, Cell{static_cast<uint8_t>(ch), attr});
     ++at.col;
   }
   Touch();
@@ -121,21 +143,27 @@ void WriteChars(Pos at, std::string_view text) {
 void SetAttrs(Pos at, int n, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (int i = 0; i < n; ++i, ++at.col)
-    if (at.col >= 1 && at.col <= kCols) S().video.at(at).attr = attr;
+    if (at.col >= 1 && at.col <= kCols) Paint(at, Cell{S().video.at(at).ch, attr});
   Touch();
 }
 
 void FillCells(Pos at, int n, uint8_t ch, uint8_t attr) {
   if (at.row < 1 || at.row > kRows) return;
   for (int i = 0; i < n; ++i, ++at.col)
-    if (at.col >= 1 && at.col <= kCols) S().video.at(at) = Cell{ch, attr};
+    if (at.col >= 1 && at.col <= kCols) Paint(at, Cell{ch, attr});
   Touch();
 }
 
 void ClearScreen(uint8_t attr) {
   for (auto& cell : S().video.cells) cell = Cell{' ', attr};
+  S().video.owners.fill(S().owner);
   S().video.cursor = Pos{1, 1};
 }
+
+PaintOwner::PaintOwner(int owner) : saved_(std::exchange(S().owner, static_cast<int16_t>(owner))) {}
+PaintOwner::~PaintOwner() { S().owner = saved_; }
+
+int OwnerAt(Pos at) { return Inside(at) ? S().video.owner(at) : kNoOwner; }
 
 void GotoXY(Pos at) { S().video.cursor = at; }
 void HideCursor() { S().video.cursorShape = CursorShape::Hidden; }
@@ -172,13 +200,16 @@ void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string
     FillCells({row, r.left}, 1, f.v, frameAttr);
     FillCells({row, r.right}, 1, f.v, frameAttr);
   }
-  if (!header.empty()) {
-    int width = r.Width();
-    std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
-    int start = r.left + (width - static_cast<int>(header.size())) / 2;
-    if (start <= r.left) start = r.left + 1;
-    WriteText({r.top, start}, cut, headerAttr);
-  }
+  DrawFrameHeader(r, headerAttr, header);
+}
+
+void DrawFrameHeader(const Rect& r, uint8_t attr, std::string_view header) {
+  if (header.empty()) return;
+  int width = r.Width();
+  std::string_view cut = header.substr(0, static_cast<size_t>(std::max(0, width - 2)));
+  int start = r.left + (width - static_cast<int>(header.size())) / 2;
+  if (start <= r.left) start = r.left + 1;
+  WriteText({r.top, start}, cut, attr);
 }
 
 void DrawShadow(const Rect& window, uint8_t attr) {
@@ -235,7 +266,10 @@ bool OpenWindow(const WindowLayout& layout) {
 void PaintWindow(const WindowLayout& layout) {
   const Rect& r = layout.area;
   PaintWindowBody(r, layout, true);
-  if (S().options.shadow && HasShadow(r)) DrawShadow(r, S().options.shadowAttr);
+  if (S().options.shadow && HasShadow(r)) {
+    PaintOwner owner(S().options.shadowOwner);
+    DrawShadow(r, S().options.shadowAttr);
+  }
 }
 
 void PaintBeneathTopWindow(const std::function<void()>& paint) {
@@ -244,13 +278,17 @@ void PaintBeneathTopWindow(const std::function<void()>& paint) {
     return;
   }
   SavedWindow& w = S().windows.back();
-  const std::vector<Cell> shown = CellsOf(w.area);
+  SavedWindow shown = w;  // what the window shows, and whose its cells are
+  Save(shown);
   paint();
   Save(w);
   size_t i = 0;
   for (int r = w.area.top; r <= w.area.bottom; ++r)
     for (int c = w.area.left; c <= w.area.right; ++c, ++i)
-      if (w.window.Contains({r, c})) S().video.at({r, c}) = shown[i];
+      if (w.window.Contains({r, c})) {
+        S().video.at({r, c}) = shown.beneath[i];
+        S().video.owner({r, c}) = shown.owners[i];
+      }
   if (w.shadow) DrawShadow(w.window, w.shadowAttr);
   Touch();
 }
@@ -290,7 +328,8 @@ uint8_t ReadKey() {
     Flush();
     PumpKeys(1000);
   }
-  Key key = S().keyBuffer.front();
+  Key key = S().keyBuffer.front().key;
+  S().lastRequest = S().keyBuffer.front().request;
   S().keyBuffer.pop_front();
   if (key.ch == keys::kExtended) S().keptScan = key.scan;
   return key.ch;
@@ -304,7 +343,11 @@ void FlushKeyboard() {
   CheckSignals();
 }
 
-void PushKeysFront(std::span<const Key> keys) { S().keyBuffer.insert(S().keyBuffer.begin(), keys.begin(), keys.end()); }
+void PushKeysFront(std::span<const Key> keys) {
+  for (auto k = keys.rbegin(); k != keys.rend(); ++k) S().keyBuffer.push_front(QueuedKey{*k});
+}
+
+int LastKeyRequest() { return S().lastRequest; }
 
 void AddClickTarget(const Rect& area, ClickKeys keys) {
   AddClickTarget(area, std::function<ClickKeys()>([keys = std::move(keys)] { return keys; }));
@@ -314,9 +357,9 @@ void AddClickTarget(const Rect& area, std::function<ClickKeys()> keys) {
   S().clickTargets.push_back(ClickTarget{area, OpenWindowCount(), std::move(keys)});
 }
 
-void SetClickResolver(std::function<ClickKeys(Pos)> resolver) { S().clickResolver = std::move(resolver); }
+void SetClickResolver(std::function<ClickAnswer(Pos)> resolver) { S().clickResolver = std::move(resolver); }
 
-ClickKeys KeysForClick(Pos at) {
+ClickAnswer AnswerForClick(Pos at) {
   if (!Inside(at) || S().clicksPaused > 0) return {};
   bool topHasTargets = false;
   for (auto t = S().clickTargets.rbegin(); t != S().clickTargets.rend(); ++t) {
@@ -327,6 +370,8 @@ ClickKeys KeysForClick(Pos at) {
   if (topHasTargets || !S().clickResolver) return {};
   return S().clickResolver(at);
 }
+
+ClickKeys KeysForClick(Pos at) { return AnswerForClick(at).keys; }
 
 ClicksPaused::ClicksPaused() { ++S().clicksPaused; }
 ClicksPaused::~ClicksPaused() { --S().clicksPaused; }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/backend.h"
@@ -35,6 +36,26 @@ void SetAttrs(Pos at, int n, uint8_t attr);
 void FillCells(Pos at, int n, uint8_t ch, uint8_t attr);
 // Clears the whole screen to blanks in attr.
 void ClearScreen(uint8_t attr = 0x07);
+
+// ---- who painted a cell -------------------------------------------------------
+// Every write that gives cells an attribute (text, attributes, fills, frames,
+// shadows, windows, clearing) also makes them the current paint owner's;
+// writes of characters only leave the owner as it is. So a cell's owner is
+// the one whose colour it shows.
+
+// While one lives, the cells painted are owner's; the owner before it comes back after it.
+class PaintOwner {
+ public:
+  explicit PaintOwner(int owner);
+  ~PaintOwner();
+  PaintOwner(const PaintOwner&) = delete;
+  PaintOwner& operator=(const PaintOwner&) = delete;
+
+ private:
+  int16_t saved_;
+};
+// The owner the cell at `at` was last painted for; kNoOwner off the screen.
+int OwnerAt(Pos at);
 
 // ---- cursor and video mode --------------------------------------------------
 
@@ -64,6 +85,8 @@ FrameChars CurrentFrameChars();
 // Draws the border cells of the rectangle only; a non-empty header is
 // centred on the top edge and cut to width - 2.
 void DrawFrame(const Rect& r, uint8_t frameAttr, uint8_t headerAttr, std::string_view header);
+// Only the header, where DrawFrame puts it.
+void DrawFrameHeader(const Rect& r, uint8_t attr, std::string_view header);
 // Gives the cells of the window's shadow the attribute; characters stay. The
 // shadow is the row under the window from two columns right of its left edge
 // to two columns past its right edge, and the two columns right of it from
@@ -75,6 +98,7 @@ void DrawShadow(const Rect& window, uint8_t attr);
 struct WindowOptions {
   bool shadow = false;
   uint8_t shadowAttr = 0x08;
+  int shadowOwner = kNoOwner;  // who the shadow's cells are painted for
   bool explode = false;
   int explodeDelayMs = 15;
   bool explodeSound = false;
@@ -128,8 +152,13 @@ uint8_t ReadKey();
 // Discards the keys in the keyboard buffer (not a kept-back scan code).
 void FlushKeyboard();
 // Puts keys in front of the keyboard buffer, to be read before any typed key
-// (after a kept-back scan code): what a click or an undo step stands for.
+// (after a kept-back scan code): what an undo step stands for.
 void PushKeysFront(std::span<const Key> keys);
+// A key may carry a request, a number for the key loop that reads it (a
+// click's "make this current"); a loop that does not ask sees the key alone.
+// The request of the key ReadKey gave last; kNoRequest for a typed key.
+inline constexpr int kNoRequest = -1;
+int LastKeyRequest();
 
 // ---- clicks ----------------------------------------------------------------
 // A mouse click becomes the keys that do the same on the screen it lands on.
@@ -139,12 +168,21 @@ void PushKeysFront(std::span<const Key> keys);
 // window's targets; when that window has none, the resolver is asked.
 
 using ClickKeys = std::vector<Key>;
+// What a click stands for: keys, and a request that comes with the last of
+// them (see LastKeyRequest).
+struct ClickAnswer {
+  ClickAnswer(ClickKeys k = {}, int r = kNoRequest) : keys(std::move(k)), request(r) {}
+  ClickKeys keys;
+  int request;
+};
 void AddClickTarget(const Rect& area, ClickKeys keys);
 // Keys worked out when the click comes (say, moves from where a bar is now).
 void AddClickTarget(const Rect& area, std::function<ClickKeys()> keys);
 // Asked about a click that no target takes; an empty function removes it.
-void SetClickResolver(std::function<ClickKeys(Pos)> resolver);
-// The keys a click at `at` stands for; none when it means nothing there.
+void SetClickResolver(std::function<ClickAnswer(Pos)> resolver);
+// What a click at `at` stands for; no keys when it means nothing there.
+ClickAnswer AnswerForClick(Pos at);
+// Its keys alone.
 ClickKeys KeysForClick(Pos at);
 // While one lives, clicks mean nothing (a line is being edited in place).
 class ClicksPaused {

@@ -1,5 +1,7 @@
 // The emulated 80x25 colour text screen. Every paint, window, frame and
 // shadow operation works on this video memory; the backends only present it.
+// Beside the cells it keeps, for each cell, the owner it was painted for
+// (see the kit's PaintOwner), which is never shown.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,8 +21,17 @@ struct Cell {
 
 enum class CursorShape : uint8_t { Hidden, Normal };
 
+// The owner of a cell painted for nobody in particular.
+inline constexpr int16_t kNoOwner = -1;
+
 struct Video {
   std::array<Cell, kRows * kCols> cells{};
+  // Who each cell's attribute was last written for; kNoOwner for none.
+  std::array<int16_t, kRows* kCols> owners = [] {
+    std::array<int16_t, kRows * kCols> none{};
+    none.fill(kNoOwner);
+    return none;
+  }();
   Pos cursor;
   CursorShape cursorShape = CursorShape::Normal;
 
@@ -30,6 +41,8 @@ struct Video {
   }
   Cell& at(Pos p) { return cells[Index(p)]; }
   const Cell& at(Pos p) const { return cells[Index(p)]; }
+  int16_t& owner(Pos p) { return owners[Index(p)]; }
+  int16_t owner(Pos p) const { return owners[Index(p)]; }
 };
 
 // Text dump: 25 UTF-8 lines of the glyphs.

@@ -51,7 +51,7 @@ void PaintAreaFrame(uint8_t attr) {
 
 // The marks beside the areas with new mail keep their own colour while the
 // list around them is recoloured.
-void RestoreMarks() { ColorRuns(kMarks, EntryAttr(AREA_HIGHLIGHT)); }
+void RestoreMarks() { ColorRuns(kMarks, PaintAs(AREA_HIGHLIGHT).attr); }
 
 constexpr SectionElement kElements[] = {
     {.element = AREA_BORDER, .label = kColonLabel<AREA_BORDER>, .runs = kBorderRuns},
@@ -65,25 +65,28 @@ constexpr SectionElement kElements[] = {
 }  // namespace
 
 void PaintStatusRow(std::string_view text) {
-  uint8_t attr = EntryAttr(STATUS_WINDOW);
-  ColorRuns(kStatusRow, attr);
-  screen::WriteText(kStatusTextAt, screen::Cp437(text), attr);
+  const PaintAs status(STATUS_WINDOW);
+  ColorRuns(kStatusRow, status.attr);
+  screen::WriteText(kStatusTextAt, screen::Cp437(text), status.attr);
   std::string memory = screen::Cp437("│ ") + std::to_string(screen::FreeMemoryKiB()) + screen::Cp437("k │ ");
-  screen::WriteText(kMemoryFieldAt, memory, attr);
+  screen::WriteText(kMemoryFieldAt, memory, status.attr);
 }
 
 void PaintAreaListMockup() {
   const ColorSet& c = Program().Colors;
-  screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
-  uint8_t window = EntryAttr(AREA_WINDOW);
-  WriteTexts(kWindowTexts, window);
-  FillRuns(kRow7Line, screen::glyphs::kLineH, window);
+  {
+    // The screen is cleared in the window's paper: the blanks are the window's.
+    const PaintAs window(AREA_WINDOW);
+    screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
+    WriteTexts(kWindowTexts, window.attr);
+    FillRuns(kRow7Line, screen::glyphs::kLineH, window.attr);
+  }
   PaintStatusRow(kStatusText);
   SetMockFrame(c[AREA_BTYPE].Foreground);
-  PaintAreaFrame(EntryAttr(AREA_BORDER));
-  WriteTexts(kTitleTexts, EntryAttr(AREA_TITLE));
-  FillRuns(kMarkCells, kMark, EntryAttr(AREA_HIGHLIGHT));
-  ColorRuns(kSelectorRuns, EntryAttr(AREA_SELECTOR));
+  PaintAreaFrame(PaintAs(AREA_BORDER).attr);
+  WriteTexts(kTitleTexts, PaintAs(AREA_TITLE).attr);
+  FillRuns(kMarkCells, kMark, PaintAs(AREA_HIGHLIGHT).attr);
+  ColorRuns(kSelectorRuns, PaintAs(AREA_SELECTOR).attr);
 }
 
 const Section kAreaSection{.id = SectionId::Area,

@@ -57,20 +57,22 @@ void PaintBackdrop() {
 
 void PaintLookupFrame() {
   SelectFrameChars(MENU_BTYPE);
-  screen::DrawFrame(kLookupFrame, EntryAttr(MENU_BORDER), EntryAttr(MENU_TITLE),
-                    " Lookup: " + std::string(kPersonAddress) + " ");
+  {
+    const PaintAs border(MENU_BORDER);
+    screen::DrawFrame(kLookupFrame, border.attr, border.attr, "");
+  }
+  screen::DrawFrameHeader(kLookupFrame, PaintAs(MENU_TITLE).attr, " Lookup: " + std::string(kPersonAddress) + " ");
 }
 
 void PaintLookupList() {
-  uint8_t window = EntryAttr(MENU_WINDOW);
-  for (int row : {kNameRow, kAddressRow}) screen::WriteText({row, 1}, DetailLine(row), window);
+  for (int row : {kNameRow, kAddressRow}) screen::WriteText({row, 1}, DetailLine(row), PaintAs(MENU_WINDOW).attr);
   int row = kFirstListRow;
   for (const ListRow& r : kListRows) {
-    screen::WriteText({row, kListCol}, ListLine(r), row == kSelectedRow ? EntryAttr(MENU_SELECTOR) : window);
+    screen::WriteText({row, kListCol}, ListLine(r), PaintAs(row == kSelectedRow ? MENU_SELECTOR : MENU_WINDOW).attr);
     ++row;
   }
   screen::WriteChars(kBottomLineAt, kBottomLineText);
-  screen::SetAttrs({kHighlightRun.top, kHighlightRun.left}, kHighlightRun.Width(), EntryAttr(MENU_HIGHLIGHT));
+  screen::SetAttrs({kHighlightRun.top, kHighlightRun.left}, kHighlightRun.Width(), PaintAs(MENU_HIGHLIGHT).attr);
 }
 
 const Section kBrowserSection{.id = SectionId::Browse,

@@ -37,12 +37,12 @@ void ShowCursorAt(screen::Pos at) {
 void EnterHeaderInput() { ShowCursorAt(kInputCursor); }
 void LeaveHeaderInput() {
   screen::HideCursor();
-  ColorRuns(kInputRuns, EntryAttr(HEADER_HIGHLIGHT));
+  ColorRuns(kInputRuns, PaintAs(HEADER_HIGHLIGHT).attr);
 }
 void EnterHeaderEdit() { ShowCursorAt(kEditCursor); }
 void LeaveHeaderEdit() {
   screen::HideCursor();
-  ColorRuns(kEditRuns, EntryAttr(HEADER_HIGHLIGHT));
+  ColorRuns(kEditRuns, PaintAs(HEADER_HIGHLIGHT).attr);
 }
 void EnterReaderCursor() { ShowCursorAt(kReaderCursor); }
 
@@ -79,23 +79,21 @@ void PaintReaderMockup() {
 
   // The header is painted from its elements' runs: the window, the border's
   // lines, and the titles and highlights written into the cells left over.
-  uint8_t header = EntryAttr(HEADER_WINDOW);
-  FillRuns(kWindowRuns, ' ', header);
-  WriteTexts(kHeaderTexts, header);
-  FillRuns(kBorderRuns, Program().MockFrame.frame.h, EntryAttr(HEADER_BORDER));
-  WriteTexts(kTitleTexts, EntryAttr(HEADER_TITLE));
-  WriteTexts(kHighlightTexts, EntryAttr(HEADER_HIGHLIGHT));
-
   auto block = [](std::span<const screen::Rect> rows, std::span<const PlacedText> texts, int element) {
-    uint8_t attr = EntryAttr(element);
-    FillRuns(rows, ' ', attr);
-    WriteTexts(texts, attr);
+    const PaintAs ink(element);
+    FillRuns(rows, ' ', ink.attr);
+    WriteTexts(texts, ink.attr);
   };
+  block(kWindowRuns, kHeaderTexts, HEADER_WINDOW);
+  FillRuns(kBorderRuns, Program().MockFrame.frame.h, PaintAs(HEADER_BORDER).attr);
+  WriteTexts(kTitleTexts, PaintAs(HEADER_TITLE).attr);
+  WriteTexts(kHighlightTexts, PaintAs(HEADER_HIGHLIGHT).attr);
+
   block(kKludgeRows, kKludgeTexts, READER_KLUDHIDD);
   block(kTextRows, kTextTexts, READER_WINDOW);
   block(kQuoteRows, kQuoteTexts, READER_QUOTE);
   block(kTearRows, kTearTexts, READER_TEARORIG);
-  PaintScrollBar(EntryAttr(READER_BORDER));
+  PaintScrollBar(PaintAs(READER_BORDER).attr);
 }
 
 const Section kEditorSection{.id = SectionId::Editor,

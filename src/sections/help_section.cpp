@@ -41,14 +41,15 @@ void PaintBackdrop() {
 
 void PaintHelpWindow() {
   SelectFrameChars(HELP_BTYPE);
-  uint8_t border = EntryAttr(HELP_BORDER);
-  screen::DrawFrame(kHelpWindow, border, border, "");
-  screen::DrawShadow(kHelpWindow, EntryAttr(SHADOW));
-  screen::WriteText({kHelpWindow.bottom, kHelpWindow.left + 2}, "ESC", border);
+  const PaintAs border(HELP_BORDER);
+  screen::DrawFrame(kHelpWindow, border.attr, border.attr, "");
+  screen::DrawShadow(kHelpWindow, PaintAs(SHADOW).attr);
+  screen::WriteText({kHelpWindow.bottom, kHelpWindow.left + 2}, "ESC", border.attr);
 }
 
 void PaintHelpText() {
-  uint8_t attr = EntryAttr(HELP_WINDOW);
+  const PaintAs text(HELP_WINDOW);
+  const uint8_t attr = text.attr;
   int row = kHelpWindow.top + 1;
   screen::WriteText({row++, kTextCol}, kHeading, attr);
   screen::WriteText({row++, kTextCol}, " " + std::string(kWidth - 2, static_cast<char>(screen::glyphs::kLineH)) + " ",

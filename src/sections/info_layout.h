@@ -25,4 +25,8 @@ inline constexpr std::string_view kStatusLabel = "Deleting";
 inline constexpr screen::Pos kCountAt{25, 32};
 inline constexpr screen::Rect kStatusBlank{25, 41, 25, 60};
 
+// What the animation keeps changing: the bar and the count (two digits and a blank).
+inline constexpr screen::Rect kAnimatedCells[] = {kProgressTrack,
+                                                  {kCountAt.row, kCountAt.col, kCountAt.row, kCountAt.col + 2}};
+
 }  // namespace tintmill::info_layout

@@ -41,16 +41,21 @@ void PaintBackdrop() {
 
 void PaintDeletingBox() {
   SelectFrameChars(INFO_BTYPE);
-  screen::DrawFrame(kInfoBox, EntryAttr(INFO_BORDER), EntryAttr(INFO_TITLE), "DELETING");
+  {
+    const PaintAs border(INFO_BORDER);
+    screen::DrawFrame(kInfoBox, border.attr, border.attr, "");
+  }
+  screen::DrawFrameHeader(kInfoBox, PaintAs(INFO_TITLE).attr, "DELETING");
   screen::WriteChars(kTitleMarkAt, kTitleMark);
-  screen::DrawShadow(kInfoShadowCaster, EntryAttr(SHADOW));
+  screen::DrawShadow(kInfoShadowCaster, PaintAs(SHADOW).attr);
   screen::WriteChars(kStatusLabelAt, kStatusLabel);
   screen::WriteChars({kStatusBlank.top, kStatusBlank.left},
                      std::string(static_cast<size_t>(kStatusBlank.Width()), ' '));
 }
 
 void PaintDeleteTrack() {
-  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, kProgressTrack.Width(), kTrack, EntryAttr(INFO_WINDOW));
+  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, kProgressTrack.Width(), kTrack,
+                    PaintAs(INFO_WINDOW).attr);
 }
 
 void StepDeleteAnimation() {
@@ -65,7 +70,7 @@ void StepDeleteAnimation() {
 }
 
 void PaintDeleteProgress(int step) {
-  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, step / 10, kBar, EntryAttr(INFO_WINDOW));
+  screen::FillCells({kProgressTrack.top, kProgressTrack.left}, step / 10, kBar, PaintAs(INFO_WINDOW).attr);
   screen::WriteChars(kCountAt, std::to_string(step / 13) + " ");
 }
 
@@ -75,7 +80,8 @@ const Section kInfoSection{.id = SectionId::Info,
                            .repaint = PaintDeletingBox,
                            .idle = StepDeleteAnimation,
                            .paint = PaintBackdrop,
-                           .elements = kElements};
+                           .elements = kElements,
+                           .live = kAnimatedCells};
 
 void EditInfoColors() { RunSection(kInfoSection); }
 

@@ -13,12 +13,18 @@ namespace tintmill {
 
 namespace {
 
+// The frame's cells are ASK BORDER's, the title's ASK TITLE's.
 void DrawMenuFrame(uint8_t frameAttr, uint8_t titleAttr) {
   const screen::Rect& f = menu_layout::kFrame;
-  screen::DrawFrame(f, frameAttr, titleAttr, menu_layout::kTitle);
+  {
+    const screen::PaintOwner border(ASK_BORDER);
+    screen::DrawFrame(f, frameAttr, frameAttr, "");
+  }
+  const screen::PaintOwner title(ASK_TITLE);
+  screen::DrawFrameHeader(f, titleAttr, menu_layout::kTitle);
 }
 
-void RestoreHotLetters() { ColorRuns(menu_layout::kHotLetters, EntryAttr(ASK_HIGHLIGHT)); }
+void RestoreHotLetters() { ColorRuns(menu_layout::kHotLetters, PaintAs(ASK_HIGHLIGHT).attr); }
 
 void DrawFrameInEditedColour() { DrawMenuFrame(Program().Edit.Attr, EntryAttr(ASK_TITLE)); }
 void DrawTitleInEditedColour() { DrawMenuFrame(EntryAttr(ASK_BORDER), Program().Edit.Attr); }
@@ -54,10 +60,10 @@ const SectionElement kSection[] = {
 void PaintMarkWhatMenu() {
   SelectFrameChars(ASK_BTYPE);
   DrawMenuFrame(EntryAttr(ASK_BORDER), EntryAttr(ASK_TITLE));
-  WriteTexts(menu_layout::kSelectedItem, EntryAttr(ASK_SELECTOR));
-  WriteTexts(menu_layout::kOtherItems, EntryAttr(ASK_WINDOW));
+  WriteTexts(menu_layout::kSelectedItem, PaintAs(ASK_SELECTOR).attr);
+  WriteTexts(menu_layout::kOtherItems, PaintAs(ASK_WINDOW).attr);
   RestoreHotLetters();
-  screen::DrawShadow(menu_layout::kFrame, EntryAttr(SHADOW));
+  screen::DrawShadow(menu_layout::kFrame, PaintAs(SHADOW).attr);
 }
 
 void RedrawMarkWhatFrame() {

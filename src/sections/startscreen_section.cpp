@@ -23,23 +23,28 @@ namespace {
 
 using namespace startscreen_layout;
 
+// Each layer of the logo over the one before.
 void PaintLogo(const ScreenTexts& screenTexts) {
-  WriteTexts(kBlockLayer, EntryAttr(BRAG_BLOCK));
-  WriteTexts(kBand, EntryAttr(BRAG_HIGHLIGHT));
-  WriteTexts(screenTexts.title, EntryAttr(BRAG_TITLE));
+  WriteTexts(kBlockLayer, PaintAs(BRAG_BLOCK).attr);
+  WriteTexts(kBand, PaintAs(BRAG_HIGHLIGHT).attr);
+  WriteTexts(screenTexts.title, PaintAs(BRAG_TITLE).attr);
 }
 
 void PaintStartScreen(const ScreenTexts& screenTexts) {
   screen::ClearScreen();
   SelectFrameChars(BRAG_BTYPE);
-  uint8_t background = EntryAttr(BACKGROUND_WINDOW);
-  FillRuns(kShadedRows, screen::glyphs::kShade, background);
-  for (const screen::Rect& box : kShadowedBoxes) screen::DrawShadow(box, EntryAttr(SHADOW));
+  FillRuns(kShadedRows, screen::glyphs::kShade, PaintAs(BACKGROUND_WINDOW).attr);
+  {
+    const PaintAs shadow(SHADOW);
+    for (const screen::Rect& box : kShadowedBoxes) screen::DrawShadow(box, shadow.attr);
+  }
   PaintLogo(screenTexts);
-  uint8_t border = EntryAttr(BRAG_BORDER);
-  DrawStartFrames(border);
-  WriteTexts(kSeparator, border);
-  WriteTexts(screenTexts.windowTexts, EntryAttr(BRAG_WINDOW));
+  {
+    const PaintAs border(BRAG_BORDER);
+    DrawStartFrames(border.attr);
+    WriteTexts(kSeparator, border.attr);
+  }
+  WriteTexts(screenTexts.windowTexts, PaintAs(BRAG_WINDOW).attr);
   PaintStatusRow(screenTexts.bar);
 }
 
@@ -123,7 +128,7 @@ void PaintGoldedStartScreen() { PaintStartScreen(kGoldedScreen); }
 
 void RedrawStartFrames() {
   SelectFrameChars(BRAG_BTYPE);
-  DrawStartFrames(EntryAttr(BRAG_BORDER));
+  DrawStartFrames(PaintAs(BRAG_BORDER).attr);
 }
 
 const Section kStartSection{.id = SectionId::Start,

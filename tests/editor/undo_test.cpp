@@ -84,24 +84,30 @@ TEST_F(UndoTest, BackspaceTakesBackEachKindOfChangeLastFirst) {
   }
 }
 
-// A change made on another element is taken back on it: the Backspace walks
-// there as Space does (the notice of STATUS WINDOW opens and closes on the way).
+// A change made on another element is taken back on it: the Backspace jumps
+// there (no notice of STATUS WINDOW on the way, no bell) and leaves the screen
+// as the change found it: before the first Space the window's blank cells show
+// only its paper (0x10), its pass has not coloured them yet.
 TEST_F(UndoTest, AChangeOnAnotherElementIsTakenBackThere) {
   const std::string fiveSpaces = "<Space><Space><Space><Space><Space>";
   struct Case {
     std::string keys;
     uint8_t border, window;
+    uint8_t windowCell;  // the attribute of a blank cell of the window at the end
     const char* colorLine;
-    size_t left;  // changes still to take back
+    size_t left;   // changes still to take back
+    size_t bells;  // of the walk by Space (STATUS WINDOW's notice); the undo adds none
   } cases[] = {
-      {"H<Space>M<Bksp><Esc>", 0x18, 0x1E, "COLOR AREA WINDOW: YELLOW ON BLUE ", 1},
-      {"H<Space>M<Bksp><Bksp><Esc>", 0x17, 0x1E, "COLOR AREA BORDER: LGREY ON BLUE ", 0},
+      {"H<Space>M<Bksp><Esc>", 0x18, 0x1E, 0x1E, "COLOR AREA WINDOW: YELLOW ON BLUE ", 1, 0},
+      {"H<Space>M<Bksp><Bksp><Esc>", 0x17, 0x1E, 0x10, "COLOR AREA BORDER: LGREY ON BLUE ", 0, 0},
       // Over to AREA WINDOW and round to AREA BORDER again.
-      {"HH<Space>M" + fiveSpaces + "<Bksp><Esc>", 0x19, 0x1E, "COLOR AREA WINDOW: YELLOW ON BLUE ", 2},
-      {"HH<Space>M" + fiveSpaces + "<Bksp><Bksp><Esc>", 0x18, 0x1E, "COLOR AREA BORDER: DGREY ON BLUE ", 1},
-      {"HH<Space>M" + fiveSpaces + "<Bksp><Bksp><Bksp><Bksp><Esc>", 0x17, 0x1E, "COLOR AREA BORDER: LGREY ON BLUE ", 0},
-      // A border type is taken back where it is.
-      {"<Enter><Space>M<Bksp><Bksp><Esc>", 0x17, 0x1E, "COLOR AREA WINDOW: YELLOW ON BLUE ", 0},
+      {"HH<Space>M" + fiveSpaces + "<Bksp><Esc>", 0x19, 0x1E, 0x1E, "COLOR AREA WINDOW: YELLOW ON BLUE ", 2, 1},
+      {"HH<Space>M" + fiveSpaces + "<Bksp><Bksp><Esc>", 0x18, 0x1E, 0x10, "COLOR AREA BORDER: DGREY ON BLUE ", 1, 1},
+      {"HH<Space>M" + fiveSpaces + "<Bksp><Bksp><Bksp><Bksp><Esc>", 0x17, 0x1E, 0x10,
+       "COLOR AREA BORDER: LGREY ON BLUE ", 0, 1},
+      // A border type is taken back on the element it was changed on.
+      {"<Enter><Space>M<Bksp><Bksp><Esc>", 0x17, 0x1E, 0x10, "COLOR AREA BORDER: LGREY ON BLUE ", 0, 0},
+      {"<Space><Space><Enter><Space><Bksp><Esc>", 0x17, 0x1E, 0x1E, "COLOR AREA TITLE: ", 0, 0},
   };
   for (const Case& c : cases) {
     RunArea(c.keys);
@@ -111,10 +117,11 @@ TEST_F(UndoTest, AChangeOnAnotherElementIsTakenBackThere) {
     EXPECT_EQ(Program().Colors, want) << c.keys;
     EXPECT_EQ(Row(1, 2, 1 + static_cast<int>(std::string(c.colorLine).size())), c.colorLine) << c.keys;
     EXPECT_EQ(Cell(2, 1).attr, c.border) << c.keys;
-    EXPECT_EQ(Cell(3, 2).attr, c.window) << c.keys;
+    EXPECT_EQ(Cell(3, 2).attr, c.windowCell) << c.keys;
     EXPECT_EQ(Row(2, 1, 1), "┌") << c.keys;
     EXPECT_EQ(screen::OpenWindowCount(), 0) << c.keys;
     EXPECT_EQ(UndoDepth(), c.left) << c.keys;
+    EXPECT_EQ(Backend().Tones().size(), c.bells) << c.keys;
   }
 }
 

@@ -89,6 +89,30 @@ TEST_F(ClicksTest, AClickOfTheScriptBecomesItsKeysInTheStream) {
   EXPECT_EQ(Drain(), "xa0/72 ya0/72 z");
 }
 
+// A resolver's request comes with the last key of its answer; typed keys
+// and keys put in front carry none.
+TEST_F(ClicksTest, AClicksRequestComesWithTheLastOfItsKeys) {
+  Start("x<click 5,10>y<click 6,10>");
+  SetClickResolver([](Pos at) {
+    if (at.row == 6) return ClickAnswer{};
+    return ClickAnswer{{Key{'a', 0}, Key{'b', 0}}, 4};
+  });
+  std::string got;
+  std::vector<int> requests;
+  while (!Backend().ScriptDone() || KeyPressed()) {
+    if (!IdleForKey()) continue;
+    got += static_cast<char>(ReadKey());
+    requests.push_back(LastKeyRequest());
+  }
+  const Key pushed[] = {Key{'p', 0}};
+  PushKeysFront(pushed);
+  got += static_cast<char>(ReadKey());
+  requests.push_back(LastKeyRequest());
+  EXPECT_EQ(got, "xabyp");
+  EXPECT_EQ(requests, (std::vector<int>{kNoRequest, kNoRequest, 4, kNoRequest, kNoRequest}));
+  SetClickResolver(nullptr);
+}
+
 TEST_F(ClicksTest, TheWaitsOfTheKitTakeClicksAsKeys) {
   // KeyPressed sees the click's keys; a flush of the keyboard drops a click
   // made before it, as it drops typed keys.

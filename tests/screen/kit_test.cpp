@@ -1,7 +1,8 @@
 // The screen kit on the headless backend: painting, the flex write, frames
 // and their headers, windows that restore what lay beneath them and their
-// shadows, painting a window and beneath one, the exploding open's stages, the key stream, the idle wait, the
-// session begun at the first flush, no terminal (exit 6), the time of day.
+// shadows, painting a window and beneath one, the exploding open's stages,
+// the key stream, the idle wait, the session begun at the first flush, no
+// terminal (exit 6), the time of day, and whom each cell was painted for.
 #include <gtest/gtest.h>
 
 #include "screen/cp437.h"
@@ -240,6 +241,57 @@ TEST_F(KitTest, ShadowPainterColoursTheShadowCellsOnly) {
       EXPECT_EQ(Cell(r, c).ch, before.at({r, c}).ch) << r << "," << c;
     }
   }
+}
+
+// Each write that gives cells an attribute makes them the paint owner's of
+// the moment; a write of characters only leaves them whose they were; a
+// window takes its cells' owners with it and gives them back when erased.
+TEST_F(KitTest, CellsAreTheOwnersTheyWerePaintedFor) {
+  ClearScreen(0x07);
+  EXPECT_EQ(OwnerAt({1, 1}), kNoOwner);
+  {
+    PaintOwner owner(3);
+    WriteText({2, 1}, "ab", 0x1F);
+    SetAttrs({3, 1}, 2, 0x1E);
+    {
+      PaintOwner inner(5);
+      FillCells({4, 1}, 2, 'x', 0x1D);
+      DrawFrame({10, 10, 14, 30}, 0x17, 0x17, "");
+    }
+    DrawFrameHeader({10, 10, 14, 30}, 0x1C, "Hi");
+    DrawShadow({10, 10, 14, 30}, 0x08);
+  }
+  WriteChars({2, 1}, "c");
+  FillCells({4, 2}, 1, 'y', 0x07);
+  struct Case {
+    Pos at;
+    int owner;
+  } cases[] = {
+      {{2, 1}, 3},   {{2, 2}, 3},   {{2, 3}, kNoOwner},   {{3, 2}, 3},         {{4, 1}, 5},   {{4, 2}, kNoOwner},
+      {{10, 10}, 5}, {{12, 30}, 5}, {{12, 20}, kNoOwner}, {{10, 19}, 3},       {{10, 20}, 3}, {{10, 18}, 5},
+      {{15, 12}, 3}, {{11, 31}, 3}, {{0, 1}, kNoOwner},   {{1, 81}, kNoOwner},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OwnerAt(c.at), c.owner) << c.at.row << "," << c.at.col;
+  EXPECT_EQ(Row(10, 19, 20), "Hi");
+  {
+    PaintOwner owner(7);
+    ClearScreen(0x07);
+  }
+  EXPECT_EQ(OwnerAt({25, 80}), 7);
+  FillCells({6, 6}, 1, 'z', 0x07);
+  Options().shadow = true;
+  Options().shadowOwner = 9;
+  WindowLayout w;
+  w.area = {5, 5, 8, 20};
+  {
+    PaintOwner owner(8);
+    ASSERT_TRUE(OpenWindow(w));
+  }
+  EXPECT_EQ(OwnerAt({6, 6}), 8);
+  EXPECT_EQ(OwnerAt({9, 10}), 9);  // the shadow's
+  EraseTopWindow();
+  EXPECT_EQ(OwnerAt({6, 6}), kNoOwner);
+  EXPECT_EQ(OwnerAt({9, 10}), 7);
 }
 
 // A rectangle holds its corners and edges and nothing beyond them; a one-cell

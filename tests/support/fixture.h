@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -75,16 +76,26 @@ struct EndsProgram {
 
 // A headless backend that keeps a copy of the screen as it was when each
 // key of the script arrived, so a test can look at a window while it
-// waited, after it has closed.
+// waited, after it has closed. A test may also look at the program itself
+// then (atEachKey), and at every screen presented (onPresent).
 class ShotBackend : public screen::HeadlessBackend {
  public:
   using HeadlessBackend::HeadlessBackend;
   std::optional<screen::Key> WaitKey(int timeoutMs) override {
     auto key = HeadlessBackend::WaitKey(timeoutMs);
-    if (key) shots.push_back(screen::VideoMemory());
+    if (key) {
+      shots.push_back(screen::VideoMemory());
+      if (atEachKey) atEachKey();
+    }
     return key;
   }
+  void Present(const screen::Video& video) override {
+    HeadlessBackend::Present(video);
+    if (onPresent) onPresent(video);
+  }
   std::vector<screen::Video> shots;  // one per key taken from the script
+  std::function<void()> atEachKey;
+  std::function<void(const screen::Video&)> onPresent;
 };
 
 // Joins keys with a pause before each, so every key arrives after the

@@ -165,4 +165,33 @@ std::string GoldenAttrs(const screen::Video& video) {
                                        << GoldenText(video);
 }
 
+::testing::AssertionResult SameScreen(const screen::Video& want, const screen::Video& got,
+                                      std::span<const screen::Rect> ignored, const std::string& script) {
+  std::ostringstream diff;
+  int differing = 0;
+  for (int row = 1; row <= screen::kRows; ++row)
+    for (int col = 1; col <= screen::kCols; ++col) {
+      const screen::Pos at{row, col};
+      bool skip = false;
+      for (const screen::Rect& r : ignored) skip = skip || r.Contains(at);
+      const screen::Cell& w = want.at(at);
+      const screen::Cell& g = got.at(at);
+      if (skip || w == g) continue;
+      if (++differing <= kMaxListed)
+        diff << "  row " << row << " col " << col << ": expected '" << Glyph(w.ch) << "' " << Hex(w.attr) << ", got '"
+             << Glyph(g.ch) << "' " << Hex(g.attr) << "\n";
+    }
+  if (differing > kMaxListed) diff << "  ... and " << differing - kMaxListed << " more\n";
+  const bool shown = want.cursorShape == screen::CursorShape::Normal;
+  if (want.cursorShape != got.cursorShape || (shown && want.cursor != got.cursor)) {
+    diff << "  expected " << CursorLine(want) << ", got " << CursorLine(got) << "\n";
+    ++differing;
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the screens differ in " << differing << " places:\n"
+                                       << diff.str() << "key script: " << script << "\nexpected screen:\n"
+                                       << GoldenText(want) << "screen now:\n"
+                                       << GoldenText(got);
+}
+
 }  // namespace tintmill::testing

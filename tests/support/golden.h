@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ namespace tintmill::testing {
 // glyph and attribute) and the key script that led to the screen.
 ::testing::AssertionResult MatchesGolden(const std::string& name, const std::string& script,
                                          const screen::Video& video);
+
+// Success when the screen `got` equals `want` as a golden would hold it:
+// every cell's glyph and attribute and the cursor's shape (and, when it
+// shows, its place), but in the cells of `ignored` (the clock's field, say).
+// A mismatch lists every differing cell and the key script.
+::testing::AssertionResult SameScreen(const screen::Video& want, const screen::Video& got,
+                                      std::span<const screen::Rect> ignored, const std::string& script);
 
 // The two dumps as they are stored.
 std::string GoldenText(const screen::Video& video);
