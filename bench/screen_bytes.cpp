@@ -18,10 +18,10 @@
 #include "files/stored_configs.h"
 #include "frame/main_menu_rows.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 #include "screen/terminal/terminal_backend.h"
-#include "state/state.h"
 #include "support/edit_session.h"
 #include "support/pty_screen.h"
 

@@ -10,10 +10,10 @@
 
 #include "help/viewers.h"
 #include "model/colorset.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace {
 

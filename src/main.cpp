@@ -16,9 +16,9 @@
 #include "os/process.h"
 #include "pictures/gallery.h"
 #include "pictures/pictures.h"
+#include "program/exit_codes.h"
 #include "screen/headless.h"
 #include "screen/terminal/terminal_backend.h"
-#include "state/exit_codes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
-#include "state/state.h"
 
 namespace bench {
 

@@ -13,12 +13,12 @@
 #include "files/stored_configs.h"
 #include "help/help_menu.h"
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "screen/lineedit.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -1,12 +1,12 @@
 // The ERROR boxes.
 #include "dialogs/error_box.h"
 
+#include "program/beeps.h"
+#include "program/clock.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
-#include "state/beeps.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -7,10 +7,10 @@
 
 #include "files/stored_configs.h"
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

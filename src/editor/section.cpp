@@ -12,9 +12,9 @@
 
 #include "editor/element_editor.h"
 #include "editor/undo.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "screen/video.h"
-#include "state/clock.h"
-#include "state/state.h"
 
 namespace tintmill {
 

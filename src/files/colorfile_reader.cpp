@@ -13,8 +13,8 @@
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "program/state.h"
 #include "screen/console_text.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

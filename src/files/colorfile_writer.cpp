@@ -7,11 +7,11 @@
 #include "files/fatal_io.h"
 #include "files/golded_include.h"
 #include "os/files.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -6,8 +6,8 @@
 #include "files/fatal_io.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "program/exit_codes.h"
 #include "screen/kit.h"
-#include "state/exit_codes.h"
 
 namespace tintmill {
 

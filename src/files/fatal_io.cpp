@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "os/files.h"
+#include "program/exit_codes.h"
 #include "screen/console_text.h"
 #include "screen/kit.h"
-#include "state/exit_codes.h"
 
 namespace tintmill {
 namespace {

@@ -5,7 +5,7 @@
 #include "files/colorfile_reader.h"
 #include "files/fatal_io.h"
 #include "files/file_names.h"
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 

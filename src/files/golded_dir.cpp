@@ -11,12 +11,12 @@
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "program/beeps.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/console_text.h"
 #include "screen/kit.h"
-#include "state/beeps.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -14,7 +14,7 @@
 #include "files/golded_dir.h"
 #include "model/words.h"
 #include "os/files.h"
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 namespace {

@@ -12,12 +12,12 @@
 #include "files/stored_configs.h"
 #include "model/colorset.h"
 #include "os/files.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

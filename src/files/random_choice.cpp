@@ -13,10 +13,10 @@
 #include "os/files.h"
 #include "os/process.h"
 #include "os/random.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/kit.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

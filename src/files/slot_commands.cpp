@@ -7,11 +7,11 @@
 #include "files/golded_dir.h"
 #include "files/stored_configs.h"
 #include "model/colorset.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console_text.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -6,8 +6,8 @@
 #include "files/fatal_io.h"
 #include "files/file_names.h"
 #include "os/files.h"
+#include "program/state.h"
 #include "screen/kit.h"
-#include "state/state.h"
 
 namespace tintmill {
 

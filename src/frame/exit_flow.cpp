@@ -5,7 +5,7 @@
 #include "dialogs/question_box.h"
 #include "files/colorfile_writer.h"
 #include "files/file_names.h"
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "state/exit_codes.h"
+#include "program/exit_codes.h"
 
 namespace tintmill {
 

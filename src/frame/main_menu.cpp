@@ -2,19 +2,19 @@
 // with what each item runs, and the notice are the table in main_menu_rows.h.
 #include "frame/main_menu.h"
 
-#include "state/low_memory.h"
+#include "program/low_memory.h"
 
 #include "dialogs/question_box.h"
 #include "frame/main_menu_rows.h"
 #include "model/colorset.h"
 #include "model/words.h"
+#include "program/clock.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -5,9 +5,9 @@
 #include "dialogs/question_box.h"
 #include "frame/main_menu.h"
 #include "frame/main_menu_rows.h"
+#include "program/state.h"
 #include "sections/mockups.h"
 #include "sections/startscreen_section.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -1,14 +1,14 @@
 // The way out of every run.
 #include "frame/run.h"
 
-#include "state/low_memory.h"
+#include "program/low_memory.h"
 
 #include <new>
 
+#include "program/exit_codes.h"
 #include "screen/console.h"
 #include "screen/kit.h"
 #include "screen/standard_output.h"
-#include "state/exit_codes.h"
 
 namespace tintmill {
 

@@ -15,13 +15,13 @@
 #include "model/words.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "program/beeps.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 #include "sections/startscreen_section.h"
-#include "state/beeps.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -9,13 +9,13 @@
 #include "help/viewers.h"
 #include "model/colorset.h"
 #include "os/files.h"
+#include "program/clock.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -5,7 +5,7 @@
 // 64 MiB of it are shown, with a note in the last row when it goes on.
 #include "help/viewers.h"
 
-#include "state/low_memory.h"
+#include "program/low_memory.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,13 +16,13 @@
 #include "help/documentation.h"
 #include "model/colorset.h"
 #include "os/files.h"
+#include "program/beeps.h"
+#include "program/clock.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
-#include "state/beeps.h"
-#include "state/clock.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

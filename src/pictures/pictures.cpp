@@ -13,11 +13,11 @@
 #include "model/colorset.h"
 #include "os/files.h"
 #include "pictures/picture.h"
+#include "program/clock.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console_text.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 namespace {

@@ -8,11 +8,11 @@
 #include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_layout.h"
-#include "state/state.h"
 
 namespace tintmill {
 

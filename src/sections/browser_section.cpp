@@ -5,10 +5,10 @@
 
 #include "editor/element_editor.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/browser_layout.h"
 #include "sections/editor_section.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -8,12 +8,12 @@
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/editor_layout.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -5,11 +5,11 @@
 
 #include "editor/element_editor.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/editor_section.h"
 #include "sections/help_layout.h"
-#include "state/state.h"
 
 namespace tintmill {
 

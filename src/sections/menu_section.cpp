@@ -4,10 +4,10 @@
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/editor_section.h"
 #include "sections/menu_layout.h"
-#include "state/state.h"
 
 namespace tintmill {
 

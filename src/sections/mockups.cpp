@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "program/popup_style.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/browser_section.h"
@@ -12,7 +13,6 @@
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
 #include "sections/startscreen_section.h"
-#include "state/popup_style.h"
 
 namespace tintmill {
 namespace {

@@ -10,12 +10,12 @@
 #include "editor/cell_runs.h"
 #include "editor/element_editor.h"
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/startscreen_layout.h"
-#include "state/clock.h"
-#include "state/state.h"
 
 namespace tintmill {
 

@@ -10,8 +10,8 @@
 
 #include "dialogs/config_dialogs.h"
 #include "files/stored_configs.h"
+#include "program/state.h"
 #include "screen/headless.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/held_lock.h"
 

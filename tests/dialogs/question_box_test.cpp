@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/exit_flow.h"
+#include "program/low_memory.h"
+#include "program/state.h"
 #include "screen/console.h"
-#include "state/low_memory.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/popups.h"
 

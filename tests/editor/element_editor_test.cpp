@@ -6,9 +6,9 @@
 
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
-#include "state/state.h"
 #include "support/editor.h"
 
 namespace tintmill {

@@ -14,6 +14,8 @@
 #include "editor/element_editor.h"
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/area_layout.h"
 #include "sections/area_section.h"
@@ -29,8 +31,6 @@
 #include "sections/menu_section.h"
 #include "sections/startscreen_layout.h"
 #include "sections/startscreen_section.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "support/editor.h"
 #include "support/golden.h"
 

@@ -14,6 +14,7 @@
 
 #include "editor/section.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/dos_keys.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
@@ -23,7 +24,6 @@
 #include "sections/info_section.h"
 #include "sections/menu_section.h"
 #include "sections/startscreen_section.h"
-#include "state/state.h"
 #include "support/editor.h"
 
 namespace tintmill {

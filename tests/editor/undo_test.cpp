@@ -8,10 +8,10 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/help_section.h"
-#include "state/state.h"
 #include "support/editor.h"
 #include "support/sections.h"
 

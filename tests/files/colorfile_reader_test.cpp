@@ -19,7 +19,7 @@
 #include "files/fatal_io.h"
 #include "model/colorset.h"
 #include "os/files.h"
-#include "state/state.h"
+#include "program/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

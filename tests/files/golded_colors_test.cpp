@@ -15,7 +15,7 @@
 
 #include "model/colorset.h"
 #include "os/files.h"
-#include "state/state.h"
+#include "program/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

@@ -11,8 +11,8 @@
 #include "files/colorfile_writer.h"
 #include "files/golded_include.h"
 #include "os/files.h"
+#include "program/state.h"
 #include "screen/console.h"
-#include "state/state.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 

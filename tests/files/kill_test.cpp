@@ -16,7 +16,7 @@
 
 #include "files/colorfile_writer.h"
 #include "files/stored_configs.h"
-#include "state/state.h"
+#include "program/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

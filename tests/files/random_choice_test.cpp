@@ -14,8 +14,8 @@
 #include "frame/startup.h"
 #include "os/files.h"
 #include "os/process.h"
+#include "program/state.h"
 #include "screen/console.h"
-#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

@@ -11,7 +11,7 @@
 #include "files/stored_configs.h"
 #include "model/colorset.h"
 #include "os/files.h"
-#include "state/state.h"
+#include "program/state.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 #include "support/held_lock.h"

@@ -13,13 +13,13 @@
 #include "files/stored_configs.h"
 #include "frame/main_menu.h"
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "sections/mockups.h"
 #include "sections/startscreen_section.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

@@ -10,8 +10,8 @@
 
 #include "frame/exit_flow.h"
 #include "frame/startup.h"
+#include "program/state.h"
 #include "screen/console.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/popups.h"
 

@@ -5,9 +5,9 @@
 #include "files/stored_configs.h"
 #include "frame/main_menu.h"
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/menu_section.h"
-#include "state/state.h"
 #include "support/editor.h"
 
 namespace tintmill {

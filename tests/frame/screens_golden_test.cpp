@@ -18,9 +18,9 @@
 #include "frame/startup.h"
 #include "model/colorset.h"
 #include "os/process.h"
+#include "program/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
-#include "state/state.h"
 #include "support/golden.h"
 
 namespace tintmill {

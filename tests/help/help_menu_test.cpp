@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program/state.h"
 #include "screen/cp437.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/popups.h"
 

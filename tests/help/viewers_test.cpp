@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "help/documentation.h"
+#include "program/popup_style.h"
+#include "program/state.h"
 #include "screen/cp437.h"
-#include "state/popup_style.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/popups.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 namespace {

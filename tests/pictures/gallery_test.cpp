@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "files/stored_configs.h"
-#include "state/state.h"
+#include "program/state.h"
 #include "support/fixture.h"
 
 namespace tintmill {

@@ -15,9 +15,9 @@
 #include "os/process.h"
 #include "pictures/picture.h"
 #include "pictures/pictures.h"
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/cp437.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 #include "support/fixture.h"
 #include "support/picture_readers.h"
 

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/cp437.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "support/editor.h"
 #include "support/golden.h"
 

@@ -7,9 +7,9 @@
 #include <map>
 
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "support/editor.h"
 #include "support/golden.h"
 

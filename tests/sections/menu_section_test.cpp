@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
 #include "sections/editor_section.h"
-#include "state/state.h"
 #include "support/editor.h"
 
 namespace tintmill {

@@ -12,9 +12,9 @@
 #include <set>
 
 #include "model/colorset.h"
+#include "program/clock.h"
+#include "program/state.h"
 #include "screen/kit.h"
-#include "state/clock.h"
-#include "state/state.h"
 #include "support/start_picture.h"
 
 namespace tintmill {

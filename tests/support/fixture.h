@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "editor/section.h"
+#include "program/state.h"
 #include "screen/headless.h"
 #include "screen/kit.h"
 #include "screen/video.h"
-#include "state/state.h"
 
 namespace tintmill::testing {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "program/state.h"
 #include "screen/kit.h"
-#include "state/state.h"
 #include "support/fixture.h"
 
 namespace tintmill::testing {

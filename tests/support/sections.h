@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/colorset.h"
+#include "program/state.h"
 #include "sections/editor_section.h"
-#include "state/state.h"
 #include "support/editor.h"
 
 namespace tintmill::testing {

@@ -2,8 +2,8 @@
 // and texts of the screen geometry.
 #include "support/start_picture.h"
 
+#include "program/state.h"
 #include "screen/cp437.h"
-#include "state/state.h"
 
 namespace tintmill::testing {
 

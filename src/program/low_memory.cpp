@@ -1,12 +1,12 @@
 // The low-memory shutdown: every window closed, the session left, the
 // message on standard error; a failure, so it ends with the DOS number for
 // insufficient memory.
-#include "state/low_memory.h"
+#include "program/low_memory.h"
 
+#include "program/exit_codes.h"
+#include "program/state.h"
 #include "screen/console.h"
 #include "screen/kit.h"
-#include "state/exit_codes.h"
-#include "state/state.h"
 
 namespace tintmill {
 

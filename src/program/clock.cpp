@@ -1,7 +1,7 @@
 // The clock of every key wait. The wait itself sleeps until a key comes or
 // the next second begins, so the clock is redrawn once a second and an idle
 // program costs nothing.
-#include "state/clock.h"
+#include "program/clock.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // The pop-up window style.
-#include "state/popup_style.h"
+#include "program/popup_style.h"
 
 #include "model/colorset.h"
-#include "state/state.h"
+#include "program/state.h"
 
 namespace tintmill {
 

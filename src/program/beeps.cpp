@@ -1,5 +1,5 @@
 // The shared tone sequences.
-#include "state/beeps.h"
+#include "program/beeps.h"
 
 #include "screen/kit.h"
 

@@ -1,5 +1,5 @@
 // The one instance of the program-wide state.
-#include "state/state.h"
+#include "program/state.h"
 
 #include <algorithm>
 
