@@ -45,7 +45,7 @@
 #include "screen/cp437.h"
 #include "screen/fatal_signals.h"
 #include "screen/keydecode.h"
-#include "screen/terminal/terminal_type.h"
+#include "screen/terminal/terminfo.h"
 
 namespace screen {
 

@@ -1,5 +1,5 @@
 // Asking terminfo about the terminal TERM names.
-#include "screen/terminal/terminal_type.h"
+#include "screen/terminal/terminfo.h"
 
 #define screen curses_screen
 #include <curses.h>
