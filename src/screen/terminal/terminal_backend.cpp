@@ -414,6 +414,48 @@ struct TerminalBackend::Impl {
     }
   }
 
+  bool Refuse(NoSessionCause cause) {
+    const char* term = std::getenv("TERM");
+    whyNot = NoSessionMessage(cause, term ? term : "");
+    return false;
+  }
+
+  // Sets ncurses up for the first session. newterm reads terminfo, once;
+  // only when it fails is terminfo asked why. False when the terminal
+  // cannot carry the session (whyNot then names the cause when one is known).
+  bool SetUpCurses() {
+    UseUtf8Locale();
+    std::fflush(stdout);
+    SaveShellModes();
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+      if (auto cause = CheckTerminalType()) Refuse(*cause);
+      return false;
+    }
+    if (!CursorAddressable()) {
+      reset_shell_mode();  // newterm set its modes (cbreak, noecho) already
+      delscreen(screen);
+      screen = nullptr;
+      return Refuse(NoSessionCause::NoCursorAddressing);
+    }
+    AskForRoom();
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    typeahead(-1);  // never hold back output because keys are waiting
+    int colors = 0;
+    if (has_colors() && start_color() == OK) colors = COLORS;
+    encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
+    leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
+    def_prog_mode();
+    return true;
+  }
+
   // The next key of what was read; a click is kept in `click` instead.
   std::optional<Key> NextKey() {
     Decoded d = DecodeKey(source, 0, escDelayMs);
@@ -437,6 +479,15 @@ void EndOnTerminate() {
   std::abort();
 }
 
+// The session is left at exit and on std::terminate too.
+void HookTheEnds() {
+  static bool hooked = false;
+  if (hooked) return;
+  hooked = true;
+  std::atexit(EndAtExit);
+  g_previousTerminate = std::set_terminate(EndOnTerminate);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
@@ -458,50 +509,20 @@ std::string TerminalBackend::WhyNoSession() const { return impl_->whyNot; }
 bool TerminalBackend::StartSession() {
   Impl& s = *impl_;
   if (s.inSession) return true;
-  const char* term = std::getenv("TERM");
-  auto refuse = [&](NoSessionCause cause) {
-    s.whyNot = NoSessionMessage(cause, term ? term : "");
-    return false;
-  };
-  if (!isatty(0)) return refuse(NoSessionCause::InputNotTerminal);
-  if (!isatty(1)) return refuse(NoSessionCause::OutputNotTerminal);
+  if (!isatty(0)) return s.Refuse(NoSessionCause::InputNotTerminal);
+  if (!isatty(1)) return s.Refuse(NoSessionCause::OutputNotTerminal);
   s.whyNot = "TINTMILL could not start its full-screen session";
   if (g_active != nullptr && g_active != &s) return false;  // one session at a time
-  if (s.screen == nullptr) {
-    if (auto cause = CheckTerminalType()) return refuse(*cause);
-  }
+  const char* term = std::getenv("TERM");
+  if (s.screen == nullptr && (term == nullptr || *term == '\0')) return s.Refuse(NoSessionCause::TermUnset);
   if (!MakeWakePipe()) return false;
   s.signals.Install();
   if (s.screen == nullptr) {
-    UseUtf8Locale();
-    s.AskForRoom();
-    std::fflush(stdout);
-    SaveShellModes();
-    s.screen = newterm(nullptr, stdout, stdin);
-    if (s.screen == nullptr) {
+    if (!s.SetUpCurses()) {
       s.signals.Restore();
       return false;
     }
-    set_term(s.screen);
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
-    meta(stdscr, TRUE);
-    typeahead(-1);  // never hold back output because keys are waiting
-    int colors = 0;
-    if (has_colors() && start_color() == OK) colors = COLORS;
-    s.encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
-    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
-    leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
-    def_prog_mode();
-    static bool hooked = false;
-    if (!hooked) {
-      hooked = true;
-      std::atexit(EndAtExit);
-      g_previousTerminate = std::set_terminate(EndOnTerminate);
-    }
+    HookTheEnds();
   } else {
     // Back after an earlier session: the next update enters curses again.
     set_term(s.screen);

@@ -53,13 +53,15 @@ std::optional<NoSessionCause> CheckTerminalType() {
   int err = 0;
   // With a place for the error, setupterm reports instead of ending the program.
   if (setupterm(term, 1, &err) != OK) return err == 0 ? NoSessionCause::TermUnknown : NoSessionCause::NoTerminfo;
-  char* cup = tigetstr("cup");
-  // A hard-copy terminal, or one without cursor addressing (TERM=dumb),
-  // would show the screen as scrambled lines.
-  bool addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
+  bool addressable = CursorAddressable();
   del_curterm(cur_term);
   if (!addressable) return NoSessionCause::NoCursorAddressing;
   return std::nullopt;
+}
+
+bool CursorAddressable() {
+  char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
 }
 
 std::string Cap(const char* name, std::initializer_list<int> params) { return Expand(CapOf(name), params); }

@@ -62,9 +62,14 @@ TEST(Terminfo, EachTerminalTypeThatCannotCarryTheSessionHasItsCause) {
   }
 }
 
-// The strings ReadTermStrings gives for term, with the colours ncurses
-// would report for it.
-TermStrings StringsFor(const char* term) {
+// What ReadTermStrings gives for term, with the colours ncurses would report
+// for it. The moves are worked out while the terminal's entry is read, as
+// they are made from its strings.
+struct Strings {
+  TermStrings t;
+  std::string moveTo1x1;
+};
+Strings StringsFor(const char* term) {
   int err = 0;
   if (setupterm(term, 1, &err) != OK) {
     ADD_FAILURE() << "no terminfo entry for " << term;
@@ -73,10 +78,11 @@ TermStrings StringsFor(const char* term) {
   // The glyphs are chosen by their width, which only a UTF-8 locale knows.
   std::string locale = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "C.UTF-8");
-  TermStrings t = ReadTermStrings(tigetnum("colors"));
+  Strings s{ReadTermStrings(tigetnum("colors")), ""};
   std::setlocale(LC_CTYPE, locale.c_str());
+  if (s.t.cup) s.moveTo1x1 = s.t.cup(0, 0);
   del_curterm(cur_term);
-  return t;
+  return s;
 }
 
 TEST(Terminfo, StringsOfTheTerminalTypesMetMost) {
@@ -93,11 +99,11 @@ TEST(Terminfo, StringsOfTheTerminalTypesMetMost) {
       {"vt100", 0, false, "\x1b[1;1H", ""},
   };
   for (const Case& c : cases) {
-    TermStrings t = StringsFor(c.term);
+    Strings s = StringsFor(c.term);
+    const TermStrings& t = s.t;
     EXPECT_EQ(t.colors, c.colors) << c.term;
     EXPECT_EQ(!t.clear.empty(), c.clears) << c.term;
-    ASSERT_TRUE(t.cup) << c.term;
-    EXPECT_EQ(t.cup(0, 0), c.moveTo1x1) << c.term;
+    EXPECT_EQ(s.moveTo1x1, c.moveTo1x1) << c.term;
     EXPECT_EQ(t.setaf[7], c.setafOfWhite) << c.term;
     EXPECT_FALSE(t.sgr0.empty()) << c.term;
     EXPECT_EQ(t.glyph[0xDB], "\xe2\x96\x88") << c.term << ": the full block";
