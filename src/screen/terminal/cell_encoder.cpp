@@ -79,10 +79,15 @@ void CellEncoder::SetLook(const Look& want, std::string& out) {
   lookKnown_ = true;
 }
 
-bool CellEncoder::Clear(uint8_t attr, std::string& out) {
+bool CellEncoder::CanClear(uint8_t attr) const {
   const Look& look = looks_[attr];
   // Only the background colour is erased with; a video attribute is not.
-  if (s_.clear.empty() || look.bold || look.blink || look.reverse) return false;
+  return !s_.clear.empty() && !look.bold && !look.blink && !look.reverse;
+}
+
+bool CellEncoder::Clear(uint8_t attr, std::string& out) {
+  if (!CanClear(attr)) return false;
+  const Look& look = looks_[attr];
   SetLook(look, out);
   out += s_.clear;
   row_ = col_ = 0;

@@ -68,6 +68,8 @@ class CellEncoder {
   // Appends what clears the whole screen to blanks in attr; false when the
   // terminal cannot clear in a colour (then every cell must be sent).
   bool Clear(uint8_t attr, std::string& out);
+  // Whether Clear can clear to blanks in attr.
+  bool CanClear(uint8_t attr) const;
   // Appends the shortest way to put the cursor at (row, col), 0-based.
   void MoveTo(int row, int col, std::string& out, const Video* shown = nullptr);
   // Whether the bottom-right cell scrolls the screen (for the terminal's size now).

@@ -315,30 +315,48 @@ struct TerminalBackend::Impl {
   }
 
   // Takes the terminal's size now, clears it and sends everything again.
+  // The screen is cleared once: by the encoder when the terminal clears in
+  // the colour in force (to the kit's blank screen, so only the cells that
+  // are not blank are sent after it); not at all when the terminal is
+  // 80x25, as the frame that follows covers every cell; else by ncurses
+  // (for the small-terminal message, or the cells of a larger terminal
+  // beyond the frame).
   void Repaint() {
     winsize ws{};
     if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 && (ws.ws_row != LINES || ws.ws_col != COLS))
       resize_term(ws.ws_row, ws.ws_col);
     HandBackToCurses();
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    tooSmall = LINES < kRows || COLS < kCols;
+    bool encoderClears = !tooSmall && encoder->CanClear(Cell{}.attr);
+    bool frameCovers = !tooSmall && LINES == kRows && COLS == kCols;
+    CursesUpdate(!encoderClears && !frameCovers);
     encoder->Forget();
     encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
-    // A terminal that clears in the colour in force is cleared to the kit's
-    // blank screen, so only the cells that are not blank are sent after it.
     out.clear();
-    if (!(LINES < kRows || COLS < kCols) && encoder->Clear(Cell{}.attr, out)) {
+    if (encoderClears && encoder->Clear(Cell{}.attr, out)) {
       Send(out);
       shown = Video{};
       shownValid = true;
     }
     cursorVisible = -1;
-    tooSmall = LINES < kRows || COLS < kCols;
     tooSmallShown = false;
     if (haveWanted || tooSmall) Draw(wanted);
+  }
+
+  // ncurses' own update of a blank screen, which sends what it must (its
+  // modes; the alternate screen after a stop); with clear it clears the
+  // whole screen too, else it clears nothing, not even for the first update
+  // after newterm.
+  static void CursesUpdate(bool clear) {
+    werase(stdscr);
+    clearok(curscr, clear ? TRUE : FALSE);
+    if (!clear) {
+      clearok(stdscr, FALSE);
+      clearok(newscr, FALSE);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
   }
 
   // Auto margins without the newline glitch scroll a screen of exactly 80x25
