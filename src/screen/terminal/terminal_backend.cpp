@@ -34,8 +34,6 @@
 #include <ctime>
 #include <deque>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -125,12 +123,25 @@ int64_t MonotonicMs() {
   return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// The text of a small file of /proc or /sys; empty when it cannot be read.
+// Read with plain calls: a file stream would set up the C++ streams and
+// their locale at the first status line, which cost more than the rest of
+// its painting.
 std::string ReadSmallFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      text.clear();
+      break;
+    }
+    text.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return text;
 }
 
 // What the program's cgroup still lets it have, in KiB, or -1 when unlimited.
