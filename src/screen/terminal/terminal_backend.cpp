@@ -191,6 +191,10 @@ struct TerminalBackend::Impl {
   bool shownValid = false;
   std::unique_ptr<CellEncoder> encoder;
   std::string out;  // the bytes of one update
+  // Bytes that go out with the next update, ahead of its cells (the clear of
+  // a repaint, the mouse reporting turned on), so a frame is one write.
+  std::string lead;
+  bool encoderSent = false;  // the encoder wrote since ncurses last did
   bool tooSmall = false;
   bool tooSmallShown = false;
   int cursorVisible = -1;  // as last set with curs_set; -1: not known
@@ -278,14 +282,25 @@ struct TerminalBackend::Impl {
   }
 
   // Before ncurses writes again (the size message, the end of the session):
-  // the plain attribute, and the cursor where ncurses believes it is.
+  // what waits for the next update, then, when the encoder wrote since
+  // ncurses did, the plain attribute and the cursor where ncurses believes
+  // it is.
   void HandBackToCurses() {
     if (!encoder) return;
-    out.clear();
-    encoder->Plain(out);
-    encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
+    out = std::move(lead);
+    lead.clear();
+    if (encoderSent) {
+      encoder->Plain(out);
+      encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
+    }
     Send(out);
     encoder->Forget();
+    encoderSent = false;
+  }
+
+  void SendLead() {
+    Send(lead);
+    lead.clear();
   }
 
   void SetCursor(int visible) {
@@ -306,6 +321,7 @@ struct TerminalBackend::Impl {
 
   void Draw(const Video& video) {
     if (tooSmall) {
+      SendLead();
       ShowTooSmall();
       return;
     }
@@ -313,13 +329,15 @@ struct TerminalBackend::Impl {
     // Hide before drawing and show after it, so the cursor is never seen
     // travelling over the screen while the cells are sent.
     if (!visible) SetCursor(0);
-    out.clear();
+    out = std::move(lead);
+    lead.clear();
     encoder->Encode(shownValid ? &shown : nullptr, video, out);
     if (visible) {
       ZeroPos cursor = ZeroBased(video.cursor);
       encoder->MoveTo(cursor.row, cursor.col, out);
     }
     Send(out);
+    encoderSent = true;
     shown = video;
     shownValid = true;
     if (visible) SetCursor(1);
@@ -344,9 +362,8 @@ struct TerminalBackend::Impl {
     encoder->Forget();
     encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
-    out.clear();
-    if (encoderClears && encoder->Clear(Cell{}.attr, out)) {
-      Send(out);
+    if (encoderClears && encoder->Clear(Cell{}.attr, lead)) {
+      encoderSent = true;
       shown = Video{};
       shownValid = true;
     }
@@ -378,7 +395,7 @@ struct TerminalBackend::Impl {
 
   void Suspend() {
     if (inSession) {
-      Send(std::string(kMouseOff));
+      lead += kMouseOff;
       HandBackToCurses();
       SetCursor(1);
       endwin();
@@ -562,7 +579,7 @@ bool TerminalBackend::StartSession() {
   SetSessionShown(true);
   s.haveWanted = false;
   s.Repaint();
-  Impl::Send(std::string(kMouseOn));
+  s.lead += kMouseOn;  // with the first frame
   return true;
 }
 
@@ -570,7 +587,7 @@ void TerminalBackend::EndSession() {
   Impl& s = *impl_;
   if (!s.inSession) return;
   s.inSession = false;
-  Impl::Send(std::string(kMouseOff));
+  s.lead += kMouseOff;
   s.HandBackToCurses();
   s.SetCursor(1);
   endwin();
@@ -588,7 +605,7 @@ void TerminalBackend::EndActiveSession() {
   Impl* s = g_active;
   if (!s->inSession) return;
   s->inSession = false;
-  Impl::Send(std::string(kMouseOff));
+  s->lead += kMouseOff;
   s->HandBackToCurses();
   curs_set(1);
   endwin();
