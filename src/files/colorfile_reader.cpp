@@ -302,12 +302,13 @@ void ColorFileReader::IncludeFile(const std::string& path) {
   chain_.pop_back();
 }
 
-int ColorFileReader::ApplyFile(const std::string& path) {
+int ColorFileReader::ApplyFile(const std::string& path, bool* opened) {
   std::string bytes;
   os::FileId id;
   {
     os::ReadOnlyFile file(path);
     int err = file.Error();
+    if (opened) *opened = err == 0;
     if (!err) err = file.ReadAll(bytes);
     if (err) return err;
     id = file.Id();
@@ -355,7 +356,7 @@ std::optional<std::string> ColorFileDescription(std::string_view text) {
 ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set) {
   ColorFileReading reading;
   ColorFileReader reader(set);
-  reading.error = reader.ApplyFile(path);
+  reading.error = reader.ApplyFile(path, &reading.opened);
   reading.notRegular = reading.error == os::kNotRegular;
   reading.elementsSet = reader.ElementsSet();
   reading.description = reader.Description();
@@ -375,8 +376,10 @@ std::string ColorFileUnreadableLine(const std::string& path, int err) {
 
 bool ReadColorFile(const std::string& name) {
   std::string path = os::PathNoCase(Program().ProgramDir, name);
-  if (!os::CanOpenForReading(path)) return false;
+  // Opened once: one that cannot be opened is missing (start-up shows the
+  // ERROR box); one that opens and then cannot be read ends the program.
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
+  if (!reading.opened) return false;
   if (reading.error) os::FatalIoError("read", path, reading.error);
   PrintColorFileNotes(reading.notes);
   return true;

@@ -33,8 +33,9 @@ class ColorFileReader {
   // Reads the file at path, following its INCLUDE lines (relative ones from
   // path's directory). It must be a regular file (or a link to one), looked
   // at before it is opened. Gives 0, or why the file itself could not be
-  // read (an errno or os::kNotRegular); the set is then unchanged.
-  int ApplyFile(const std::string& path);
+  // read (an errno or os::kNotRegular); the set is then unchanged. With
+  // opened, tells whether the file itself was opened.
+  int ApplyFile(const std::string& path, bool* opened = nullptr);
 
   // How many of the editor's elements a line was applied to.
   int ElementsSet() const { return static_cast<int>(applied_.count()); }
@@ -82,6 +83,7 @@ std::optional<std::string> ColorFileDescription(std::string_view text);
 // The outcome of reading a colour file from disk.
 struct ColorFileReading {
   int error = 0;            // errno why the file itself could not be read, else 0
+  bool opened = false;      // the file itself was opened (error then tells of its reading)
   bool notRegular = false;  // it is there but not a regular file (error is then os::kNotRegular)
   int elementsSet = 0;
   std::optional<std::string> description;  // of its DESCRIPTION comment line
