@@ -145,13 +145,15 @@ std::string ReadSmallFile(const char* path) {
 }
 
 // What the program's cgroup still lets it have, in KiB, or -1 when unlimited.
+// What is used is read only when there is a limit.
 long CgroupRoomKiB() {
   std::string max = ReadSmallFile("/sys/fs/cgroup/memory.max");
-  std::string current = ReadSmallFile("/sys/fs/cgroup/memory.current");
-  if (max.empty() || current.empty() || max.compare(0, 3, "max") == 0) return -1;
+  if (max.empty() || max.compare(0, 3, "max") == 0) return -1;
   long long limit = std::atoll(max.c_str());
-  long long used = std::atoll(current.c_str());
   if (limit <= 0) return -1;
+  std::string current = ReadSmallFile("/sys/fs/cgroup/memory.current");
+  if (current.empty()) return -1;
+  long long used = std::atoll(current.c_str());
   return static_cast<long>(std::max(0LL, limit - used) / 1024);
 }
 
