@@ -199,8 +199,9 @@ struct TerminalBackend::Impl {
   bool encoderSent = false;  // the encoder wrote since ncurses last did
   bool tooSmall = false;
   bool tooSmallShown = false;
-  int cursorVisible = -1;  // as last set with curs_set; -1: not known
-  std::string whyNot;      // why the last StartSession failed
+  int cursorVisible = -1;    // as last sent; -1: not known
+  std::string cnorm, civis;  // what shows and hides the cursor
+  std::string whyNot;        // why the last StartSession failed
 
   // The size asked for when the session began on a terminal smaller than
   // 80x25, and the size it had then.
@@ -286,15 +287,16 @@ struct TerminalBackend::Impl {
   // Before ncurses writes again (the size message, the end of the session):
   // what waits for the next update, then, when the encoder wrote since
   // ncurses did, the plain attribute and the cursor where ncurses believes
-  // it is.
-  void HandBackToCurses() {
+  // it is; with showCursor, the cursor shown after that.
+  void HandBackToCurses(bool showCursor = false) {
     if (!encoder) return;
-    out = std::move(lead);
+    out.assign(lead);
     lead.clear();
     if (encoderSent) {
       encoder->Plain(out);
       encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
     }
+    if (showCursor) SetCursor(1, out);
     Send(out);
     encoder->Forget();
     encoderSent = false;
@@ -305,15 +307,19 @@ struct TerminalBackend::Impl {
     lead.clear();
   }
 
-  void SetCursor(int visible) {
+  // Appends what shows (1) or hides (0) the cursor, unless it is so. The
+  // backend sends it with the cells rather than through curs_set, which
+  // writes at once: one write for an update.
+  void SetCursor(int visible, std::string& to) {
     if (visible == cursorVisible) return;
-    curs_set(visible);
+    to += visible ? cnorm : civis;
     cursorVisible = visible;
   }
 
   void ShowTooSmall() {
     if (tooSmallShown) return;
-    SetCursor(0);
+    SetCursor(0, lead);
+    SendLead();
     auto lines = TooSmallMessage(COLS, LINES);
     for (size_t r = 0; r < lines.size(); ++r) mvwaddstr(stdscr, static_cast<int>(r), 0, lines[r].c_str());
     wnoutrefresh(stdscr);
@@ -330,19 +336,19 @@ struct TerminalBackend::Impl {
     bool visible = video.cursorShape == CursorShape::Normal && Inside(video.cursor);
     // Hide before drawing and show after it, so the cursor is never seen
     // travelling over the screen while the cells are sent.
-    if (!visible) SetCursor(0);
-    out = std::move(lead);
+    out.assign(lead);
     lead.clear();
+    if (!visible) SetCursor(0, out);
     encoder->Encode(shownValid ? &shown : nullptr, video, out);
     if (visible) {
       ZeroPos cursor = ZeroBased(video.cursor);
       encoder->MoveTo(cursor.row, cursor.col, out);
+      SetCursor(1, out);
     }
     Send(out);
     encoderSent = true;
     shown = video;
     shownValid = true;
-    if (visible) SetCursor(1);
   }
 
   // Takes the terminal's size now, clears it and sends everything again.
@@ -398,8 +404,7 @@ struct TerminalBackend::Impl {
   void Suspend() {
     if (inSession) {
       lead += kMouseOff;
-      HandBackToCurses();
-      SetCursor(1);
+      HandBackToCurses(true);
       endwin();
       SetSessionShown(false);
     }
@@ -498,6 +503,9 @@ struct TerminalBackend::Impl {
     int colors = 0;
     if (has_colors() && start_color() == OK) colors = COLORS;
     encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    cnorm = Cap("cnorm");
+    civis = Cap("civis");
+    out.reserve(8192);  // a whole frame, mostly
     PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
@@ -590,8 +598,7 @@ void TerminalBackend::EndSession() {
   if (!s.inSession) return;
   s.inSession = false;
   s.lead += kMouseOff;
-  s.HandBackToCurses();
-  s.SetCursor(1);
+  s.HandBackToCurses(true);
   endwin();
   SetSessionShown(false);
   std::fflush(stdout);
@@ -608,8 +615,8 @@ void TerminalBackend::EndActiveSession() {
   if (!s->inSession) return;
   s->inSession = false;
   s->lead += kMouseOff;
-  s->HandBackToCurses();
-  curs_set(1);
+  s->cursorVisible = -1;  // shown whatever it was
+  s->HandBackToCurses(true);
   endwin();
   SetSessionShown(false);
   std::fflush(stdout);
