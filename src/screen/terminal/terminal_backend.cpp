@@ -197,6 +197,7 @@ struct TerminalBackend::Impl {
   // a repaint, the mouse reporting turned on), so a frame is one write.
   std::string lead;
   bool encoderSent = false;  // the encoder wrote since ncurses last did
+  bool cursesSetUp = false;  // ncurses has sent nothing since it set the terminal up
   bool tooSmall = false;
   bool tooSmallShown = false;
   int cursorVisible = -1;    // as last sent; -1: not known
@@ -366,7 +367,9 @@ struct TerminalBackend::Impl {
     tooSmall = LINES < kRows || COLS < kCols;
     bool encoderClears = !tooSmall && encoder->CanClear(Cell{}.attr);
     bool frameCovers = !tooSmall && LINES == kRows && COLS == kCols;
-    CursesUpdate(!encoderClears && !frameCovers);
+    bool cursesClears = !encoderClears && !frameCovers;
+    if (cursesClears || !cursesSetUp) CursesUpdate(cursesClears);
+    cursesSetUp = false;
     encoder->Forget();
     encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
@@ -497,11 +500,15 @@ struct TerminalBackend::Impl {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
     meta(stdscr, TRUE);
     typeahead(-1);  // never hold back output because keys are waiting
     int colors = 0;
     if (has_colors() && start_color() == OK) colors = COLORS;
+    // Last, as it sends at once all that ncurses has to send to set the
+    // terminal up (the alternate screen, meta mode, the colours' reset),
+    // so the first repaint needs no update of ncurses.
+    keypad(stdscr, FALSE);
+    cursesSetUp = true;
     encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
     cnorm = Cap("cnorm");
     civis = Cap("civis");
