@@ -43,6 +43,13 @@
 #include "screen/terminal/signals.h"
 #include "screen/terminal/terminfo.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// ncurses' newterm does not free the screen it began when it fails (on a
+// TERM without an entry); the start is refused and the program ends right
+// after. The leak checker of a sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+#endif
+
 namespace screen {
 
 // ---- the pure parts -----------------------------------------------------------
