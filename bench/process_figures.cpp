@@ -2,8 +2,12 @@
 // job, every run timed from fork to the moment that counts:
 //   process_figures startup TINTMILL MINIMAL RUNS
 //     the first painted frame of TINTMILL's start (reading its files,
-//     entering the session, the main menu's first stage) against
-//     minimal_curses painting one screen;
+//     entering the session, painting the start screen) against
+//     minimal_curses painting one screen, the two run by turns: the
+//     median of each, and the median of the ratios of the runs side by
+//     side; and the bytes of each first frame under TERM=xterm-256color
+//     (which clears in the colour in force) and tmux-256color (which does
+//     not);
 //   process_figures choose TINTMILL RUNS
 //     `TINTMILL DIR CHOOSE` (a GoldEd.Cfg of 200 lines that already includes
 //     the colour file, a Tintmill.Res with named slots) against `cp` and
@@ -79,12 +83,14 @@ std::string ReadFile(const fs::path& path) {
 
 // A scratch installation: the program in prog/, GoldED's directory in golded/
 // with a GoldEd.Cfg of 200 lines whose last one is the right INCLUDE, and a
-// Tintmill.Res with eight named slots. The runs keep their data in prog/
-// (TINTMILL_HOME), never in the home directory's configuration.
+// Tintmill.Res with eight named slots (with oneScheme all eight alike, so
+// whichever CHOOSE picks, the screens are the same from run to run). The
+// runs keep their data in prog/ (TINTMILL_HOME), never in the home
+// directory's configuration.
 struct Scratch {
   fs::path root, prog, golded, program;
 
-  explicit Scratch(const std::string& tintmill) {
+  explicit Scratch(const std::string& tintmill, bool oneScheme = false) {
     char tmpl[] = "/tmp/tintmill-bench-XXXXXX";
     if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp");
     root = tmpl;
@@ -103,8 +109,9 @@ struct Scratch {
     tintmill::StoredConfigs slots{};
     for (int k = 1; k <= 8; ++k) {
       tintmill::StoredConfig& s = slots[static_cast<size_t>(k)];
-      s.SetName("Scheme number " + std::to_string(k));
-      for (int e = 1; e <= tintmill::kElementCount; ++e) s.Attr(e) = static_cast<uint8_t>((k * 17 + e * 5) & 0x7F);
+      int scheme = oneScheme ? 1 : k;
+      s.SetName("Scheme number " + std::to_string(scheme));
+      for (int e = 1; e <= tintmill::kElementCount; ++e) s.Attr(e) = static_cast<uint8_t>((scheme * 17 + e * 5) & 0x7F);
     }
     WriteFile(prog / "Tintmill.Res", tintmill::PackStoredConfigs(slots));
     setenv("TINTMILL_HOME", prog.c_str(), 1);
@@ -125,33 +132,46 @@ int RunQuiet(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// From fork to the last byte of the first frame on an 80x25 pseudo-terminal:
-// the frame is over when the program has sent nothing for 5 ms (TINTMILL
-// then waits 10 ms between the stages of its exploding menu; the minimal
-// program waits for a key).
-double FirstFrameMs(const std::vector<std::string>& argv) {
+struct FirstFrame {
+  double ms = 0;     // from fork to its last byte
+  size_t bytes = 0;  // everything sent until then
+};
+
+// The first frame on an 80x25 pseudo-terminal of type term: it is over when
+// the program has sent nothing for 5 ms (TINTMILL's start screen then
+// waits for the clock's next second; the minimal program waits for a key).
+FirstFrame FirstFrameOf(const std::vector<std::string>& argv, const char* term = "xterm-256color") {
   auto start = Clock::now();
-  PtyChild child("xterm-256color", 80, 25, [&]() -> int { Exec(argv); });
+  PtyChild child(term, 80, 25, [&]() -> int { Exec(argv); });
   if (!child.Started()) throw std::runtime_error("forkpty");
-  bool any = !child.ReadUntilQuiet(5, 5000).empty();
+  std::string frame = child.ReadUntilQuiet(5, 5000);
   Clock::time_point last = child.LastRead();
   kill(child.Pid(), SIGTERM);
   child.ReadToEnd();
   child.Wait();
-  if (!any) throw std::runtime_error(argv[0] + " painted nothing");
-  return Ms(last - start);
+  if (frame.empty()) throw std::runtime_error(argv[0] + " painted nothing");
+  return {Ms(last - start), frame.size()};
 }
 
 int Startup(const std::string& tintmill, const std::string& minimal, int runs) {
-  Scratch s(tintmill);
+  Scratch s(tintmill, true);
   // A first CHOOSE writes Tintmill.Cfg, so the start shows no ERROR box.
   if (RunQuiet({s.program.string(), s.golded.string(), "CHOOSE"}) != 0) throw std::runtime_error("CHOOSE failed");
-  std::vector<double> ours, theirs;
+  const std::vector<std::string> ours = {s.program.string(), s.golded.string()}, theirs = {minimal};
+  std::vector<double> oursMs, theirsMs, ratios;
   for (int i = 0; i < runs; ++i) {
-    ours.push_back(FirstFrameMs({s.program.string(), s.golded.string()}));
-    theirs.push_back(FirstFrameMs({minimal}));
+    double a = FirstFrameOf(ours).ms, b = FirstFrameOf(theirs).ms;
+    oursMs.push_back(a);
+    theirsMs.push_back(b);
+    ratios.push_back(a / b);
   }
-  std::printf("startup.tintmill_ms %.3f\nstartup.minimal_ms %.3f\n", Median(ours), Median(theirs));
+  std::printf("startup.tintmill_ms %.3f\nstartup.minimal_ms %.3f\nstartup.ratio %.3f\n", Median(oursMs),
+              Median(theirsMs), Median(ratios));
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    std::string name = std::string(term).substr(0, std::string(term).find('-'));
+    std::printf("startup.%s_bytes %zu\nstartup.minimal_%s_bytes %zu\n", name.c_str(), FirstFrameOf(ours, term).bytes,
+                name.c_str(), FirstFrameOf(theirs, term).bytes);
+  }
   return 0;
 }
 

@@ -18,13 +18,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 if [ "$smoke" = --smoke ]; then
-  runs=3 idle_seconds=1 min_time=(--benchmark_min_time=0.01) text_min_time=0.01
+  runs=3 startup_runs=3 idle_seconds=1 min_time=(--benchmark_min_time=0.01) text_min_time=0.01
 else
-  runs=50 idle_seconds=10 min_time=() text_min_time=0.2
+  runs=50 startup_runs=100 idle_seconds=10 min_time=() text_min_time=0.2
   echo "Measuring (about a minute)..." >&2
 fi
 "$build/screen_bytes" >"$work/figures"
-"$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" "$runs" >>"$work/figures"
+"$build/process_figures" startup "$build/tintmill" "$build/minimal_curses" "$startup_runs" >>"$work/figures"
 "$build/process_figures" choose "$build/tintmill" "$runs" >>"$work/figures"
 "$build/process_figures" memory "$build/tintmill" >>"$work/figures"
 "$build/process_figures" colour-memory "$build/tintmill" >>"$work/figures"
@@ -41,7 +41,8 @@ awk -F, '$1 ~ /EditKeystroke/ { gsub(/"/, "", $1); sub(/.*\//, "", $1); print "k
 missing=0
 for f in cpu.{main_menu,element_editor,viewer,info_animation} cpu_exact.{main_menu,element_editor,viewer,info_animation} \
   {bytes,minimal}.{area_window,area_highlight,status_window} repaint {bytes,minimal}.load_bar_move repaint.load_preview \
-  keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms \
+  keyflush.{AreaWindow,AreaHighlight,StatusWindow,EnterRepaint} startup.{tintmill,minimal}_ms startup.ratio \
+  startup.{,minimal_}{xterm,tmux}_bytes \
   choose.{tintmill,copy_sync}_ms choose.bytes memory.file_bytes memory.{choose,viewer}_kib \
   memory.long_line_{bytes,kib,ms} colour.file_bytes colour.{import,check}_kib bomb.import_{kib,ms}; do
   grep -q "^$f " "$work/figures" || { echo "figure $f was not measured" >&2; missing=1; }
@@ -85,9 +86,16 @@ awk '
       split(kf[i], p, ":")
       row("key to flush done, " p[2], sprintf("%.0f us", v["keyflush." p[1]]), "", "", "", "")
     }
-    s = v["startup.tintmill_ms"]; m = v["startup.minimal_ms"]
+    s = v["startup.tintmill_ms"]; m = v["startup.minimal_ms"]; r = v["startup.ratio"]
     row("start-up to the first painted frame", sprintf("%.2f ms", s), sprintf("minimal ncurses %.2f ms", m),
-        sprintf("%.2f", s / m), "<= 1.3", mark(s / m <= 1.3))
+        sprintf("%.2f", r), "<= 1.3", mark(r <= 1.3))
+    split("xterm:xterm-256color,tmux:tmux-256color", tt, ",")
+    for (i = 1; i <= 2; i++) {
+      split(tt[i], p, ":")
+      b = v["startup." p[1] "_bytes"]; m = v["startup.minimal_" p[1] "_bytes"]
+      row("bytes of that first frame, TERM=" p[2], sprintf("%d B", b), sprintf("minimal ncurses %d B", m),
+          sprintf("%.2f", b / m), "", "")
+    }
     c = v["choose.tintmill_ms"]; k = v["choose.copy_sync_ms"]
     row("tintmill DIR CHOOSE", sprintf("%.2f ms", c), sprintf("cp + sync %d B %.2f ms", v["choose.bytes"], k),
         sprintf("%.2f", c / k), "<= 1.5", mark(c / k <= 1.5))

@@ -519,8 +519,9 @@ int ColorFileReader::ReadFirst(const os::ReadOnlyFile& file, const std::string& 
   return err;
 }
 
-int ColorFileReader::ApplyFile(const std::string& path) {
+int ColorFileReader::ApplyFile(const std::string& path, bool* opened) {
   os::ReadOnlyFile file(path);
+  if (opened) *opened = file.Error() == 0;
   return ReadFirst(file, path, true);
 }
 
@@ -567,7 +568,7 @@ ColorFileReading ReadColorFileAt(const std::string& path, ColorSet& set) {
   ColorFileReading reading;
   ColorSet read = set;  // a file that fails part way leaves the set as it was
   ColorFileReader reader(read);
-  reading.error = reader.ApplyFile(path);
+  reading.error = reader.ApplyFile(path, &reading.opened);
   if (!reading.error) set = read;
   reading.notRegular = reading.error == os::kNotRegular;
   reading.elementsSet = reader.ElementsSet();
@@ -588,8 +589,10 @@ std::string ColorFileUnreadableLine(const std::string& path, int err) {
 
 bool ReadColorFile(const std::string& name) {
   std::string path = os::PathNoCase(Program().ProgramDir, name);
-  if (!os::CanOpenForReading(path)) return false;
+  // Opened once: one that cannot be opened is missing (start-up shows the
+  // ERROR box); one that opens and then cannot be read ends the program.
   ColorFileReading reading = ReadColorFileAt(path, Program().Colors);
+  if (!reading.opened) return false;
   if (reading.error) FatalIoError("read", path, reading.error);
   PrintColorFileNotes(reading.notes);
   return true;

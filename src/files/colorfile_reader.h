@@ -38,8 +38,9 @@ class ColorFileReader {
   // path's directory). It must be a regular file (or a link to one), looked
   // at before it is opened. Gives 0, or why the file itself could not be
   // read (an errno or os::kNotRegular): the set is then unchanged when it
-  // could not be opened, and may hold the lines before a read error.
-  int ApplyFile(const std::string& path);
+  // could not be opened, and may hold the lines before a read error. With
+  // opened, tells whether the file itself was opened.
+  int ApplyFile(const std::string& path, bool* opened = nullptr);
   // The same for a file already open (from where it stands), read as the
   // file at path; its DESCRIPTION line is not looked for.
   int ApplyOpenFile(const os::ReadOnlyFile& file, const std::string& path);
@@ -108,6 +109,7 @@ std::optional<std::string> ColorFileDescription(std::string_view text);
 // The outcome of reading a colour file from disk.
 struct ColorFileReading {
   int error = 0;            // errno why the file itself could not be read, else 0
+  bool opened = false;      // the file itself was opened (error then tells of its reading)
   bool notRegular = false;  // it is there but not a regular file (error is then os::kNotRegular)
   int elementsSet = 0;
   std::optional<std::string> description;  // of its DESCRIPTION comment line

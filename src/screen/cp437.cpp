@@ -1,8 +1,10 @@
 // The code page 437 chart and the conversions between it and UTF-8.
 #include "screen/cp437.h"
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <iterator>
+#include <utility>
 
 namespace screen {
 namespace {
@@ -52,35 +54,54 @@ constexpr std::string_view kNearestAscii[16] = {
     "=+><||/~o..vn2# ",
 };
 
-const std::unordered_map<char32_t, uint8_t>& ReverseChart() {
-  // clang-format off
-  static const auto* map = [] {
-    auto* m = new std::unordered_map<char32_t, uint8_t>;
-    // Printable ASCII and the upper half map to themselves first; the control
-    // pictures come last so that a typed character never turns into a control byte.
-    for (int b = 255; b >= 1; --b) {
-      if (b == 0xFF) continue;  // a no-break space; the plain blank is 0x20
-      (*m)[kChart[b]] = static_cast<uint8_t>(b);
-    }
-    (*m)[U' '] = 0x20;
-    (*m)[U'\u00A0'] = 0xFF;
-    (*m)[U'µ'] = 0xE6;
-    (*m)[U'β'] = 0xE1;
-    (*m)[U'Ω'] = 0xEA;
-    return m;
-  }();
-  // clang-format on
-  return *map;
-}
+// The chart the other way round, sorted by character, worked out when the
+// program is built (a hash map of it, made at the first conversion, cost the
+// start-up 35 microseconds). A glyph the chart shows for more than one byte
+// is the lowest of them, so printable ASCII and the upper half map to
+// themselves and a typed character never turns into a control byte; byte
+// 0xFF is a no-break space (the plain blank is 0x20), and three look-alikes
+// have the byte of the glyph they look like.
+struct Reverse {
+  char32_t ch;
+  uint8_t byte;
+};
+constexpr std::pair<char32_t, uint8_t> kAlsoReverse[] = {
+    {U' ', 0x20}, {U'\u00A0', 0xFF}, {U'µ', 0xE6}, {U'β', 0xE1}, {U'Ω', 0xEA}};
+constexpr size_t kReverseSize = [] {
+  std::array<char32_t, 256 + std::size(kAlsoReverse)> seen{};
+  size_t n = 0;
+  auto add = [&](char32_t ch) {
+    if (std::find(seen.begin(), seen.begin() + n, ch) == seen.begin() + n) seen[n++] = ch;
+  };
+  for (int b = 1; b < 0xFF; ++b) add(kChart[b]);
+  for (const auto& [ch, byte] : kAlsoReverse) add(ch);
+  return n;
+}();
+constexpr std::array<Reverse, kReverseSize> kReverse = [] {
+  std::array<Reverse, kReverseSize> r{};
+  size_t n = 0;
+  auto set = [&](char32_t ch, uint8_t byte, bool over) {
+    for (size_t k = 0; k < n; ++k)
+      if (r[k].ch == ch) {
+        if (over) r[k].byte = byte;
+        return;
+      }
+    r[n++] = {ch, byte};
+  };
+  for (int b = 1; b < 0xFF; ++b) set(kChart[b], static_cast<uint8_t>(b), false);
+  for (const auto& [ch, byte] : kAlsoReverse) set(ch, byte, true);
+  std::sort(r.begin(), r.end(), [](const Reverse& a, const Reverse& b) { return a.ch < b.ch; });
+  return r;
+}();
 
 }  // namespace
 
 char32_t GlyphOf(uint8_t byte) { return kChart[byte]; }
 
 int Cp437Of(char32_t ch) {
-  const auto& map = ReverseChart();
-  auto it = map.find(ch);
-  return it == map.end() ? -1 : it->second;
+  auto it =
+      std::lower_bound(kReverse.begin(), kReverse.end(), ch, [](const Reverse& r, char32_t c) { return r.ch < c; });
+  return it == kReverse.end() || it->ch != ch ? -1 : it->byte;
 }
 
 char NearestAscii(char32_t ch) {

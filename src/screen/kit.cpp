@@ -177,8 +177,9 @@ void SetVideoMode(int mode) {
       std::fputs((S().backend->WhyNoSession() + "\n").c_str(), stderr);
       EndProgram(kExitNoTerminal);
     }
+    // The next flush shows the screen, painted by then: the terminal gets
+    // its first frame once, not a blank one before it.
     S().painted = true;
-    Flush();
   } else {
     S().backend->EndSession();
     S().painted = false;
@@ -394,7 +395,6 @@ void Flush() {
   if (!b.InSession()) {
     if (!S().painted) return;
     SetVideoMode(3);
-    return;
   }
   b.Present(S().video);
 }

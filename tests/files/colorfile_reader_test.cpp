@@ -592,16 +592,20 @@ TEST(ColorFileReader, OnlyRegularFilesAreRead) {
   EXPECT_EQ(set[AREA_WINDOW], (ColorEntry{15, 1, 0}));
   EXPECT_EQ(r.notes, (std::vector<std::string>{"INCLUDE " + dir.Path() + "fifo skipped: not a regular file",
                                                "INCLUDE " + dir.Path() + "subdir skipped: not a regular file"}));
+  EXPECT_TRUE(r.opened);
   for (const char* name : {"fifo", "subdir"}) {
     r = ReadColorFileAt(dir.Path() + name, set);
     EXPECT_TRUE(r.notRegular) << name;
     EXPECT_NE(r.error, 0) << name;
+    EXPECT_FALSE(r.opened) << name;
   }
   r = ReadColorFileAt(dir.Path() + "missing", set);
   EXPECT_FALSE(r.notRegular);
   EXPECT_EQ(r.error, ENOENT);
+  EXPECT_FALSE(r.opened);
   r = ReadColorFileAt(dir.Path() + "top.cfg/x", set);
   EXPECT_EQ(r.error, ENOTDIR);
+  EXPECT_FALSE(r.opened);
 }
 
 // The line of the modes without a screen, for a colour file they cannot read.

@@ -1,11 +1,15 @@
 // Contrast: the ratios of known colour pairs, worked out by hand from the
-// VGA palette; the check's roles of the elements, its two levels on the
+// VGA palette, every pair exactly as the WCAG formula gives it with
+// std::pow; the check's roles of the elements, its two levels on the
 // unrounded ratio with and without a floor of the user's, the elements it
 // reports, and the --min-ratio argument.
 #include "model/contrast.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,6 +42,32 @@ TEST(ContrastRatio, KnownPairs) {
   for (const Case& c : cases) {
     EXPECT_NEAR(ContrastRatio(c.ink, c.paper), c.ratio, 0.005) << c.ink << " on " << c.paper;
   }
+}
+
+// The program keeps the palette's linear channels as numbers; they are the
+// formula's to the last bit, so every ratio (and every "below 3:1") is too.
+TEST(ContrastRatio, EveryPairIsTheFormulasToTheLastBit) {
+  // clang-format off
+  const std::array<std::array<int, 3>, 16> palette = {{
+      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+  }};
+  // clang-format on
+  auto linear = [](int channel) {
+    double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  auto luminance = [&](int color) {
+    const auto& rgb = palette[static_cast<size_t>(color)];
+    return 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+  };
+  for (int ink = 0; ink < 16; ++ink)
+    for (int paper = 0; paper < 16; ++paper) {
+      double a = luminance(ink), b = luminance(paper);
+      EXPECT_EQ(ContrastRatio(ink, paper), (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05)) << ink << " on " << paper;
+    }
 }
 
 // Every element's role, from lists written out here: the windows' frames

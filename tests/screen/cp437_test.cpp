@@ -1,7 +1,10 @@
 // Code page 437: the glyphs of the bytes (control bytes as their
 // pictures), the named glyphs, every byte's round trip through UTF-8, the
-// literals of the source, and bytes that are no UTF-8.
+// literals of the source, the byte of every character of Unicode, and
+// bytes that are no UTF-8.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "screen/cp437.h"
 #include "screen/glyphs.h"
@@ -76,6 +79,25 @@ TEST(Cp437, EveryByteRoundTripsThroughUtf8) {
     }
     // A control byte's picture converts back to that byte.
     EXPECT_EQ(Cp437(utf8), one) << "byte " << b;
+  }
+}
+
+// Every character of Unicode converts to the byte the chart gives it: the
+// lowest byte that shows it (so ASCII stays ASCII and a picture of a control
+// byte only where no other byte shows it), byte 0 and 0xFF never from the
+// chart, the no-break space to 0xFF and the Greek look-alikes beta, micro
+// and omega to the bytes of their glyphs; anything else has none.
+TEST(Cp437, EveryCharacterHasTheChartsByteOrNone) {
+  std::map<char32_t, int> expected;
+  for (int b = 0xFE; b >= 1; --b) expected[GlyphOf(static_cast<uint8_t>(b))] = b;
+  expected[U' '] = 0x20;
+  expected[U'\u00A0'] = 0xFF;
+  expected[U'\u00B5'] = 0xE6;  // MICRO SIGN
+  expected[U'\u03B2'] = 0xE1;  // GREEK SMALL LETTER BETA, for the chart's sharp s
+  expected[U'\u03A9'] = 0xEA;  // GREEK CAPITAL LETTER OMEGA
+  for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+    auto it = expected.find(ch);
+    ASSERT_EQ(Cp437Of(ch), it == expected.end() ? -1 : it->second) << "U+" << std::hex << static_cast<uint32_t>(ch);
   }
 }
 

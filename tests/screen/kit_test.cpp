@@ -1,8 +1,9 @@
 // The screen kit on the headless backend: painting, the flex write, frames
 // and their headers, windows that restore what lay beneath them and their
 // shadows, painting a window and beneath one, the exploding open's stages,
-// the key stream, the idle wait, the session begun at the first flush, no
-// terminal (exit 6), the time of day, and whom each cell was painted for.
+// the key stream, the idle wait, the session begun at the first flush and
+// its first frame presented once, no terminal (exit 6), the time of day, and
+// whom each cell was painted for.
 #include <gtest/gtest.h>
 
 #include "screen/cp437.h"
@@ -211,6 +212,23 @@ TEST_F(KitTest, PaintingStartsTheSessionAtTheNextFlush) {
   EXPECT_EQ(GetVideoMode(), 3);
   SetVideoMode(7);
   EXPECT_FALSE(Backend().InSession());
+}
+
+TEST_F(KitTest, TheScreenIsPresentedOnceItIsPainted) {
+  // Entering the mode starts the session; the screen painted after it is
+  // the first thing presented, with no blank screen before it.
+  SetVideoMode(3);
+  EXPECT_TRUE(Backend().InSession());
+  EXPECT_EQ(Backend().Presents(), 0);
+  WriteText({1, 1}, "x", 0x07);
+  Flush();
+  EXPECT_EQ(Backend().Presents(), 1);
+  // Painted before any session: the flush that starts it presents it too.
+  SetVideoMode(7);
+  WriteText({1, 1}, "y", 0x07);
+  Flush();
+  EXPECT_TRUE(Backend().InSession());
+  EXPECT_EQ(Backend().Presents(), 2);
 }
 
 TEST_F(KitTest, NoTerminalEndsWithSix) {

@@ -27,12 +27,11 @@ Look LookOf(uint8_t attr, int colors) {
 }
 
 CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)) {
-  cup_.resize(static_cast<size_t>(kRows * kCols));
   for (int a = 0; a < 256; ++a) looks_[static_cast<size_t>(a)] = LookOf(static_cast<uint8_t>(a), s_.colors);
 }
 
 const std::string& CellEncoder::Cup(int row, int col) {
-  std::string& move = cup_[static_cast<size_t>(row * kCols + col)];
+  std::string& move = cup_[row << 16 | col];
   if (move.empty() && s_.cup) move = s_.cup(row, col);
   return move;
 }
@@ -79,10 +78,15 @@ void CellEncoder::SetLook(const Look& want, std::string& out) {
   lookKnown_ = true;
 }
 
-bool CellEncoder::Clear(uint8_t attr, std::string& out) {
+bool CellEncoder::CanClear(uint8_t attr) const {
   const Look& look = looks_[attr];
   // Only the background colour is erased with; a video attribute is not.
-  if (s_.clear.empty() || look.bold || look.blink || look.reverse) return false;
+  return !s_.clear.empty() && !look.bold && !look.blink && !look.reverse;
+}
+
+bool CellEncoder::Clear(uint8_t attr, std::string& out) {
+  if (!CanClear(attr)) return false;
+  const Look& look = looks_[attr];
   SetLook(look, out);
   out += s_.clear;
   row_ = col_ = 0;

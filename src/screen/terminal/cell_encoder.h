@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "screen/video.h"
 
@@ -68,6 +68,8 @@ class CellEncoder {
   // Appends what clears the whole screen to blanks in attr; false when the
   // terminal cannot clear in a colour (then every cell must be sent).
   bool Clear(uint8_t attr, std::string& out);
+  // Whether Clear can clear to blanks in attr.
+  bool CanClear(uint8_t attr) const;
   // Appends the shortest way to put the cursor at (row, col), 0-based.
   void MoveTo(int row, int col, std::string& out, const Video* shown = nullptr);
   // Whether the bottom-right cell scrolls the screen (for the terminal's size now).
@@ -84,7 +86,10 @@ class CellEncoder {
 
   TermStrings s_;
   std::array<Look, 256> looks_{};
-  std::vector<std::string> cup_;  // the moves asked for so far; empty: not yet
+  // The moves asked for so far, by row << 16 | column: a few dozen of the
+  // 2,000 a screen has (a table of all of them cost the start 64 KiB of
+  // fresh memory), and the terminal's own cursor can lie beyond 80x25.
+  std::unordered_map<int, std::string> cup_;
   std::array<std::string, kCols> hpa_{}, cuf_{};
   std::array<bool, kCols> hpaKnown_{}, cufKnown_{};
   int row_ = -1, col_ = -1;  // the cursor; -1: not known

@@ -1,13 +1,14 @@
-// The ncursesw terminal backend: the only code that includes curses. ncurses
-// sets the terminal up (terminfo, modes, the alternate screen, clearing, the
-// cursor's shape, the bell); the cells are sent by the cell encoder with the
-// control strings terminfo gives, because ncurses' own update resets the
-// attributes at the end of every update, sends both colours for every
-// change of either and writes unchanged cells in other colours to save a
-// cursor move, which made a keystroke cost a third more than it need. Keys are read as raw bytes from standard input
-// with poll() and decoded by the key decoder, because ncurses' own keypad decoding knows only the one terminal TERM
-// names and waits a full second after a lone Esc. Signal handlers only set a flag and write a self-pipe that the key
-// wait polls, so every reaction (leaving the session, repainting, stopping) happens in the main flow, where calling
+// The ncursesw terminal backend. ncurses sets the terminal up (terminfo,
+// modes, the alternate screen, clearing, the cursor's shape, the bell); the
+// cells are sent by the cell encoder with the control strings terminfo gives
+// (terminfo.h), because ncurses' own update resets the attributes at the end
+// of every update, sends both colours for every change of either and writes
+// unchanged cells in other colours to save a cursor move, which made a
+// keystroke cost a third more than it need. Keys are read as raw bytes from
+// standard input with poll() and decoded by the key decoder, because
+// ncurses' own keypad decoding knows only the one terminal TERM names and
+// waits a full second after a lone Esc. The signal handlers (signals.h) only
+// note what came; the backend acts on it in its main flow, where calling
 // curses is safe.
 #include "screen/terminal/terminal_backend.h"
 
@@ -21,11 +22,9 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -33,11 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cwchar>
 #include <deque>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -45,7 +41,15 @@
 #include "screen/console_text.h"
 #include "screen/cp437.h"
 #include "screen/keydecode.h"
-#include "screen/terminal/terminal_type.h"
+#include "screen/terminal/signals.h"
+#include "screen/terminal/terminfo.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// ncurses' newterm does not free the screen it began when it fails (on a
+// TERM without an entry); the start is refused and the program ends right
+// after. The leak checker of a sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+#endif
 
 namespace screen {
 
@@ -111,51 +115,9 @@ int FreeMemoryFigure(long availableKiB) {
   return static_cast<int>(std::min(999L, availableKiB));
 }
 
-// ---- signals ---------------------------------------------------------------------
+// ---- the session ------------------------------------------------------------------
 
 namespace {
-
-volatile sig_atomic_t g_terminating = 0;  // SIGINT, SIGTERM or SIGHUP
-volatile sig_atomic_t g_resized = 0;
-volatile sig_atomic_t g_stopRequested = 0;
-volatile sig_atomic_t g_continued = 0;
-int g_wake[2] = {-1, -1};
-// The request that gives the terminal its old size back, prepared when the
-// session asked it to grow, so a fatal path can send it with write() alone.
-char g_sizeBack[48];
-volatile sig_atomic_t g_sizeBackLength = 0;
-volatile sig_atomic_t g_askedRows = 0;  // the size the session asked for
-volatile sig_atomic_t g_askedCols = 0;
-
-void Wake() {
-  int saved = errno;
-  if (g_wake[1] >= 0) {
-    char c = 1;
-    if (write(g_wake[1], &c, 1) < 0) {
-      // A full pipe already holds a wake-up.
-    }
-  }
-  errno = saved;
-}
-
-extern "C" void OnTerminate(int sig) {
-  if (g_terminating == 0) g_terminating = sig;
-  Wake();
-}
-extern "C" void OnResize(int) {
-  g_resized = 1;
-  Wake();
-}
-extern "C" void OnStop(int) {
-  g_stopRequested = 1;
-  Wake();
-}
-extern "C" void OnContinue(int) {
-  g_continued = 1;
-  Wake();
-}
-
-constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 
 // xterm's mouse reporting of presses and releases, in the SGR form: on for the
 // session, off whenever it is left (a terminal left reporting the mouse
@@ -163,92 +125,43 @@ constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT}
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
-// ---- the fatal signals ----
-// The handler of the fatal signals (os/fatal_signals.h) cannot wait for
-// the main flow: its first step gives the terminal back with what was
-// prepared when the session began.
-
-volatile sig_atomic_t g_sessionShown = 0;  // the terminal is in the session's modes
-termios g_shellModes{};                    // the terminal's modes before the session
-volatile sig_atomic_t g_haveShellModes = 0;
-char g_leaveBytes[256];  // the bytes that leave the session's screen
-volatile sig_atomic_t g_leaveLength = 0;
-
-void LeaveOnFatalSignal() {
-  if (!g_sessionShown) return;
-  ssize_t done = 0;
-  while (done < g_leaveLength) {
-    ssize_t n = write(1, g_leaveBytes + done, static_cast<size_t>(g_leaveLength - done));
-    if (n <= 0) break;
-    done += n;
-  }
-  if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
-  // The old size back, as the normal end asks it, when the terminal took the size asked for.
-  winsize ws{};
-  if (g_sizeBackLength > 0 && ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row == g_askedRows && ws.ws_col == g_askedCols &&
-      write(1, g_sizeBack, static_cast<size_t>(g_sizeBackLength)) < 0) {
-    // Nothing more can be done for the terminal here.
-  }
-}
-
-// Prepares what the fatal handler sends: the plain attribute, the cursor
-// shown, the alternate screen left.
-void PrepareLeaveBytes(const std::string& bytes) {
-  g_leaveLength = 0;
-  size_t n = std::min(bytes.size(), sizeof g_leaveBytes);
-  std::memcpy(g_leaveBytes, bytes.data(), n);
-  g_leaveLength = static_cast<sig_atomic_t>(n);
-}
-
-void DrainWake() {
-  char buf[64];
-  while (g_wake[0] >= 0 && read(g_wake[0], buf, sizeof buf) > 0) {
-  }
-}
-
-bool MakeWakePipe() {
-  if (g_wake[0] >= 0) return true;
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  for (int fd : fds) {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-  }
-  g_wake[0] = fds[0];
-  g_wake[1] = fds[1];
-  return true;
-}
-
 int64_t MonotonicMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// Sleeps up to ms, waking early when a signal arrived.
-void SleepOnWake(int ms) {
-  if (ms <= 0) return;
-  pollfd fd{g_wake[0], POLLIN, 0};
-  int n = poll(&fd, g_wake[0] >= 0 ? 1 : 0, ms);
-  if (n > 0) DrainWake();
-}
-
+// The text of a small file of /proc or /sys; empty when it cannot be read.
+// Read with plain calls: a file stream would set up the C++ streams and
+// their locale at the first status line, which cost more than the rest of
+// its painting.
 std::string ReadSmallFile(const char* path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      text.clear();
+      break;
+    }
+    text.append(buf, static_cast<size_t>(n));
+  }
+  close(fd);
+  return text;
 }
 
 // What the program's cgroup still lets it have, in KiB, or -1 when unlimited.
+// What is used is read only when there is a limit.
 long CgroupRoomKiB() {
   std::string max = ReadSmallFile("/sys/fs/cgroup/memory.max");
-  std::string current = ReadSmallFile("/sys/fs/cgroup/memory.current");
-  if (max.empty() || current.empty() || max.compare(0, 3, "max") == 0) return -1;
+  if (max.empty() || max.compare(0, 3, "max") == 0) return -1;
   long long limit = std::atoll(max.c_str());
-  long long used = std::atoll(current.c_str());
   if (limit <= 0) return -1;
+  std::string current = ReadSmallFile("/sys/fs/cgroup/memory.current");
+  if (current.empty()) return -1;
+  long long used = std::atoll(current.c_str());
   return static_cast<long>(std::max(0LL, limit - used) / 1024);
 }
 
@@ -256,69 +169,6 @@ void UseUtf8Locale() {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
   if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
-}
-
-// A terminfo string, without the padding marks ($<5>) that only tputs
-// understands; empty when the terminal lacks it.
-const char* CapOf(const char* name) {
-  char* cap = tigetstr(name);
-  return cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
-}
-
-std::string Expand(const char* cap, std::initializer_list<int> params = {}) {
-  if (cap == nullptr) return {};
-  int p[2] = {0, 0};
-  size_t n = 0;
-  for (int v : params) p[n++] = v;
-  const char* text = n == 0 ? cap : n == 1 ? tiparm(cap, p[0]) : tiparm(cap, p[0], p[1]);
-  if (text == nullptr) return {};
-  std::string out;
-  for (const char* c = text; *c; ++c) {
-    if (c[0] == '$' && c[1] == '<') {
-      const char* close = std::strchr(c, '>');
-      if (close != nullptr) {
-        c = close;
-        continue;
-      }
-    }
-    out += *c;
-  }
-  return out;
-}
-
-std::string Cap(const char* name, std::initializer_list<int> params = {}) { return Expand(CapOf(name), params); }
-
-// The control strings and glyphs the cell encoder sends, for the terminal
-// ncurses set up.
-TermStrings ReadTermStrings(int colors) {
-  TermStrings t;
-  if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;
-  t.colors = colors;
-  const char* cup = CapOf("cup");
-  t.cup = [cup](int r, int c) { return Expand(cup, {r, c}); };
-  if (const char* hpa = CapOf("hpa")) t.hpa = [hpa](int c) { return Expand(hpa, {c}); };
-  const char* cuf = CapOf("cuf");
-  std::string cuf1 = Cap("cuf1");
-  t.cuf = [cuf, cuf1](int n) { return n == 1 && !cuf1.empty() ? cuf1 : Expand(cuf, {n}); };
-  for (int i = 0; i < std::min(colors, 16); ++i) {
-    t.setaf[static_cast<size_t>(i)] = Cap("setaf", {i});
-    t.setab[static_cast<size_t>(i)] = Cap("setab", {i});
-  }
-  t.sgr0 = Cap("sgr0");
-  t.bold = Cap("bold");
-  t.blink = Cap("blink");
-  t.rev = Cap("rev");
-  if (tigetflag("bce") > 0) t.clear = Cap("clear");
-  t.rmam = Cap("rmam");
-  t.smam = Cap("smam");
-  for (int b = 0; b < 256; ++b) {
-    char32_t g = GlyphOf(static_cast<uint8_t>(b));
-    // A glyph the terminal would draw two cells wide (or not at all)
-    // would shift the rest of the row.
-    if (wcwidth(static_cast<wchar_t>(g)) != 1) g = U'?';
-    AppendUtf8(t.glyph[static_cast<size_t>(b)], g);
-  }
-  return t;
 }
 
 }  // namespace
@@ -339,8 +189,7 @@ struct TerminalBackend::Impl {
   bool inSession = false;
   bool hangup = false;
   int escDelayMs = 25;
-  bool handlersInstalled = false;
-  struct sigaction saved[std::size(kHandled)] = {};
+  SessionSignals signals;
 
   std::deque<uint8_t> input;  // bytes read from the terminal, not yet decoded
   std::deque<Key> kept;       // keys that ended a delay, for the next key wait
@@ -352,10 +201,16 @@ struct TerminalBackend::Impl {
   bool shownValid = false;
   std::unique_ptr<CellEncoder> encoder;
   std::string out;  // the bytes of one update
+  // Bytes that go out with the next update, ahead of its cells (the clear of
+  // a repaint, the mouse reporting turned on), so a frame is one write.
+  std::string lead;
+  bool encoderSent = false;  // the encoder wrote since ncurses last did
+  bool cursesSetUp = false;  // ncurses has sent nothing since it set the terminal up
   bool tooSmall = false;
   bool tooSmallShown = false;
-  int cursorVisible = -1;  // as last set with curs_set; -1: not known
-  std::string whyNot;      // why the last StartSession failed
+  int cursorVisible = -1;    // as last sent; -1: not known
+  std::string cnorm, civis;  // what shows and hides the cursor
+  std::string whyNot;        // why the last StartSession failed
 
   // The size asked for when the session began on a terminal smaller than
   // 80x25, and the size it had then.
@@ -375,34 +230,7 @@ struct TerminalBackend::Impl {
 
   Impl() { source.impl = this; }
 
-  bool Terminating() const { return g_terminating != 0 || hangup; }
-  static bool EventsPending() { return g_resized || g_stopRequested || g_continued; }
-
-  void InstallHandlers() {
-    if (handlersInstalled) return;
-    for (size_t i = 0; i < std::size(kHandled); ++i) {
-      int sig = kHandled[i];
-      struct sigaction sa {};
-      sigemptyset(&sa.sa_mask);
-      sa.sa_flags = SA_RESTART;
-      if (sig == SIGWINCH)
-        sa.sa_handler = OnResize;
-      else if (sig == SIGTSTP)
-        sa.sa_handler = OnStop;
-      else if (sig == SIGCONT)
-        sa.sa_handler = OnContinue;
-      else
-        sa.sa_handler = OnTerminate;
-      sigaction(sig, &sa, &saved[i]);
-    }
-    handlersInstalled = true;
-  }
-
-  void RestoreHandlers() {
-    if (!handlersInstalled) return;
-    for (size_t i = 0; i < std::size(kHandled); ++i) sigaction(kHandled[i], &saved[i], nullptr);
-    handlersInstalled = false;
-  }
+  bool Terminating() const { return TerminatingSignal() != 0 || hangup; }
 
   // Waits up to timeoutMs (negative: without end) until input bytes are
   // there. A terminating signal or a closed terminal ends the wait; with
@@ -411,17 +239,17 @@ struct TerminalBackend::Impl {
     if (!input.empty()) return true;
     int64_t deadline = timeoutMs < 0 ? -1 : MonotonicMs() + timeoutMs;
     while (true) {
-      if (Terminating() || (anyEvent && EventsPending())) return false;
+      if (Terminating() || (anyEvent && SessionEventsPending())) return false;
       int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - MonotonicMs()));
-      pollfd fds[2] = {{0, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-      int n = poll(fds, g_wake[0] >= 0 ? 2 : 1, wait);
+      pollfd fds[2] = {{0, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+      int n = poll(fds, WakeFd() >= 0 ? 2 : 1, wait);
       if (n < 0 && errno != EINTR && errno != EAGAIN) {
         hangup = true;  // nothing more will come from this terminal
         return false;
       }
       if (n > 0 && (fds[1].revents & POLLIN)) DrainWake();
       // A resize noted now must be served before the bytes typed after it.
-      if (Terminating() || (anyEvent && EventsPending())) return false;
+      if (Terminating() || (anyEvent && SessionEventsPending())) return false;
       if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) {
         uint8_t buf[256];
         ssize_t got = read(0, buf, sizeof buf);
@@ -431,7 +259,7 @@ struct TerminalBackend::Impl {
           // Ctrl+C, which the message offers, ends the program as SIGINT does.
           if (inSession && tooSmall) {
             if (std::find(buf, buf + got, 0x03) != buf + got) {
-              if (g_terminating == 0) g_terminating = SIGINT;
+              NoteTerminatingSignal(SIGINT);
               return false;
             }
             continue;
@@ -466,25 +294,41 @@ struct TerminalBackend::Impl {
   }
 
   // Before ncurses writes again (the size message, the end of the session):
-  // the plain attribute, and the cursor where ncurses believes it is.
-  void HandBackToCurses() {
+  // what waits for the next update, then, when the encoder wrote since
+  // ncurses did, the plain attribute and the cursor where ncurses believes
+  // it is; with showCursor, the cursor shown after that.
+  void HandBackToCurses(bool showCursor = false) {
     if (!encoder) return;
-    out.clear();
-    encoder->Plain(out);
-    encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
+    out.assign(lead);
+    lead.clear();
+    if (encoderSent) {
+      encoder->Plain(out);
+      encoder->MoveTo(std::max(0, getcury(curscr)), std::max(0, getcurx(curscr)), out);
+    }
+    if (showCursor) SetCursor(1, out);
     Send(out);
     encoder->Forget();
+    encoderSent = false;
   }
 
-  void SetCursor(int visible) {
+  void SendLead() {
+    Send(lead);
+    lead.clear();
+  }
+
+  // Appends what shows (1) or hides (0) the cursor, unless it is so. The
+  // backend sends it with the cells rather than through curs_set, which
+  // writes at once: one write for an update.
+  void SetCursor(int visible, std::string& to) {
     if (visible == cursorVisible) return;
-    curs_set(visible);
+    to += visible ? cnorm : civis;
     cursorVisible = visible;
   }
 
   void ShowTooSmall() {
     if (tooSmallShown) return;
-    SetCursor(0);
+    SetCursor(0, lead);
+    SendLead();
     auto lines = TooSmallMessage(COLS, LINES);
     for (size_t r = 0; r < lines.size(); ++r) mvwaddstr(stdscr, static_cast<int>(r), 0, lines[r].c_str());
     wnoutrefresh(stdscr);
@@ -494,50 +338,72 @@ struct TerminalBackend::Impl {
 
   void Draw(const Video& video) {
     if (tooSmall) {
+      SendLead();
       ShowTooSmall();
       return;
     }
     bool visible = video.cursorShape == CursorShape::Normal && Inside(video.cursor);
     // Hide before drawing and show after it, so the cursor is never seen
     // travelling over the screen while the cells are sent.
-    if (!visible) SetCursor(0);
-    out.clear();
+    out.assign(lead);
+    lead.clear();
+    if (!visible) SetCursor(0, out);
     encoder->Encode(shownValid ? &shown : nullptr, video, out);
     if (visible) {
       ZeroPos cursor = ZeroBased(video.cursor);
       encoder->MoveTo(cursor.row, cursor.col, out);
+      SetCursor(1, out);
     }
     Send(out);
+    encoderSent = true;
     shown = video;
     shownValid = true;
-    if (visible) SetCursor(1);
   }
 
   // Takes the terminal's size now, clears it and sends everything again.
+  // The screen is cleared once: by the encoder when the terminal clears in
+  // the colour in force (to the kit's blank screen, so only the cells that
+  // are not blank are sent after it); not at all when the terminal is
+  // 80x25, as the frame that follows covers every cell; else by ncurses
+  // (for the small-terminal message, or the cells of a larger terminal
+  // beyond the frame).
   void Repaint() {
     winsize ws{};
     if (ioctl(1, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 && (ws.ws_row != LINES || ws.ws_col != COLS))
       resize_term(ws.ws_row, ws.ws_col);
     HandBackToCurses();
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    tooSmall = LINES < kRows || COLS < kCols;
+    bool encoderClears = !tooSmall && encoder->CanClear(Cell{}.attr);
+    bool frameCovers = !tooSmall && LINES == kRows && COLS == kCols;
+    bool cursesClears = !encoderClears && !frameCovers;
+    if (cursesClears || !cursesSetUp) CursesUpdate(cursesClears);
+    cursesSetUp = false;
     encoder->Forget();
     encoder->SetLastCellScrolls(LastCellScrolls());
     shownValid = false;
-    // A terminal that clears in the colour in force is cleared to the kit's
-    // blank screen, so only the cells that are not blank are sent after it.
-    out.clear();
-    if (!(LINES < kRows || COLS < kCols) && encoder->Clear(Cell{}.attr, out)) {
-      Send(out);
+    if (encoderClears && encoder->Clear(Cell{}.attr, lead)) {
+      encoderSent = true;
       shown = Video{};
       shownValid = true;
     }
     cursorVisible = -1;
-    tooSmall = LINES < kRows || COLS < kCols;
     tooSmallShown = false;
     if (haveWanted || tooSmall) Draw(wanted);
+  }
+
+  // ncurses' own update of a blank screen, which sends what it must (its
+  // modes; the alternate screen after a stop); with clear it clears the
+  // whole screen too, else it clears nothing, not even for the first update
+  // after newterm.
+  static void CursesUpdate(bool clear) {
+    werase(stdscr);
+    clearok(curscr, clear ? TRUE : FALSE);
+    if (!clear) {
+      clearok(stdscr, FALSE);
+      clearok(newscr, FALSE);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
   }
 
   // Auto margins without the newline glitch scroll a screen of exactly 80x25
@@ -548,25 +414,13 @@ struct TerminalBackend::Impl {
 
   void Suspend() {
     if (inSession) {
-      Send(std::string(kMouseOff));
-      HandBackToCurses();
-      SetCursor(1);
+      lead += kMouseOff;
+      HandBackToCurses(true);
       endwin();
-      g_sessionShown = 0;
+      SetSessionShown(false);
     }
     std::fflush(stdout);
-    struct sigaction dfl {
-    }, ours{};
-    sigemptyset(&dfl.sa_mask);
-    dfl.sa_handler = SIG_DFL;
-    sigaction(SIGTSTP, &dfl, &ours);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    raise(SIGTSTP);  // stops here until continued
-    sigaction(SIGTSTP, &ours, nullptr);
-    g_continued = 0;
+    StopUntilContinued();
     if (inSession) {
       reset_prog_mode();
       // ncurses enters the alternate screen again at its next update: let
@@ -574,7 +428,7 @@ struct TerminalBackend::Impl {
       // move there would be saved with it and the exit banner would land
       // over the user's earlier lines).
       doupdate();
-      g_sessionShown = 1;
+      SetSessionShown(true);
       Repaint();
       Send(std::string(kMouseOn));
     }
@@ -591,32 +445,27 @@ struct TerminalBackend::Impl {
     askedRows = std::max(rows, kRows);
     askedCols = std::max(cols, kCols);
     Send(WindowSizeRequest(askedRows, askedCols));
-    std::string back = WindowSizeRequest(oldRows, oldCols);
-    std::memcpy(g_sizeBack, back.data(), back.size());
-    g_sizeBackLength = static_cast<int>(back.size());
-    g_askedRows = askedRows;
-    g_askedCols = askedCols;
+    PrepareSizeBack(WindowSizeRequest(oldRows, oldCols), askedRows, askedCols);
   }
 
   // At the end of the session the terminal is asked back to the size it
   // had, but only when it took the size asked for (and still has it).
   void GiveSizeBack() {
-    if (!sizeAsked || g_sizeBackLength == 0) return;
+    std::string back = SizeBackRequest();
+    if (!sizeAsked || back.empty()) return;
     int rows = 0, cols = 0;
     if (TerminalSize(rows, cols) && rows == askedRows && cols == askedCols && (rows != oldRows || cols != oldCols))
-      Send(std::string(g_sizeBack, static_cast<size_t>(g_sizeBackLength)));
-    g_sizeBackLength = 0;
+      Send(back);
+    ForgetSizeBack();
   }
 
   // Acts on what the signal handlers noted.
   void ServiceEvents() {
-    if (g_stopRequested) {
-      g_stopRequested = 0;
-      if (handlersInstalled) Suspend();
+    if (TakeStopRequest()) {
+      if (signals.Installed()) Suspend();
     }
-    if (g_continued) {
-      g_continued = 0;
-      g_resized = 0;
+    if (TakeContinued()) {
+      TakeResize();
       if (inSession) {
         // Whoever stopped us may have changed the terminal's modes.
         reset_prog_mode();
@@ -624,10 +473,58 @@ struct TerminalBackend::Impl {
         Send(std::string(kMouseOn));
       }
     }
-    if (g_resized) {
-      g_resized = 0;
+    if (TakeResize()) {
       if (inSession) Repaint();
     }
+  }
+
+  bool Refuse(NoSessionCause cause) {
+    const char* term = std::getenv("TERM");
+    whyNot = NoSessionMessage(cause, term ? term : "");
+    return false;
+  }
+
+  // Sets ncurses up for the first session. newterm reads terminfo, once;
+  // only when it fails is terminfo asked why. False when the terminal
+  // cannot carry the session (whyNot then names the cause when one is known).
+  bool SetUpCurses() {
+    UseUtf8Locale();
+    std::fflush(stdout);
+    SaveShellModes();
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+      if (auto cause = CheckTerminalType()) Refuse(*cause);
+      return false;
+    }
+    if (!CursorAddressable()) {
+      reset_shell_mode();  // newterm set its modes (cbreak, noecho) already
+      delscreen(screen);
+      screen = nullptr;
+      return Refuse(NoSessionCause::NoCursorAddressing);
+    }
+    AskForRoom();
+    set_term(screen);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    typeahead(-1);  // never hold back output because keys are waiting
+    int colors = 0;
+    if (has_colors() && start_color() == OK) colors = COLORS;
+    // Last, as it sends at once all that ncurses has to send to set the
+    // terminal up (the alternate screen, meta mode, the colours' reset),
+    // so the first repaint needs no update of ncurses.
+    keypad(stdscr, FALSE);
+    cursesSetUp = true;
+    encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    cnorm = Cap("cnorm");
+    civis = Cap("civis");
+    out.reserve(8192);  // a whole frame, mostly
+    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
+    leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
+    def_prog_mode();
+    return true;
   }
 
   // The next key of what was read; a click is kept in `click` instead.
@@ -653,11 +550,20 @@ void EndOnTerminate() {
   std::abort();
 }
 
+// The session is left at exit and on std::terminate too.
+void HookTheEnds() {
+  static bool hooked = false;
+  if (hooked) return;
+  hooked = true;
+  std::atexit(EndAtExit);
+  g_previousTerminate = std::set_terminate(EndOnTerminate);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
   os::InstallFatalSignalHandling();
-  os::SetFatalSignalStep(LeaveOnFatalSignal);
+  TakeFatalSignalStep();
   impl_->escDelayMs = EscDelayFromEnv();
 }
 
@@ -674,50 +580,20 @@ std::string TerminalBackend::WhyNoSession() const { return impl_->whyNot; }
 bool TerminalBackend::StartSession() {
   Impl& s = *impl_;
   if (s.inSession) return true;
-  const char* term = std::getenv("TERM");
-  auto refuse = [&](NoSessionCause cause) {
-    s.whyNot = NoSessionMessage(cause, term ? term : "");
-    return false;
-  };
-  if (!isatty(0)) return refuse(NoSessionCause::InputNotTerminal);
-  if (!isatty(1)) return refuse(NoSessionCause::OutputNotTerminal);
+  if (!isatty(0)) return s.Refuse(NoSessionCause::InputNotTerminal);
+  if (!isatty(1)) return s.Refuse(NoSessionCause::OutputNotTerminal);
   s.whyNot = "TINTMILL could not start its full-screen session";
   if (g_active != nullptr && g_active != &s) return false;  // one session at a time
-  if (s.screen == nullptr) {
-    if (auto cause = CheckTerminalType()) return refuse(*cause);
-  }
+  const char* term = std::getenv("TERM");
+  if (s.screen == nullptr && (term == nullptr || *term == '\0')) return s.Refuse(NoSessionCause::TermUnset);
   if (!MakeWakePipe()) return false;
-  s.InstallHandlers();
+  s.signals.Install();
   if (s.screen == nullptr) {
-    UseUtf8Locale();
-    s.AskForRoom();
-    std::fflush(stdout);
-    if (tcgetattr(0, &g_shellModes) == 0) g_haveShellModes = 1;
-    s.screen = newterm(nullptr, stdout, stdin);
-    if (s.screen == nullptr) {
-      s.RestoreHandlers();
+    if (!s.SetUpCurses()) {
+      s.signals.Restore();
       return false;
     }
-    set_term(s.screen);
-    raw();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, FALSE);
-    meta(stdscr, TRUE);
-    typeahead(-1);  // never hold back output because keys are waiting
-    int colors = 0;
-    if (has_colors() && start_color() == OK) colors = COLORS;
-    s.encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
-    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
-    leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
-    def_prog_mode();
-    static bool hooked = false;
-    if (!hooked) {
-      hooked = true;
-      std::atexit(EndAtExit);
-      g_previousTerminate = std::set_terminate(EndOnTerminate);
-    }
+    HookTheEnds();
   } else {
     // Back after an earlier session: the next update enters curses again.
     set_term(s.screen);
@@ -725,10 +601,10 @@ bool TerminalBackend::StartSession() {
   }
   g_active = &s;
   s.inSession = true;
-  g_sessionShown = 1;
+  SetSessionShown(true);
   s.haveWanted = false;
   s.Repaint();
-  Impl::Send(std::string(kMouseOn));
+  s.lead += kMouseOn;  // with the first frame
   return true;
 }
 
@@ -736,14 +612,13 @@ void TerminalBackend::EndSession() {
   Impl& s = *impl_;
   if (!s.inSession) return;
   s.inSession = false;
-  Impl::Send(std::string(kMouseOff));
-  s.HandBackToCurses();
-  s.SetCursor(1);
+  s.lead += kMouseOff;
+  s.HandBackToCurses(true);
   endwin();
-  g_sessionShown = 0;
+  SetSessionShown(false);
   std::fflush(stdout);
   s.GiveSizeBack();
-  s.RestoreHandlers();
+  s.signals.Restore();
   s.haveWanted = false;
   s.shownValid = false;
   if (g_active == &s) g_active = nullptr;
@@ -754,14 +629,14 @@ void TerminalBackend::EndActiveSession() {
   Impl* s = g_active;
   if (!s->inSession) return;
   s->inSession = false;
-  Impl::Send(std::string(kMouseOff));
-  s->HandBackToCurses();
-  curs_set(1);
+  s->lead += kMouseOff;
+  s->cursorVisible = -1;  // shown whatever it was
+  s->HandBackToCurses(true);
   endwin();
-  g_sessionShown = 0;
+  SetSessionShown(false);
   std::fflush(stdout);
   s->GiveSizeBack();
-  s->RestoreHandlers();
+  s->signals.Restore();
   g_active = nullptr;
 }
 
@@ -794,7 +669,7 @@ std::optional<Key> TerminalBackend::WaitKey(int timeoutMs) {
     int wait = static_cast<int>(std::max<int64_t>(0, deadline - MonotonicMs()));
     if (!s.Fill(wait, true)) {
       if (s.Terminating()) return std::nullopt;
-      if (Impl::EventsPending()) continue;
+      if (SessionEventsPending()) continue;
       return std::nullopt;
     }
     if (auto key = s.NextKey()) return key;
@@ -863,7 +738,7 @@ int TerminalBackend::FreeMemoryKiB() {
 }
 
 int TerminalBackend::PendingSignal() {
-  if (g_terminating != 0) return g_terminating;
+  if (TerminatingSignal() != 0) return TerminatingSignal();
   if (impl_->hangup) return SIGHUP;
   return 0;
 }

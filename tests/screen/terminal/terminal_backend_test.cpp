@@ -234,6 +234,47 @@ TEST(TerminalSession, SendsOnlyWhatChangedReadsKeysAndRestoresTheTerminal) {
   EXPECT_NE(leaving.find("\x1b[?25h"), std::string::npos) << "the cursor is shown again";
 }
 
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(TerminalSession, TheScreenIsClearedOnceAndOnlyWhereTheFrameDoesNotReach) {
+  struct Case {
+    const char* term;
+    int cols, rows;
+    size_t clears;                       // "clear" sent (the terminal clears in the colour in force: bce)
+    size_t blanksAtLeast, blanksAtMost;  // blank cells written (the test screen has none)
+  };
+  const std::vector<Case> table = {
+      {"xterm-256color", 80, 25, 1, 0, 0},
+      {"tmux-256color", 80, 25, 0, 0, 0},  // no bce: the frame alone covers the screen
+      {"xterm-256color", 100, 30, 1, 0, 0},
+      // ncurses clears with blanks, for the cells beyond the frame.
+      {"tmux-256color", 100, 30, 0, 100 * 30 - 80 * 25, 100 * 30 + 80},
+  };
+  for (const Case& c : table) {
+    PtyChild child(c.term, c.cols, c.rows, [] {
+      TerminalBackend backend;
+      if (!backend.StartSession()) return 10;
+      backend.Present(TestScreen());
+      Mark(1);
+      backend.EndSession();
+      return 0;
+    });
+    ASSERT_TRUE(child.Started());
+    child.ReadToEnd();
+    EXPECT_EQ(child.Wait(), 0) << c.term;
+    std::string first = child.Output().substr(0, child.Output().find(MarkText(1)));
+    std::string where = std::string(c.term) + " " + std::to_string(c.cols) + "x" + std::to_string(c.rows);
+    EXPECT_EQ(Count(first, "\x1b[2J"), c.clears) << where;
+    EXPECT_GE(Count(first, " "), c.blanksAtLeast) << where;
+    EXPECT_LE(Count(first, " "), c.blanksAtMost) << where;
+    EXPECT_NE(first.find("HELLO"), std::string::npos) << where;
+  }
+}
+
 TEST(TerminalSession, EightColourTerminalShowsBrightAsBoldNeverBlackOnBlack) {
   PtyChild child("screen", 80, 25, [] {
     TerminalBackend backend;

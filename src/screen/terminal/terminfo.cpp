@@ -1,0 +1,100 @@
+// Asking terminfo about the terminal TERM names, and reading the control
+// strings the cell encoder sends.
+#include "screen/terminal/terminfo.h"
+
+#define screen curses_screen
+#include <curses.h>
+#include <term.h>
+#undef screen
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+#include "screen/cp437.h"
+
+namespace screen {
+
+namespace {
+
+// A terminfo string as terminfo holds it; nullptr when the terminal lacks it.
+const char* CapOf(const char* name) {
+  char* cap = tigetstr(name);
+  return cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
+}
+
+std::string Expand(const char* cap, std::initializer_list<int> params = {}) {
+  if (cap == nullptr) return {};
+  int p[2] = {0, 0};
+  size_t n = 0;
+  for (int v : params) p[n++] = v;
+  const char* text = n == 0 ? cap : n == 1 ? tiparm(cap, p[0]) : tiparm(cap, p[0], p[1]);
+  if (text == nullptr) return {};
+  std::string out;
+  for (const char* c = text; *c; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      const char* close = std::strchr(c, '>');
+      if (close != nullptr) {
+        c = close;
+        continue;
+      }
+    }
+    out += *c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<NoSessionCause> CheckTerminalType() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return NoSessionCause::TermUnset;
+  int err = 0;
+  // With a place for the error, setupterm reports instead of ending the program.
+  if (setupterm(term, 1, &err) != OK) return err == 0 ? NoSessionCause::TermUnknown : NoSessionCause::NoTerminfo;
+  bool addressable = CursorAddressable();
+  del_curterm(cur_term);
+  if (!addressable) return NoSessionCause::NoCursorAddressing;
+  return std::nullopt;
+}
+
+bool CursorAddressable() {
+  char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
+}
+
+std::string Cap(const char* name, std::initializer_list<int> params) { return Expand(CapOf(name), params); }
+
+TermStrings ReadTermStrings(int colors) {
+  TermStrings t;
+  if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;
+  t.colors = colors;
+  const char* cup = CapOf("cup");
+  t.cup = [cup](int r, int c) { return Expand(cup, {r, c}); };
+  if (const char* hpa = CapOf("hpa")) t.hpa = [hpa](int c) { return Expand(hpa, {c}); };
+  const char* cuf = CapOf("cuf");
+  std::string cuf1 = Cap("cuf1");
+  t.cuf = [cuf, cuf1](int n) { return n == 1 && !cuf1.empty() ? cuf1 : Expand(cuf, {n}); };
+  for (int i = 0; i < std::min(colors, 16); ++i) {
+    t.setaf[static_cast<size_t>(i)] = Cap("setaf", {i});
+    t.setab[static_cast<size_t>(i)] = Cap("setab", {i});
+  }
+  t.sgr0 = Cap("sgr0");
+  t.bold = Cap("bold");
+  t.blink = Cap("blink");
+  t.rev = Cap("rev");
+  if (tigetflag("bce") > 0) t.clear = Cap("clear");
+  t.rmam = Cap("rmam");
+  t.smam = Cap("smam");
+  for (int b = 0; b < 256; ++b) {
+    char32_t g = GlyphOf(static_cast<uint8_t>(b));
+    // A glyph the terminal would draw two cells wide (or not at all)
+    // would shift the rest of the row.
+    if (wcwidth(static_cast<wchar_t>(g)) != 1) g = U'?';
+    AppendUtf8(t.glyph[static_cast<size_t>(b)], g);
+  }
+  return t;
+}
+
+}  // namespace screen
