@@ -11,18 +11,12 @@
 
 #include <csignal>
 
+#include "support/in_child.h"
+
 namespace os {
 namespace {
 
-// Runs body in a child process; gives its exit code, or 100 + the signal
-// that ended it.
-int InChild(int (*body)()) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
+using tintmill::testing::InChild;
 
 void (*HandlerOf(int sig))(int) {
   struct sigaction now {};

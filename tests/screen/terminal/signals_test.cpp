@@ -19,20 +19,14 @@
 #include "os/fatal_signals.h"
 #include "support/pty_child.h"
 
+#include "support/in_child.h"
+
 namespace screen {
 namespace {
 
 using tintmill::testing::PtyChild;
 
-// Runs body in a child process; gives its exit code, or 100 + the signal
-// that ended it.
-int InChild(int (*body)()) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
+using tintmill::testing::InChild;
 
 bool Readable(int fd) {
   pollfd p{fd, POLLIN, 0};
