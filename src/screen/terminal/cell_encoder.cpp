@@ -26,14 +26,27 @@ Look LookOf(uint8_t attr, int colors) {
   return look;
 }
 
-CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)) {
+CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)), cupAt_(static_cast<size_t>(kRows * kCols)) {
   for (int a = 0; a < 256; ++a) looks_[static_cast<size_t>(a)] = LookOf(static_cast<uint8_t>(a), s_.colors);
 }
 
-const std::string& CellEncoder::Cup(int row, int col) {
-  std::string& move = cup_[row << 16 | col];
-  if (move.empty() && s_.cup) move = s_.cup(row, col);
-  return move;
+std::string_view CellEncoder::Cup(int row, int col) {
+  if (!s_.cup) return {};
+  if (row < 0 || row >= kRows || col < 0 || col >= kCols) {
+    cupBeyond_ = s_.cup(row, col);
+    return cupBeyond_;
+  }
+  uint32_t& at = cupAt_[static_cast<size_t>(row * kCols + col)];
+  if (at == 0) {
+    std::string move = s_.cup(row, col);
+    if (move.empty() || move.size() > 0xFF) {
+      cupBeyond_ = move;
+      return cupBeyond_;
+    }
+    at = static_cast<uint32_t>(cupMoves_.size() << 8 | move.size());
+    cupMoves_ += move;
+  }
+  return std::string_view(cupMoves_).substr(at >> 8, at & 0xFF);
 }
 
 const std::string& CellEncoder::Hpa(int col) {
@@ -95,14 +108,14 @@ bool CellEncoder::Clear(uint8_t attr, std::string& out) {
 
 void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown) {
   if (row == row_ && col == col_) return;
-  const std::string* best = &Cup(row, col);
+  std::string_view best = Cup(row, col);
   std::string rewrite;
   bool useRewrite = false;
   if (row == row_ && col_ >= 0) {
-    if (const std::string& column = Hpa(col); !column.empty() && column.size() < best->size()) best = &column;
+    if (const std::string& column = Hpa(col); !column.empty() && column.size() < best.size()) best = column;
     if (col > col_) {
       const std::string& right = Cuf(col - col_);
-      if (!right.empty() && right.size() < best->size()) best = &right;
+      if (!right.empty() && right.size() < best.size()) best = right;
       // Cells already on the terminal in the attribute in force can be written over again.
       if (shown != nullptr && lookKnown_) {
         useRewrite = true;
@@ -111,11 +124,11 @@ void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown)
           useRewrite = looks_[cell.attr] == look_;
           rewrite += s_.glyph[cell.ch];
         }
-        useRewrite = useRewrite && rewrite.size() < best->size();
+        useRewrite = useRewrite && rewrite.size() < best.size();
       }
     }
   }
-  out += useRewrite ? rewrite : *best;
+  out += useRewrite ? std::string_view(rewrite) : best;
   row_ = row;
   col_ = col;
 }

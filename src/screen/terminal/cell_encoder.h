@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "screen/video.h"
 
@@ -80,16 +81,20 @@ class CellEncoder {
  private:
   void SetLook(const Look& look, std::string& out);
   void Put(const Video& wanted, int row, int col, std::string& out);
-  const std::string& Cup(int row, int col);
+  std::string_view Cup(int row, int col);
   const std::string& Hpa(int col);
   const std::string& Cuf(int n);
 
   TermStrings s_;
   std::array<Look, 256> looks_{};
-  // The moves asked for so far, by row << 16 | column: a few dozen of the
-  // 2,000 a screen has (a table of all of them cost the start 64 KiB of
-  // fresh memory), and the terminal's own cursor can lie beyond 80x25.
-  std::unordered_map<int, std::string> cup_;
+  // The moves asked for so far, one after the other in cupMoves_; cupAt_
+  // holds each one's place there (offset << 8 | length, 0: not asked yet)
+  // by row and column. A table of 2,000 strings cost the start 64 KiB of
+  // fresh memory for the few dozen moves a frame asks for. A move beyond
+  // 80x25 (where ncurses may leave the cursor on a larger terminal) is
+  // worked out each time, into cupBeyond_.
+  std::vector<uint32_t> cupAt_;
+  std::string cupMoves_, cupBeyond_;
   std::array<std::string, kCols> hpa_{}, cuf_{};
   std::array<bool, kCols> hpaKnown_{}, cufKnown_{};
   int row_ = -1, col_ = -1;  // the cursor; -1: not known
