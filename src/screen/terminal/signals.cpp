@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void LeaveOnFatalSignal() {
     if (n <= 0) break;
     done += n;
   }
+  DropLateInput(0);  // in the session's raw mode still, where every byte can be read
   if (g_haveShellModes) tcsetattr(0, TCSADRAIN, &g_shellModes);
   // The old size back, as the normal end asks it, when the terminal took the size asked for.
   winsize ws{};
@@ -178,6 +180,36 @@ void StopUntilContinued() {
   raise(SIGTSTP);  // stops here until continued
   sigaction(SIGTSTP, &ours, nullptr);
   g_continued = 0;
+}
+
+namespace {
+
+constexpr int kQuietMs = 50;  // this long with nothing typed: the terminal is done
+constexpr int kLongestMs = 200;
+
+long long NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+void DropLateInput(int fd) {
+  const long long end = NowMs() + kLongestMs;
+  long long quietEnd = NowMs() + kQuietMs;
+  char buf[256];
+  while (true) {
+    long long now = NowMs();
+    int wait = static_cast<int>(std::min(end, quietEnd) - now);
+    if (wait <= 0) return;
+    pollfd p{fd, POLLIN, 0};
+    int n = poll(&p, 1, wait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || (p.revents & POLLIN) == 0) return;  // quiet, or the terminal is gone
+    if (read(fd, buf, sizeof buf) <= 0) return;
+    quietEnd = NowMs() + kQuietMs;
+  }
 }
 
 void TakeFatalSignalStep() { os::SetFatalSignalStep(LeaveOnFatalSignal); }

@@ -57,6 +57,15 @@ class SessionSignals {
 // continued, the handler back and the continue it brought taken.
 void StopUntilContinued();
 
+// ---- the input left when the mouse is let go ----
+
+// Reads and drops what the terminal still types on fd once its mouse
+// reporting is off (a click's release report comes a few milliseconds after
+// its press), until it has typed nothing for 50 ms, 200 ms at most, so none
+// of it reaches the shell. Only poll(), read() and the monotonic clock: the
+// fatal signals' step calls it too.
+void DropLateInput(int fd);
+
 // ---- what the fatal signals' step sends ----
 
 // Makes giving the terminal back the fatal signals' first step.

@@ -416,6 +416,7 @@ struct TerminalBackend::Impl {
     if (inSession) {
       lead += kMouseOff;
       HandBackToCurses(true);
+      DropLateInput(0);
       endwin();
       SetSessionShown(false);
     }
@@ -614,6 +615,7 @@ void TerminalBackend::EndSession() {
   s.inSession = false;
   s.lead += kMouseOff;
   s.HandBackToCurses(true);
+  DropLateInput(0);  // raw still: a late report is read whole
   endwin();
   SetSessionShown(false);
   std::fflush(stdout);
@@ -632,6 +634,7 @@ void TerminalBackend::EndActiveSession() {
   s->lead += kMouseOff;
   s->cursorVisible = -1;  // shown whatever it was
   s->HandBackToCurses(true);
+  DropLateInput(0);
   endwin();
   SetSessionShown(false);
   std::fflush(stdout);

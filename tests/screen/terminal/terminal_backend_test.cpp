@@ -9,12 +9,14 @@
 #include "screen/terminal/terminal_backend.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -368,6 +370,56 @@ TEST(TerminalSession, TerminatingSignalEndsTheKeyWait) {
   kill(child.Pid(), SIGTERM);
   child.ReadToEnd();
   EXPECT_EQ(child.Wait(), 0) << child.Output();
+}
+
+// Whether the terminal holds input nobody read, as the shell would find
+// it: in raw mode, so a report without a line end counts too.
+bool InputLeft() {
+  termios modes{};
+  if (tcgetattr(0, &modes) != 0) return true;
+  termios raw = modes;
+  cfmakeraw(&raw);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(0, TCSANOW, &raw);
+  pollfd p{0, POLLIN, 0};
+  bool left = poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+  tcsetattr(0, TCSANOW, &modes);
+  return left;
+}
+
+// A click's release report comes a few milliseconds after its press, when
+// the program may be ending on that press already: whichever way it ends,
+// the report is read and dropped with the mouse reporting off, and nothing
+// is left for the shell.
+TEST(TerminalSession, AClicksLateReleaseIsNotLeftForTheShell) {
+  for (bool byExit : {false, true}) {
+    SCOPED_TRACE(byExit ? "left at exit" : "ended by the program");
+    PtyChild child("xterm-256color", 80, 25, [byExit] {
+      std::atexit([] {
+        usleep(20000);
+        if (InputLeft()) _exit(20);
+      });
+      TerminalBackend backend;
+      if (!backend.StartSession()) return 10;
+      backend.Present(TestScreen());
+      Mark(1);
+      auto key = backend.WaitKey(10000);
+      auto click = backend.TakeClick();
+      if (key || !click || *click != Pos{14, 36}) return 11;
+      if (byExit) std::exit(0);
+      backend.EndSession();
+      return 0;
+    });
+    ASSERT_TRUE(child.Started());
+    ASSERT_NE(child.ReadUntil(MarkText(1)), std::string::npos);
+    ASSERT_TRUE(child.Send("\x1b[<0;36;14M"));
+    ASSERT_TRUE(child.InputTaken());
+    usleep(5000);
+    ASSERT_TRUE(child.Send("\x1b[<0;36;14m"));
+    child.ReadToEnd();
+    EXPECT_EQ(child.Wait(), 0) << "20: the release was left for the shell";
+  }
 }
 
 TEST(TerminalSession, AClosedTerminalCountsAsHangUp) {
