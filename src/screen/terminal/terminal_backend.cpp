@@ -210,7 +210,11 @@ struct TerminalBackend::Impl {
   bool tooSmallShown = false;
   int cursorVisible = -1;    // as last sent; -1: not known
   std::string cnorm, civis;  // what shows and hides the cursor
-  std::string whyNot;        // why the last StartSession failed
+  // The modes the session turns on and off: the mouse reporting and the
+  // keypad-transmit mode (smkx, rmkx), in which Delete, Insert and the
+  // keypad's Enter send what terminfo names for them.
+  std::string modesOn, modesOff;
+  std::string whyNot;  // why the last StartSession failed
 
   // The size asked for when the session began on a terminal smaller than
   // 80x25, and the size it had then.
@@ -414,7 +418,7 @@ struct TerminalBackend::Impl {
 
   void Suspend() {
     if (inSession) {
-      lead += kMouseOff;
+      lead += modesOff;
       HandBackToCurses(true);
       DropLateInput(0);
       endwin();
@@ -431,7 +435,7 @@ struct TerminalBackend::Impl {
       doupdate();
       SetSessionShown(true);
       Repaint();
-      Send(std::string(kMouseOn));
+      Send(modesOn);
     }
   }
 
@@ -471,7 +475,7 @@ struct TerminalBackend::Impl {
         // Whoever stopped us may have changed the terminal's modes.
         reset_prog_mode();
         Repaint();
-        Send(std::string(kMouseOn));
+        Send(modesOn);
       }
     }
     if (TakeResize()) {
@@ -522,7 +526,9 @@ struct TerminalBackend::Impl {
     cnorm = Cap("cnorm");
     civis = Cap("civis");
     out.reserve(8192);  // a whole frame, mostly
-    PrepareLeaveBytes(std::string(kMouseOff) + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
+    modesOn = std::string(kMouseOn) + Cap("smkx");
+    modesOff = std::string(kMouseOff) + Cap("rmkx");
+    PrepareLeaveBytes(modesOff + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
     return true;
@@ -605,7 +611,7 @@ bool TerminalBackend::StartSession() {
   SetSessionShown(true);
   s.haveWanted = false;
   s.Repaint();
-  s.lead += kMouseOn;  // with the first frame
+  s.lead += s.modesOn;  // with the first frame
   return true;
 }
 
@@ -613,7 +619,7 @@ void TerminalBackend::EndSession() {
   Impl& s = *impl_;
   if (!s.inSession) return;
   s.inSession = false;
-  s.lead += kMouseOff;
+  s.lead += s.modesOff;
   s.HandBackToCurses(true);
   DropLateInput(0);  // raw still: a late report is read whole
   endwin();
@@ -631,7 +637,7 @@ void TerminalBackend::EndActiveSession() {
   Impl* s = g_active;
   if (!s->inSession) return;
   s->inSession = false;
-  s->lead += kMouseOff;
+  s->lead += s->modesOff;
   s->cursorVisible = -1;  // shown whatever it was
   s->HandBackToCurses(true);
   DropLateInput(0);

@@ -442,6 +442,43 @@ TEST(TerminalSession, AClosedTerminalCountsAsHangUp) {
   EXPECT_EQ(child.Wait(), 0);
 }
 
+// The keypad-transmit mode (xterm-256color's smkx and rmkx) goes with the
+// session, as the mouse reporting does: on with its first frame, off at
+// every way out of it, after the last frame.
+TEST(TerminalSession, KeypadTransmitModeIsOnWithTheSessionAndOffAtEveryWayOut) {
+  const std::string smkx = "\x1b[?1h\x1b=", rmkx = "\x1b[?1l\x1b>";
+  enum class Way { End, Exit, FatalSignal };
+  struct Case {
+    Way way;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{Way::End, "ended"}, Case{Way::Exit, "left at exit"}, Case{Way::FatalSignal, "a fatal signal"}}) {
+    SCOPED_TRACE(c.name);
+    PtyChild child("xterm-256color", 80, 25, [&c] {
+      TerminalBackend backend;
+      if (!backend.StartSession()) return 10;
+      backend.Present(TestScreen());
+      Mark(1);
+      if (c.way == Way::Exit) std::exit(0);
+      if (c.way == Way::FatalSignal) raise(SIGUSR1);
+      backend.EndSession();
+      return 0;
+    });
+    ASSERT_TRUE(child.Started());
+    child.ReadToEnd();
+    int code = child.Wait();
+    EXPECT_EQ(code, c.way == Way::FatalSignal ? -1 : 0);
+    const std::string& out = child.Output();
+    size_t mark = out.find(MarkText(1));
+    ASSERT_NE(mark, std::string::npos) << out;
+    size_t on = out.find(smkx);
+    EXPECT_LT(on, out.find("HELLO")) << "on with the first frame";
+    EXPECT_NE(out.find(rmkx, mark), std::string::npos) << "off at the end";
+    EXPECT_EQ(out.find(smkx, mark), std::string::npos);
+  }
+}
+
 TEST(TerminalSession, StopLeavesTheSessionAndContinueRepaints) {
   // The child leads its own session, so the kernel discards the stop itself
   // (an orphaned process group); what is seen is the session left before
@@ -465,9 +502,11 @@ TEST(TerminalSession, StopLeavesTheSessionAndContinueRepaints) {
   kill(child.Pid(), SIGTSTP);
   size_t left = child.ReadUntil("\x1b[?1049l", at);
   ASSERT_NE(left, std::string::npos) << "the session is left before stopping";
+  EXPECT_NE(child.Output().substr(at, left - at).find("\x1b[?1l\x1b>"), std::string::npos) << "keypad mode off";
   size_t back = child.ReadUntil("HELLO", left);
   ASSERT_NE(back, std::string::npos) << "repainted after continuing";
   EXPECT_NE(child.Output().substr(left, back - left).find("\x1b[?1049h"), std::string::npos);
+  ASSERT_NE(child.ReadUntil("\x1b[?1h\x1b=", back), std::string::npos) << "keypad mode on again";
   kill(child.Pid(), SIGCONT);
   EXPECT_NE(child.ReadUntil("HELLO", back), std::string::npos) << "SIGCONT alone repaints too";
   ASSERT_TRUE(child.Send("q"));
