@@ -1,9 +1,10 @@
 // The key decoder: terminal bytes to DOS keys. Terminals disagree on how they
 // send the same key, so the decoder accepts the sequences of all the common
-// ones at once (they hardly overlap) rather than trusting terminfo, which
-// often describes a terminal's application mode while we read it in normal
-// mode. Anything it cannot place is swallowed whole, so a stray report never
-// turns into a burst of letters typed into the editor.
+// ones at once (they hardly overlap) rather than trusting terminfo alone,
+// which describes one mode of one terminal. Only an unmodified CSI P to S,
+// which terminals disagree on (F1-F4, or st's Delete), is read as terminfo
+// names it. Anything it cannot place is swallowed whole, so a stray report
+// never turns into a burst of letters typed into the editor.
 #include "screen/keydecode.h"
 
 #include <algorithm>
@@ -286,7 +287,18 @@ Decoded SgrMouse(const Sequence& seq) {
   }
 }
 
-Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
+// An unmodified CSI P, Q, R or S: F1-F4 where terminfo names it so, Del
+// where it names it Delete (st outside the keypad-transmit mode), else no
+// key: terminals disagree on it.
+Decoded Unmodified(uint8_t final, const TerminfoKeys& names) {
+  const std::string seq = std::string("\x1b[") + static_cast<char>(final);
+  int n = final - 'P';
+  if (names.kf[n] == seq) return NamedKey(Named::F1, {}, n + 1);
+  if (names.kdch1 == seq) return NamedKey(Named::Del, {});
+  return Nothing();
+}
+
+Decoded DecodeCsi(ByteSource& src, int escDelayMs, const TerminfoKeys& names) {
   int b = src.GetByte(escDelayMs);
   if (b < 0) return KeyOf(keys::kExtended, AltScanOf('['));  // ESC [ alone is Alt+[
   if (b == '[') {
@@ -327,6 +339,7 @@ Decoded DecodeCsi(ByteSource& src, int escDelayMs) {
     case 'c': return NamedKey(Named::Right, {});
     case 'd': return NamedKey(Named::Left, {});
     default:
+      if (seq.params.empty() && seq.final >= 'P' && seq.final <= 'S') return Unmodified(seq.final, names);
       if (CursorFinal(seq.final, ModsOf(static_cast<int>(seq.Param(1, 1))), out)) return out;
       return Nothing();  // focus events, reports, keys DOS has no code for
   }
@@ -357,10 +370,10 @@ Decoded DecodeSs3(ByteSource& src, int escDelayMs) {
   return Nothing();
 }
 
-Decoded DecodeEscape(ByteSource& src, int escDelayMs) {
+Decoded DecodeEscape(ByteSource& src, int escDelayMs, const TerminfoKeys& names) {
   int b = src.GetByte(escDelayMs);
   if (b < 0) return KeyOf(keys::kEsc);
-  if (b == '[') return DecodeCsi(src, escDelayMs);
+  if (b == '[') return DecodeCsi(src, escDelayMs, names);
   if (b == 'O') return DecodeSs3(src, escDelayMs);
   uint8_t scan = b == 27 ? 0 : AltScanOf(static_cast<uint8_t>(b));
   if (scan != 0) return KeyOf(keys::kExtended, scan);
@@ -432,10 +445,10 @@ uint8_t AltScanOf(uint8_t ascii) {
   }
 }
 
-Decoded DecodeKey(ByteSource& source, int timeoutMs, int escDelayMs) {
+Decoded DecodeKey(ByteSource& source, int timeoutMs, int escDelayMs, const TerminfoKeys& names) {
   int b = source.GetByte(timeoutMs);
   if (b < 0) return NoInput();
-  if (b == 27) return DecodeEscape(source, escDelayMs);
+  if (b == 27) return DecodeEscape(source, escDelayMs, names);
   if (b < 0x80) return AsciiKey(static_cast<uint8_t>(b));
   return DecodeUtf8(source, static_cast<uint8_t>(b), escDelayMs);
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,14 @@ int EscDelayFromEnv();
 // The same rule on a given ESCDELAY value (nullptr: unset).
 int EscDelayFrom(const char* value);
 
+// What the terminal's terminfo entry names F1-F4 (kf1-kf4) and Delete
+// (kdch1): an unmodified CSI P, Q, R or S, which terminals disagree on, is
+// read as the key terminfo names with it, and as no key where it names none.
+struct TerminfoKeys {
+  std::string kf[4];
+  std::string kdch1;
+};
+
 enum class DecodeStatus {
   NoInput,  // no byte came in time
   Key,      // a key was decoded
@@ -76,7 +85,7 @@ struct Decoded {
 // buttons and broken reports give Nothing. Other mouse reports, focus
 // events, unknown sequences and characters without a code page 437 code are
 // consumed whole and give Nothing.
-Decoded DecodeKey(ByteSource& source, int timeoutMs, int escDelayMs);
+Decoded DecodeKey(ByteSource& source, int timeoutMs, int escDelayMs, const TerminfoKeys& names = {});
 
 // Decodes every key of a scripted source, however late its bytes arrive;
 // for tests and tools.

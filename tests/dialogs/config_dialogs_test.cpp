@@ -219,6 +219,12 @@ TEST_F(ConfigDialogsTest, SavingOverANamedSlotReplacesNameAndColours) {
   EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored));
 }
 
+TEST_F(ConfigDialogsTest, DeleteTakesTheCharacterUnderTheCursor) {
+  Begin("<Down><Down><Enter><Home><Right><Del><End><Left><Del><Enter>");
+  SaveConfigurationDialog();
+  EXPECT_EQ(Program().Stored[3].Name(), "Snse");
+}
+
 TEST_F(ConfigDialogsTest, AnErasedNameFreesTheSlot) {
   Begin("<Down><Down><Enter><Bksp><Bksp><Bksp><Bksp><Bksp><Bksp><Enter>");
   Program().Description = "Kept";

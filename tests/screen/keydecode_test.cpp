@@ -267,6 +267,42 @@ TEST(KeyDecode, CutOffIntroducersAreAltKeys) {
   });
 }
 
+// Delete in the keypad-transmit mode is CSI 3 ~ everywhere; an unmodified
+// CSI P to S is read as the key the terminal's terminfo entry names with it
+// (st sends CSI P for Delete outside that mode), and as no key where none.
+TEST(KeyDecode, UnmodifiedCsiPToSAreTheKeysTerminfoNames) {
+  TerminfoKeys xterm{{"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS"}, "\x1b[3~"};
+  TerminfoKeys csiF{{"\x1b[P", "\x1b[Q", "\x1b[R", "\x1b[S"}, "\x1b[3~"};
+  TerminfoKeys stNormal{{"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS"}, "\x1b[P"};
+  struct NamedCase {
+    const char* what;
+    const TerminfoKeys& names;
+    const char* bytes;
+    DecodeStatus status;
+    Key key;
+  };
+  const NamedCase cases[] = {
+      {"Delete", xterm, "\x1b[3~", DecodeStatus::Key, X(83)},
+      {"Delete where CSI P is F1", csiF, "\x1b[3~", DecodeStatus::Key, X(83)},
+      {"CSI P, F1 as SS3 P", xterm, "\x1b[P", DecodeStatus::Nothing, Key{}},
+      {"CSI S, F4 as SS3 S", xterm, "\x1b[S", DecodeStatus::Nothing, Key{}},
+      {"CSI P as kf1", csiF, "\x1b[P", DecodeStatus::Key, X(59)},
+      {"CSI R as kf3", csiF, "\x1b[R", DecodeStatus::Key, X(61)},
+      {"CSI P as kdch1", stNormal, "\x1b[P", DecodeStatus::Key, X(83)},
+      {"SS3 P is F1 whatever terminfo says", csiF, "\x1bOP", DecodeStatus::Key, X(59)},
+      {"Shift+F1 keeps its parameters", xterm, "\x1b[1;2P", DecodeStatus::Key, X(84)},
+  };
+  for (const NamedCase& c : cases) {
+    ScriptedByteSource src(c.bytes);
+    Decoded d = DecodeKey(src, 0, 25, c.names);
+    EXPECT_EQ(d.status, c.status) << c.what;
+    if (c.status == DecodeStatus::Key) {
+      EXPECT_EQ(d.key, c.key) << c.what;
+    }
+    EXPECT_TRUE(src.Empty()) << c.what;
+  }
+}
+
 TEST(KeyDecode, NoInputWhenNothingCame) {
   ScriptedByteSource src;
   src.Add("a", 500);

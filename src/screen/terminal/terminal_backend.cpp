@@ -214,7 +214,8 @@ struct TerminalBackend::Impl {
   // keypad-transmit mode (smkx, rmkx), in which Delete, Insert and the
   // keypad's Enter send what terminfo names for them.
   std::string modesOn, modesOff;
-  std::string whyNot;  // why the last StartSession failed
+  TerminfoKeys keyNames;  // the keys the decoder reads as terminfo names them
+  std::string whyNot;     // why the last StartSession failed
 
   // The size asked for when the session began on a terminal smaller than
   // 80x25, and the size it had then.
@@ -526,6 +527,9 @@ struct TerminalBackend::Impl {
     cnorm = Cap("cnorm");
     civis = Cap("civis");
     out.reserve(8192);  // a whole frame, mostly
+    const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4"};
+    for (int i = 0; i < 4; ++i) keyNames.kf[i] = Cap(kFunctionKeys[i]);
+    keyNames.kdch1 = Cap("kdch1");
     modesOn = std::string(kMouseOn) + Cap("smkx");
     modesOff = std::string(kMouseOff) + Cap("rmkx");
     PrepareLeaveBytes(modesOff + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
@@ -536,7 +540,7 @@ struct TerminalBackend::Impl {
 
   // The next key of what was read; a click is kept in `click` instead.
   std::optional<Key> NextKey() {
-    Decoded d = DecodeKey(source, 0, escDelayMs);
+    Decoded d = DecodeKey(source, 0, escDelayMs, keyNames);
     if (inSession && tooSmall) return std::nullopt;
     if (d.status == DecodeStatus::Key) return d.key;
     if (d.status == DecodeStatus::Click) click = d.at;
