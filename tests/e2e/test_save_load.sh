@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Saving and loading stored configurations in a real terminal: the working
-# set stored in slot 3 under a name through the exit questions, another set
-# loaded, slot 3 loaded back, then "Update GoldEd ?": Tintmill.Res,
-# Tintmill.Cfg, GoldEd.Cfg and its backup checked on disk.
+# set stored in slot 3 under a name through the exit questions (a slip in
+# the name taken back with Delete), another set loaded, slot 3 loaded back,
+# then "Update GoldEd ?": Tintmill.Res, Tintmill.Cfg, GoldEd.Cfg and its
+# backup checked on disk.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
@@ -33,7 +34,10 @@ keys y
 wait_for "SAVE CONFIGURATION"
 wait_for " 5  Other set"
 keys Down Down Enter
-keys "Evening Green" Enter
+# A slip taken back with Delete as the terminal sends it (CSI 3 ~).
+keys "Evening GXreen" Left Left Left Left Left
+keys -H 1b 5b 33 7e
+keys Enter
 wait_for "Update GoldEd ?"
 [ "$(res_name "$RES" 3)" = "Evening Green" ] || fail "slot 3 is named '$(res_name "$RES" 3)'"
 [ "$(res_attr "$RES" 3 2)" = 10 ] || fail "slot 3 holds AREA BORDER as $(res_attr "$RES" 3 2), not LGREEN ON BLACK"
