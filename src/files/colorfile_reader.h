@@ -90,7 +90,7 @@ class ColorFileReader {
   bool branchTaken_ = false;       // a branch of this IF has been read
   std::string passDir_;            // an include of this missing file makes no note
   std::string passName_;
-  std::bitset<kElementCount + 1> applied_;
+  std::bitset<kAllElementCount + 1> applied_;
   std::optional<std::string> description_;
   std::set<std::string> noted_;                // every note, once
   std::vector<const std::string*> noteOrder_;  // the first ones, in the order met

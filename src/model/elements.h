@@ -1,8 +1,11 @@
-// The element table: GoldED's 53 colourable screen elements, one row each in
+// The element tables: GoldED's 53 colourable screen elements, one row each in
 // element order, with the keyword a colour file names it by, its built-in
-// default colours and whether it is a border-type (BTYPE) element. The
-// `Element` enumerators are the element numbers; every other list of
-// elements in the program is read from this table.
+// default colours and whether it is a border-type (BTYPE) element; then the
+// 35 that GoldED+ reads besides (54..88), each with the element whose COLOR
+// line GoldED+ applies to it too (its parent) or, without one, the colours
+// GoldED+ gives it itself. The `Element` enumerators are the element
+// numbers; every other list of elements in the program is read from these
+// tables.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -11,7 +14,12 @@
 
 namespace tintmill {
 
+// The elements of the DOS program's files (a Tintmill.Res record holds them).
 constexpr int kElementCount = 53;
+// Every element GoldED+ reads: the 53, then GoldED+'s own 54..88.
+constexpr int kAllElementCount = 88;
+constexpr int kFirstPlusElement = kElementCount + 1;
+constexpr int kPlusElementCount = kAllElementCount - kElementCount;
 
 // Element numbers by name, for the tables that use them.
 // clang-format off
@@ -24,7 +32,14 @@ enum Element : int {
   ASK_SELECTOR, ASK_HIGHLIGHT, ASK_BTYPE, ASK_NOSELECT, MENU_WINDOW, MENU_BORDER, MENU_TITLE,
   MENU_SELECTOR, MENU_HIGHLIGHT, MENU_NOSELECT, HELP_WINDOW, HELP_BORDER, HELP_SELECTOR,
   HELP_HIGHLIGHT, HELP_BTYPE, INFO_WINDOW, INFO_BORDER, INFO_BTYPE, SHADOW, MENU_BTYPE, INFO_TITLE,
+  AREA_PAGEBAR, HEADER_FROM, HEADER_TO, HEADER_SUBJECT, HEADER_LOCATION, READER_KLUDGE,
+  READER_HIDDEN, READER_QUOTE2, READER_HIGHLIGHT, READER_URL, READER_SIGNATURE, READER_TAGLINE,
+  READER_TEARLINE, READER_ORIGIN, READER_PAGEBAR, STYLECODE_B, STYLECODE_I, STYLECODE_BI,
+  STYLECODE_U, STYLECODE_BU, STYLECODE_IU, STYLECODE_BIU, STYLECODE_R, STYLECODE_RB, STYLECODE_RI,
+  STYLECODE_RBI, STYLECODE_RU, STYLECODE_RBU, STYLECODE_RIU, STYLECODE_RBIU, MENU_UNREAD,
+  MENU_UNREADHIGH, MENU_UNSENT, MENU_UNSENTHIGH, MENU_PAGEBAR,
 };
+static_assert(MENU_PAGEBAR == kAllElementCount);
 // clang-format on
 
 // PC colour numbers by their colour keyword, for the defaults below.
@@ -120,11 +135,89 @@ constexpr bool ElementTableInOrder() {
 }
 static_assert(ElementTableInOrder(), "row i of the element table must be element i + 1");
 
+// One of GoldED+'s own elements: a parent (a DOS element), or none (0) and
+// the colours GoldED+ gives it when no line names it.
+struct PlusElementRow {
+  Element id;
+  std::string_view keyword;
+  int parent = 0;
+  uint8_t fore = 0, back = 0;  // without a parent
+};
+
+namespace element_rows {
+constexpr PlusElementRow Child(Element id, std::string_view keyword, Element parent) {
+  return {id, keyword, parent, 0, 0};
+}
+constexpr PlusElementRow Own(Element id, std::string_view keyword, PcColor fore, PcColor back) {
+  return {id, keyword, 0, fore, back};
+}
+}  // namespace element_rows
+
+// Row i holds element kFirstPlusElement + i.
+// clang-format off
+inline constexpr std::array<PlusElementRow, kPlusElementCount> kPlusElementTable = [] {
+  using namespace element_rows;
+  return std::array<PlusElementRow, kPlusElementCount>{
+        Child(AREA_PAGEBAR,       "AREA PAGEBAR",       AREA_BORDER),
+        Child(HEADER_FROM,        "HEADER FROM",        HEADER_WINDOW),
+        Child(HEADER_TO,          "HEADER TO",          HEADER_WINDOW),
+        Child(HEADER_SUBJECT,     "HEADER SUBJECT",     HEADER_WINDOW),
+        Own(HEADER_LOCATION,      "HEADER LOCATION",    LGREY, BLACK),
+        Child(READER_KLUDGE,      "READER KLUDGE",      READER_KLUDHIDD),
+        Child(READER_HIDDEN,      "READER HIDDEN",      READER_KLUDHIDD),
+        Child(READER_QUOTE2,      "READER QUOTE2",      READER_QUOTE),
+        Own(READER_HIGHLIGHT,     "READER HIGHLIGHT",   BLUE, LGREY),
+        Own(READER_URL,           "READER URL",         WHITE, BLACK),
+        Own(READER_SIGNATURE,     "READER SIGNATURE",   DGREY, BLACK),
+        Child(READER_TAGLINE,     "READER TAGLINE",     READER_WINDOW),
+        Child(READER_TEARLINE,    "READER TEARLINE",    READER_TEARORIG),
+        Child(READER_ORIGIN,      "READER ORIGIN",      READER_TEARORIG),
+        Child(READER_PAGEBAR,     "READER PAGEBAR",     READER_BORDER),
+        Child(STYLECODE_B,        "STYLECODE B",        READER_WINDOW),
+        Child(STYLECODE_I,        "STYLECODE I",        READER_WINDOW),
+        Child(STYLECODE_BI,       "STYLECODE BI",       READER_WINDOW),
+        Child(STYLECODE_U,        "STYLECODE U",        READER_WINDOW),
+        Child(STYLECODE_BU,       "STYLECODE BU",       READER_WINDOW),
+        Child(STYLECODE_IU,       "STYLECODE IU",       READER_WINDOW),
+        Child(STYLECODE_BIU,      "STYLECODE BIU",      READER_WINDOW),
+        Child(STYLECODE_R,        "STYLECODE R",        READER_WINDOW),
+        Child(STYLECODE_RB,       "STYLECODE RB",       READER_WINDOW),
+        Child(STYLECODE_RI,       "STYLECODE RI",       READER_WINDOW),
+        Child(STYLECODE_RBI,      "STYLECODE RBI",      READER_WINDOW),
+        Child(STYLECODE_RU,       "STYLECODE RU",       READER_WINDOW),
+        Child(STYLECODE_RBU,      "STYLECODE RBU",      READER_WINDOW),
+        Child(STYLECODE_RIU,      "STYLECODE RIU",      READER_WINDOW),
+        Child(STYLECODE_RBIU,     "STYLECODE RBIU",     READER_WINDOW),
+        Own(MENU_UNREAD,          "MENU UNREAD",        GREEN, BLACK),
+        Own(MENU_UNREADHIGH,      "MENU UNREADHIGH",    WHITE, BLACK),
+        Own(MENU_UNSENT,          "MENU UNSENT",        LGREY, BLACK),
+        Own(MENU_UNSENTHIGH,      "MENU UNSENTHIGH",    LRED, BLACK),
+        Child(MENU_PAGEBAR,       "MENU PAGEBAR",       MENU_BORDER),
+  };
+}();
+// clang-format on
+
+constexpr bool PlusElementTableInOrder() {
+  for (size_t i = 0; i < kPlusElementTable.size(); ++i)
+    if (kPlusElementTable[i].id != kFirstPlusElement + static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(PlusElementTableInOrder(), "row i of GoldED+'s table must be element 54 + i");
+
+constexpr bool IsPlusElement(int element) { return element >= kFirstPlusElement && element <= kAllElementCount; }
+// The row of element 54..88.
+constexpr const PlusElementRow& PlusRowOf(int element) {
+  return kPlusElementTable[static_cast<size_t>(element - kFirstPlusElement)];
+}
+// The parent of element 54..88, or 0: none (and 0 for every other number).
+constexpr int ParentOf(int element) { return IsPlusElement(element) ? PlusRowOf(element).parent : 0; }
+
 // The row of element 1..53.
 constexpr const ElementRow& ElementRowOf(int element) { return kElementTable[static_cast<size_t>(element - 1)]; }
 
-// The keyword of element 1..53; empty for any other number.
+// The keyword of element 1..88; empty for any other number.
 constexpr std::string_view ElementKeyword(int element) {
+  if (IsPlusElement(element)) return PlusRowOf(element).keyword;
   return element >= 1 && element <= kElementCount ? ElementRowOf(element).keyword : std::string_view{};
 }
 

@@ -87,10 +87,86 @@ TEST(ColorSet, KeywordLookups) {
     EXPECT_LE(ElementKeyword(i).size(), 25u);
   }
   EXPECT_TRUE(IsBorderTypeElement(52));
-  for (int outside : {0, -1, kElementCount + 1}) {
+  for (int outside : {0, -1, kAllElementCount + 1}) {
     EXPECT_FALSE(IsBorderTypeElement(outside)) << outside;
     EXPECT_EQ(ElementKeyword(outside), "") << outside;
   }
+  // GoldED+'s own elements: every keyword found again, none a border type.
+  EXPECT_EQ(ElementIndex("AREA PAGEBAR"), 54);
+  EXPECT_EQ(ElementIndex("MENU PAGEBAR"), 88);
+  EXPECT_FALSE(ElementIndex("READER QUOTE1"));
+  EXPECT_FALSE(ElementIndex("STYLECODE ALL"));
+  for (int i = 1; i <= kAllElementCount; ++i) EXPECT_EQ(ElementIndex(ElementKeyword(i)), i) << i;
+  for (int i = kFirstPlusElement; i <= kAllElementCount; ++i) EXPECT_FALSE(IsBorderTypeElement(i)) << i;
+}
+
+// What a not-set element shows, and what a parent's line does to its children.
+TEST(ColorSet, NotSetElementsShowTheirParentOrGoldedPlusOwnColours) {
+  ColorSet set;
+  SetDefaultColors(set);
+  EXPECT_FALSE(set.AnyOwn());
+  struct Case {
+    int element;
+    ColorEntry shown;
+  };
+  set[READER_WINDOW] = {YELLOW, BLUE, 1};
+  const Case cases[] = {
+      {READER_TAGLINE, {YELLOW, BLUE, 1}},   // READER WINDOW's, blink too
+      {STYLECODE_RBIU, {YELLOW, BLUE, 1}},   //
+      {AREA_PAGEBAR, {LBLUE, BLACK, 0}},     // AREA BORDER's default
+      {HEADER_LOCATION, {LGREY, BLACK, 0}},  // GoldED+'s own
+      {READER_HIGHLIGHT, {BLUE, LGREY, 0}},  //
+      {MENU_UNSENTHIGH, {LRED, BLACK, 0}},   //
+      {READER_WINDOW, {YELLOW, BLUE, 1}},    // a DOS element shows its entry
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownEntry(set, c.element), c.shown) << ElementKeyword(c.element);
+    EXPECT_EQ(EntryAttr(set, c.element), PackEntry(c.shown)) << ElementKeyword(c.element);
+  }
+  set.SetOwn(READER_TAGLINE, {LRED, BLACK, 0});
+  set.SetOwn(HEADER_LOCATION, {CYAN, BLACK, 0});
+  set.SetOwn(HEADER_FROM, {GREEN, BLACK, 0});
+  EXPECT_EQ(ShownEntry(set, READER_TAGLINE), (ColorEntry{LRED, BLACK, 0}));
+  EXPECT_TRUE(set.IsSet(READER_TAGLINE));
+  UnsetChildrenOf(set, READER_WINDOW);
+  EXPECT_FALSE(set.IsSet(READER_TAGLINE));
+  EXPECT_EQ(ShownEntry(set, READER_TAGLINE), (ColorEntry{YELLOW, BLUE, 1}));
+  EXPECT_TRUE(set.IsSet(HEADER_FROM)) << "another parent's child keeps its value";
+  EXPECT_TRUE(set.IsSet(HEADER_LOCATION));
+  set.Unset(HEADER_LOCATION);
+  set.Unset(HEADER_FROM);
+  EXPECT_FALSE(set.AnyOwn());
+}
+
+// A slot's extension record: 35 packed attributes, then the own flags.
+TEST(ColorSet, ExtensionRecordKeepsOwnValuesAndFlags) {
+  ColorSet set;
+  SetDefaultColors(set);
+  set.SetOwn(AREA_PAGEBAR, {WHITE, RED, 1});       // k = 0: flag byte 0, bit 0
+  set.SetOwn(STYLECODE_BIU, {CYAN, BLACK, 0});     // k = 21: flag byte 2, bit 5
+  set.SetOwn(MENU_PAGEBAR, {YELLOW, MAGENTA, 0});  // k = 34: flag byte 4, bit 2
+  StoredConfig slot;
+  slot.plus.fill(0xEE);
+  PackPlusRecord(set, slot);
+  EXPECT_EQ(slot.plus[0], 0x80 | 0x40 | 0x0F);
+  EXPECT_EQ(slot.plus[21], 0x03);
+  EXPECT_EQ(slot.plus[34], 0x5E);
+  EXPECT_EQ(slot.plus[1], 0) << "a not-set element's byte is 0";
+  const uint8_t flags[] = {0x01, 0x00, 0x20, 0x00, 0x04};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(slot.plus[kPlusFlagsByte + i], flags[i]) << i;
+
+  ColorSet back;
+  SetDefaultColors(back);
+  back.SetOwn(READER_URL, {RED, BLACK, 0});  // not in the record: not set after it
+  ApplyPlusRecord(slot, back);
+  for (int e = kFirstPlusElement; e <= kAllElementCount; ++e) {
+    EXPECT_EQ(back.IsSet(e), set.IsSet(e)) << ElementKeyword(e);
+    EXPECT_EQ(ShownEntry(back, e), ShownEntry(set, e)) << ElementKeyword(e);
+  }
+  // Bits 3..7 of the last flag byte mean nothing.
+  slot.plus[kPlusFlagsByte + 4] = 0xF8 | 0x04;
+  ApplyPlusRecord(slot, back);
+  EXPECT_EQ(back.own, set.own);
 }
 
 TEST(ColorSet, EditorLabelsAreTheKeywords) {
