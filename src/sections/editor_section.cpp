@@ -1,5 +1,5 @@
-// Painting the reader mock-up and running the editor section over its table
-// of elements.
+// Painting the reader mock-ups and running the editor section over its table
+// of elements; the second page's painter and its table of GoldED+'s elements.
 #include "sections/editor_section.h"
 
 #include <string>
@@ -66,6 +66,67 @@ constexpr SectionElement kElements[] = {
 };
 // clang-format on
 
+// The second page.
+
+// A page bar's arrows show its colour reversed: ink and paper swap, the
+// intensity stays with the ink, blink stays.
+uint8_t Reversed(uint8_t attr) {
+  return static_cast<uint8_t>((attr & 0x88) | ((attr & 0x07) << 4) | ((attr >> 4) & 0x07));
+}
+
+void PaintPageBar(uint8_t attr) {
+  const std::string glyphs = screen::Cp437(page2::kPageBar);
+  const screen::Rect& bar = page2::kPageBarRuns[0];
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    screen::FillCells({bar.top + static_cast<int>(i), bar.left}, 1, static_cast<uint8_t>(glyphs[i]), attr);
+  ColorRuns(page2::kPageBarArrows, Reversed(attr));
+}
+
+// While READER PAGEBAR is edited its arrows show the edited colour reversed.
+void ReverseEditedArrows() { ColorRuns(page2::kPageBarArrows, Reversed(Program().Edit.Attr)); }
+
+void PaintLayer(const page2::Layer& layer) {
+  const PaintAs ink(layer.element);
+  switch (layer.fill) {
+    case page2::Fill::Blanks: FillRuns(layer.runs, ' ', ink.attr); break;
+    case page2::Fill::HeaderLine: FillRuns(layer.runs, Program().MockFrame.frame.h, ink.attr); break;
+    case page2::Fill::PageBar: PaintPageBar(ink.attr); break;
+    case page2::Fill::StatusRow: PaintStatusRow(page2::kStatusText); break;
+  }
+  WriteTexts(layer.texts, ink.attr);
+}
+
+// The cells an element of the second page colours: its layer's runs.
+constexpr std::span<const screen::Rect> Page2RunsOf(int element) {
+  for (const page2::Layer& layer : page2::kLayers)
+    if (layer.element == element) return layer.runs;
+  return {};
+}
+template <Element E>
+constexpr SectionElement Page2Row(void (*afterRuns)() = nullptr) {
+  static_assert(!Page2RunsOf(E).empty(), "every element of the second page has a layer");
+  return {.element = E, .label = kColonLabel<E>, .runs = Page2RunsOf(E), .afterRuns = afterRuns};
+}
+
+// GoldED+'s elements of the reader, in their table's order.
+constexpr SectionElement kPage2Elements[] = {
+    Page2Row<HEADER_FROM>(),    Page2Row<HEADER_TO>(),
+    Page2Row<HEADER_SUBJECT>(), Page2Row<HEADER_LOCATION>(),
+    Page2Row<READER_KLUDGE>(),  Page2Row<READER_HIDDEN>(),
+    Page2Row<READER_QUOTE2>(),  Page2Row<READER_HIGHLIGHT>(),
+    Page2Row<READER_URL>(),     Page2Row<READER_SIGNATURE>(),
+    Page2Row<READER_TAGLINE>(), Page2Row<READER_TEARLINE>(),
+    Page2Row<READER_ORIGIN>(),  Page2Row<READER_PAGEBAR>(ReverseEditedArrows),
+    Page2Row<STYLECODE_B>(),    Page2Row<STYLECODE_I>(),
+    Page2Row<STYLECODE_BI>(),   Page2Row<STYLECODE_U>(),
+    Page2Row<STYLECODE_BU>(),   Page2Row<STYLECODE_IU>(),
+    Page2Row<STYLECODE_BIU>(),  Page2Row<STYLECODE_R>(),
+    Page2Row<STYLECODE_RB>(),   Page2Row<STYLECODE_RI>(),
+    Page2Row<STYLECODE_RBI>(),  Page2Row<STYLECODE_RU>(),
+    Page2Row<STYLECODE_RBU>(),  Page2Row<STYLECODE_RIU>(),
+    Page2Row<STYLECODE_RBIU>(),
+};
+
 }  // namespace
 
 void PaintEditorScreen() {
@@ -95,6 +156,13 @@ void PaintReaderMockup() {
   block(kTearRows, kTearTexts, READER_TEARORIG);
   PaintScrollBar(PaintAs(READER_BORDER).attr);
 }
+
+void PaintReaderPage2() {
+  SetMockFrame(Program().Colors[HEADER_BTYPE].Foreground);
+  for (const page2::Layer& layer : page2::kLayers) PaintLayer(layer);
+}
+
+std::span<const SectionElement> ReaderPage2Elements() { return kPage2Elements; }
 
 const Section kEditorSection{.id = SectionId::Editor,
                              .name = "EDITOR",

@@ -1,5 +1,6 @@
 // The one list of mock-ups, each painted as the section of the same screen
-// paints its backdrop; the info section's bar stands still, half full.
+// paints its backdrop; the info section's bar stands still, half full. The
+// second pages stand in a list of their own.
 #include "sections/mockups.h"
 
 #include <array>
@@ -51,9 +52,15 @@ constexpr std::array kMockups{
            }},
 };
 
+constexpr std::array kSecondPages{
+    Mockup{"reader-2", PaintReaderPage2},
+};
+
 }  // namespace
 
 std::span<const Mockup> MockupList() { return kMockups; }
+
+std::span<const Mockup> SecondPageList() { return kSecondPages; }
 
 void PaintMockup(const Mockup& mockup) {
   screen::ClearScreen(0x07);

@@ -1,6 +1,7 @@
 // GoldED's screens as the colour sections paint them, in one list: the
 // start screen, the area list, the reader, and the menu, help, browser and
-// info pop-ups over the reader, each painted from the working colour set.
+// info pop-ups over the reader, each painted from the working colour set;
+// and in a list of their own the second pages, GoldED+'s screens.
 // The pictures write them, and the load dialog shows them behind itself.
 #pragma once
 #include <span>
@@ -15,6 +16,9 @@ struct Mockup {
 
 // The seven mock-ups, in the main menu's order of their sections.
 std::span<const Mockup> MockupList();
+
+// The sections' second pages, GoldED+'s own screens, in the same order.
+std::span<const Mockup> SecondPageList();
 
 // Paints a mock-up as it stands on its own: over a cleared screen, with the
 // frame characters and pop-up style the main menu leaves selected. Only
