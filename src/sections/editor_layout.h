@@ -104,7 +104,8 @@ inline constexpr screen::Pos kReaderCursor{kCursorRuns[0].top, kCursorRuns[0].le
 namespace tintmill::editor_layout::page2 {
 
 inline constexpr std::string_view kStatusText = "GoldED+/386 1.1.5 │ Read All - Msg 9 of 38 (29 left) [HKTbQ]";
-static_assert(screen::Utf8Length(kStatusText) <= 60, "the text ends before the free-memory field at column 63");
+static_assert(screen::Utf8Length(kStatusText) <= 60,
+              "from column 2, a blank before the free-memory field at column 63");
 // GoldED+'s mark of a message written with GoldED, left of the status text.
 inline constexpr PlacedText kStatusTexts[] = {{25, 1, "²"}};
 
@@ -113,8 +114,8 @@ inline constexpr PlacedText kStatusTexts[] = {{25, 1, "²"}};
 inline constexpr screen::Rect kBorderRuns[] = {{2, 1, 2, 1}, {2, 39, 2, 71}, {2, 80, 2, 80},
                                                {7, 1, 7, 1}, {7, 6, 7, 65},  {7, 80, 7, 80}};
 inline constexpr PlacedText kTitleTexts[] = {
-    {2, 2, " International GoldED  (2:240/127.3) "},
-    {2, 72, " GOLDED "},
+    editor_layout::kTitleTexts[0],
+    editor_layout::kTitleTexts[1],
     {7, 2, "1874"},
 };
 inline constexpr screen::Rect kTitleRuns[] = {{2, 2, 2, 38}, {2, 72, 2, 79}, {7, 2, 7, 5}};
