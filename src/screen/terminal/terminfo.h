@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "screen/console_text.h"
 #include "screen/terminal/cell_encoder.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -28,7 +29,7 @@ bool CursorAddressable();
 std::string Cap(const char* name, std::initializer_list<int> params = {});
 
 // The control strings and glyphs the cell encoder sends, for the terminal
-// ncurses set up.
-TermStrings ReadTermStrings(int colors);
+// ncurses set up and the charset the glyphs are drawn in.
+TermStrings ReadTermStrings(int colors, const ConsoleCharset& charset = ConsoleCharset());
 
 }  // namespace screen
