@@ -540,9 +540,7 @@ struct TerminalBackend::Impl {
     cnorm = Cap("cnorm");
     civis = Cap("civis");
     out.reserve(8192);  // a whole frame, mostly
-    const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4"};
-    for (int i = 0; i < 4; ++i) keyNames.kf[i] = Cap(kFunctionKeys[i]);
-    keyNames.kdch1 = Cap("kdch1");
+    keyNames = ReadTerminfoKeys();
     modesOn = std::string(kMouseOn) + Cap("smkx");
     modesOff = std::string(kMouseOff) + Cap("rmkx");
     PrepareLeaveBytes(modesOff + Cap("sgr0") + lineDrawingOff + Cap("cnorm") + Cap("rmcup"));

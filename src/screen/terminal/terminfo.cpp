@@ -66,6 +66,14 @@ bool CursorAddressable() {
 
 std::string Cap(const char* name, std::initializer_list<int> params) { return Expand(CapOf(name), params); }
 
+TerminfoKeys ReadTerminfoKeys() {
+  TerminfoKeys keys;
+  const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4"};
+  for (int i = 0; i < 4; ++i) keys.kf[i] = Cap(kFunctionKeys[i]);
+  keys.kdch1 = Cap("kdch1");
+  return keys;
+}
+
 TermStrings ReadTermStrings(int colors, const ConsoleCharset& charset) {
   TermStrings t;
   if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;

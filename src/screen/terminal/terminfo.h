@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screen/console_text.h"
+#include "screen/keydecode.h"
 #include "screen/terminal/cell_encoder.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -27,6 +28,10 @@ bool CursorAddressable();
 // in, without the padding marks ($<5>) that only tputs understands; empty
 // when the terminal lacks it.
 std::string Cap(const char* name, std::initializer_list<int> params = {});
+
+// The keys the key decoder reads as the terminal's terminfo entry names
+// them, for the terminal ncurses set up.
+TerminfoKeys ReadTerminfoKeys();
 
 // The control strings and glyphs the cell encoder sends, for the terminal
 // ncurses set up and the charset the glyphs are drawn in.
