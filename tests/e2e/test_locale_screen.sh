@@ -87,7 +87,7 @@ no_c1() {
   at=$(LC_ALL=C grep -boaP '[\x80-\x9f]' "$1" | head -n 3)
   [ -z "$at" ] || fail "$2: bytes from 0x80 to 0x9F reached the terminal at $at"
 }
-# line_drawing_off_at_end FILE WHAT: after the last SMACS comes an RMACS.
+# line_drawing_off_at_end FILE SMACS RMACS WHAT: after the last SMACS in FILE comes an RMACS.
 line_drawing_off_at_end() {
   local stream tail
   stream=$(LC_ALL=C tr -d '\0' < "$1")
@@ -132,8 +132,12 @@ no_c1 "$STREAM" "ISO-8859-1 in tmux"
 ready=$(grep -boaF $'\e)0' "$SESSION_PART" | head -n 1 | cut -d: -f1)
 shifted=$(grep -boaF $'\x0e' "$SESSION_PART" | head -n 1 | cut -d: -f1)
 [ -n "$shifted" ] || fail "ISO-8859-1 in tmux: no frame drawn from the line-drawing set"
-[ -n "$ready" ] && [ "$ready" -lt "$shifted" ] || fail "ISO-8859-1 in tmux: the set was used before enacs made it ready"
+if [ -z "$ready" ] || [ "$ready" -ge "$shifted" ]; then
+  fail "ISO-8859-1 in tmux: the set was used before enacs made it ready"
+fi
 line_drawing_off_at_end "$SESSION_PART" $'\x0e' $'\x0f' "ISO-8859-1 in tmux"
+lines_of "$SCRATCH/screen" decoded > "$SCRATCH/latin1-lines"
+diff "$SCRATCH/utf8-lines" "$SCRATCH/latin1-lines" >&2 || fail "ISO-8859-1 in tmux: the lines differ from UTF-8's"
 
 # ---- KOI8-R: its own double lines, the single ones from the set -----------
 session xterm-256color "$ENTER" LOCPATH="$LOCALES" LC_ALL=ru_RU.KOI8-R
