@@ -107,6 +107,18 @@ bool ConsoleCharset::Has(char32_t ch) const {
   return converter_ && converter_->Append(ch, ignored);
 }
 
+bool ConsoleCharset::Append(char32_t ch, std::string& out) const {
+  if (IsUtf8()) {
+    AppendUtf8(out, ch);
+    return true;
+  }
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+    return true;
+  }
+  return converter_ && converter_->Append(ch, out);
+}
+
 std::string ConsoleCharset::Encode(std::string_view utf8) const {
   if (IsUtf8()) return std::string(utf8);
   std::string out;

@@ -28,6 +28,9 @@ class ConsoleCharset {
   bool IsUtf8() const { return !converter_ && !asciiOnly_; }
   // Whether the charset has the character.
   bool Has(char32_t ch) const;
+  // Appends the character in the charset; false, with nothing appended,
+  // when the charset lacks it.
+  bool Append(char32_t ch, std::string& out) const;
   // UTF-8 text in the charset, each character it lacks as its nearest ASCII.
   std::string Encode(std::string_view utf8) const;
 

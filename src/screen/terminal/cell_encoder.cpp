@@ -28,6 +28,10 @@ Look LookOf(uint8_t attr, int colors) {
 
 CellEncoder::CellEncoder(TermStrings strings) : s_(std::move(strings)), cupAt_(static_cast<size_t>(kRows * kCols)) {
   for (int a = 0; a < 256; ++a) looks_[static_cast<size_t>(a)] = LookOf(static_cast<uint8_t>(a), s_.colors);
+  if (s_.smacs.empty() || s_.rmacs.empty()) s_.lineDrawing.fill(false);
+  for (bool drawn : s_.lineDrawing) anyLineDrawing_ = anyLineDrawing_ || drawn;
+  sgr0EndsLineDrawing_ = !s_.rmacs.empty() && s_.sgr0.find(s_.rmacs) != std::string::npos;
+  lineDrawing_ = anyLineDrawing_ ? -1 : 0;
 }
 
 std::string_view CellEncoder::Cup(int row, int col) {
@@ -66,13 +70,29 @@ const std::string& CellEncoder::Cuf(int n) {
 void CellEncoder::Forget() {
   row_ = col_ = -1;
   lookKnown_ = false;
+  if (anyLineDrawing_) lineDrawing_ = -1;
+  lineDrawingReady_ = false;
 }
 
 void CellEncoder::Plain(std::string& out) {
-  if (lookKnown_ && look_ == Look{}) return;
-  out += s_.sgr0;
-  look_ = Look{};
-  lookKnown_ = true;
+  if (!lookKnown_ || look_ != Look{}) {
+    out += s_.sgr0;
+    look_ = Look{};
+    lookKnown_ = true;
+    if (lineDrawing_ != 0) lineDrawing_ = sgr0EndsLineDrawing_ ? 0 : -1;
+  }
+  SetLineDrawing(false, out);
+}
+
+void CellEncoder::SetLineDrawing(bool on, std::string& out) {
+  int want = on ? 1 : 0;
+  if (lineDrawing_ == want) return;
+  if (on && !lineDrawingReady_) {
+    out += s_.enacs;
+    lineDrawingReady_ = true;
+  }
+  out += on ? s_.smacs : s_.rmacs;
+  lineDrawing_ = want;
 }
 
 void CellEncoder::SetLook(const Look& want, std::string& out) {
@@ -81,6 +101,8 @@ void CellEncoder::SetLook(const Look& want, std::string& out) {
   if (!lookKnown_ || (look_.bold && !want.bold) || (look_.blink && !want.blink) || (look_.reverse && !want.reverse)) {
     out += s_.sgr0;
     look_ = Look{};
+    // A terminal whose sgr0 does not say so may or may not leave the line-drawing set on.
+    if (lineDrawing_ != 0) lineDrawing_ = sgr0EndsLineDrawing_ ? 0 : -1;
   }
   if (want.bold && !look_.bold) out += s_.bold;
   if (want.blink && !look_.blink) out += s_.blink;
@@ -116,12 +138,13 @@ void CellEncoder::MoveTo(int row, int col, std::string& out, const Video* shown)
     if (col > col_) {
       const std::string& right = Cuf(col - col_);
       if (!right.empty() && right.size() < best.size()) best = right;
-      // Cells already on the terminal in the attribute in force can be written over again.
+      // Cells already on the terminal in the attribute and the character
+      // set in force can be written over again.
       if (shown != nullptr && lookKnown_) {
         useRewrite = true;
         for (int c = col_; c < col && useRewrite; ++c) {
           const Cell& cell = shown->at(OneBased(row, c));
-          useRewrite = looks_[cell.attr] == look_;
+          useRewrite = looks_[cell.attr] == look_ && InLineDrawing(cell.ch);
           rewrite += s_.glyph[cell.ch];
         }
         useRewrite = useRewrite && rewrite.size() < best.size();
@@ -137,6 +160,7 @@ void CellEncoder::Put(const Video& wanted, int row, int col, std::string& out) {
   const Cell& cell = wanted.at(OneBased(row, col));
   bool last = row == kRows - 1 && col == kCols - 1;
   SetLook(looks_[cell.attr], out);
+  if (anyLineDrawing_) SetLineDrawing(s_.lineDrawing[cell.ch], out);
   if (last && s_.lastCellScrolls) out += s_.rmam;
   out += s_.glyph[cell.ch];
   if (last && s_.lastCellScrolls) out += s_.smam;

@@ -4,7 +4,8 @@
 // the cursor takes the shortest way (an absolute move, a column move, a
 // move to the right, or the unchanged cells written over again when that
 // costs fewer bytes and needs no change of attribute), and an attribute
-// change sends only the parts that differ. The control strings come from
+// change sends only the parts that differ; so does the line-drawing set, on
+// only around the glyphs drawn from it. The control strings come from
 // terminfo through the backend, so this code needs no terminal and is
 // tested on its own.
 #pragma once
@@ -47,7 +48,12 @@ struct TermStrings {
   std::array<std::string, 16> setaf{}, setab{};
   std::string sgr0, bold, blink, rev;
   std::string clear;                     // clears the screen in the background colour in force (bce), or empty
-  std::array<std::string, 256> glyph{};  // the UTF-8 bytes shown for each CP437 byte
+  std::array<std::string, 256> glyph{};  // the bytes shown for each CP437 byte, in the locale's charset
+  // The glyphs drawn from the terminal's line-drawing set: their bytes go
+  // out while smacs is in force, the others while rmacs is; enacs, where
+  // the terminal has it, readies the set before its first use.
+  std::array<bool, 256> lineDrawing{};
+  std::string smacs, rmacs, enacs;
   int colors = 0;
   // Writing the bottom-right cell would scroll the screen (auto margins
   // without the newline glitch on a terminal of exactly 80x25); rmam/smam
@@ -80,6 +86,8 @@ class CellEncoder {
 
  private:
   void SetLook(const Look& look, std::string& out);
+  void SetLineDrawing(bool on, std::string& out);
+  bool InLineDrawing(uint8_t ch) const { return lineDrawing_ == (s_.lineDrawing[ch] ? 1 : 0); }
   void Put(const Video& wanted, int row, int col, std::string& out);
   std::string_view Cup(int row, int col);
   const std::string& Hpa(int col);
@@ -100,6 +108,13 @@ class CellEncoder {
   int row_ = -1, col_ = -1;  // the cursor; -1: not known
   bool lookKnown_ = false;
   Look look_;
+  // Whether a glyph is drawn from the line-drawing set at all, whether sgr0
+  // turns the set off (it holds rmacs), and whether the set is on (1), off
+  // (0) or not known (-1); it is never on without such a glyph.
+  bool anyLineDrawing_ = false;
+  bool sgr0EndsLineDrawing_ = false;
+  int lineDrawing_ = 0;
+  bool lineDrawingReady_ = false;  // enacs sent since something else wrote
 };
 
 }  // namespace screen

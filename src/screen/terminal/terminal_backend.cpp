@@ -165,10 +165,17 @@ long CgroupRoomKiB() {
   return static_cast<long>(std::max(0LL, limit - used) / 1024);
 }
 
-void UseUtf8Locale() {
+// Takes the user's locale. Without one (none set, C or POSIX, or one that
+// is not installed) C.UTF-8 is taken, so the glyphs are drawn in UTF-8 as
+// the console text is written. Gives the charset the glyphs are drawn in.
+const ConsoleCharset& UseLocale() {
+  const ConsoleCharset& charset = TheConsoleCharset();
   std::setlocale(LC_ALL, "");
-  const char* codeset = nl_langinfo(CODESET);
-  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+  if (charset.IsUtf8()) {
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+  }
+  return charset;
 }
 
 }  // namespace
@@ -494,7 +501,7 @@ struct TerminalBackend::Impl {
   // only when it fails is terminfo asked why. False when the terminal
   // cannot carry the session (whyNot then names the cause when one is known).
   bool SetUpCurses() {
-    UseUtf8Locale();
+    const ConsoleCharset& charset = UseLocale();
     std::fflush(stdout);
     SaveShellModes();
     screen = newterm(nullptr, stdout, stdin);
@@ -523,16 +530,20 @@ struct TerminalBackend::Impl {
     // so the first repaint needs no update of ncurses.
     keypad(stdscr, FALSE);
     cursesSetUp = true;
-    encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors));
+    TermStrings strings = ReadTermStrings(colors, charset);
+    // A terminal left in the line-drawing set would draw the shell's letters as lines.
+    std::string lineDrawingOff =
+        std::any_of(strings.lineDrawing.begin(), strings.lineDrawing.end(), [](bool drawn) { return drawn; })
+            ? strings.rmacs
+            : std::string();
+    encoder = std::make_unique<CellEncoder>(std::move(strings));
     cnorm = Cap("cnorm");
     civis = Cap("civis");
     out.reserve(8192);  // a whole frame, mostly
-    const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4"};
-    for (int i = 0; i < 4; ++i) keyNames.kf[i] = Cap(kFunctionKeys[i]);
-    keyNames.kdch1 = Cap("kdch1");
+    keyNames = ReadTerminfoKeys();
     modesOn = std::string(kMouseOn) + Cap("smkx");
     modesOff = std::string(kMouseOff) + Cap("rmkx");
-    PrepareLeaveBytes(modesOff + Cap("sgr0") + Cap("cnorm") + Cap("rmcup"));
+    PrepareLeaveBytes(modesOff + Cap("sgr0") + lineDrawingOff + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
     return true;

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
+#include <utility>
 
-#include "screen/cp437.h"
+#include "screen/terminal/glyph_table.h"
 
 namespace screen {
 
@@ -66,7 +66,15 @@ bool CursorAddressable() {
 
 std::string Cap(const char* name, std::initializer_list<int> params) { return Expand(CapOf(name), params); }
 
-TermStrings ReadTermStrings(int colors) {
+TerminfoKeys ReadTerminfoKeys() {
+  TerminfoKeys keys;
+  const char* const kFunctionKeys[] = {"kf1", "kf2", "kf3", "kf4"};
+  for (int i = 0; i < 4; ++i) keys.kf[i] = Cap(kFunctionKeys[i]);
+  keys.kdch1 = Cap("kdch1");
+  return keys;
+}
+
+TermStrings ReadTermStrings(int colors, const ConsoleCharset& charset) {
   TermStrings t;
   if (Cap("setaf", {1}).empty() || Cap("setab", {1}).empty()) colors = 0;
   t.colors = colors;
@@ -87,13 +95,13 @@ TermStrings ReadTermStrings(int colors) {
   if (tigetflag("bce") > 0) t.clear = Cap("clear");
   t.rmam = Cap("rmam");
   t.smam = Cap("smam");
-  for (int b = 0; b < 256; ++b) {
-    char32_t g = GlyphOf(static_cast<uint8_t>(b));
-    // A glyph the terminal would draw two cells wide (or not at all)
-    // would shift the rest of the row.
-    if (wcwidth(static_cast<wchar_t>(g)) != 1) g = U'?';
-    AppendUtf8(t.glyph[static_cast<size_t>(b)], g);
-  }
+  LineDrawingSet set{Cap("acsc"), Cap("smacs"), Cap("rmacs")};
+  GlyphTable glyphs = MakeGlyphTable(charset, set);
+  t.glyph = std::move(glyphs.bytes);
+  t.lineDrawing = glyphs.lineDrawing;
+  t.smacs = std::move(set.smacs);
+  t.rmacs = std::move(set.rmacs);
+  t.enacs = Cap("enacs");
   return t;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "screen/console_text.h"
+#include "screen/keydecode.h"
 #include "screen/terminal/cell_encoder.h"
 #include "screen/terminal/terminal_backend.h"
 
@@ -27,8 +29,12 @@ bool CursorAddressable();
 // when the terminal lacks it.
 std::string Cap(const char* name, std::initializer_list<int> params = {});
 
+// The keys the key decoder reads as the terminal's terminfo entry names
+// them, for the terminal ncurses set up.
+TerminfoKeys ReadTerminfoKeys();
+
 // The control strings and glyphs the cell encoder sends, for the terminal
-// ncurses set up.
-TermStrings ReadTermStrings(int colors);
+// ncurses set up and the charset the glyphs are drawn in.
+TermStrings ReadTermStrings(int colors, const ConsoleCharset& charset = ConsoleCharset());
 
 }  // namespace screen

@@ -164,6 +164,124 @@ TEST(CellEncoder, TheBottomRightCellNeverScrollsTheScreen) {
   EXPECT_EQ(out, "") << "without a way to turn the margins off the cell is left out";
 }
 
+// xterm's strings in a charset without box lines: ─ (0xC4) and ║ (0xBA)
+// are drawn from the line-drawing set as q and x; sgr0 holds rmacs.
+TermStrings XtermLineDrawing() {
+  TermStrings t = Xterm();
+  for (int b = 0; b < 256; ++b) t.glyph[static_cast<size_t>(b)] = b < 0x80 ? std::string(1, char(b)) : "?";
+  t.glyph[0xC4] = "q";
+  t.glyph[0xBA] = "x";
+  t.lineDrawing[0xC4] = t.lineDrawing[0xBA] = true;
+  t.sgr0 = "\x1b(B\x1b[m";
+  t.smacs = "\x1b(0";
+  t.rmacs = "\x1b(B";
+  return t;
+}
+
+// The line-drawing set is turned on only around the glyphs drawn from it,
+// as few times as the cells allow, and the gap rewrite never writes a cell
+// in the wrong set.
+TEST(CellEncoder, TheLineDrawingSetIsOnOnlyAroundItsGlyphs) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, Cell>> cells;
+    std::string want;
+  };
+  const std::vector<Case> table = {
+      {"a line between letters",
+       {{305, {'a', 0x17}}, {306, {0xC4, 0x17}}, {307, {'b', 0x17}}},
+       "\x1b[3;5Ha\x1b(0q\x1b(Bb"},
+      {"a run of lines: on once",
+       {{305, {0xC4, 0x17}}, {306, {0xC4, 0x17}}, {307, {0xBA, 0x17}}},
+       "\x1b[3;5H\x1b(0qqx"},
+      {"two runs on other rows: still on", {{305, {0xC4, 0x17}}, {905, {0xC4, 0x17}}}, "\x1b[3;5H\x1b(0q\x1b[9;5Hq"},
+      {"blanks between two lines are stepped over, not written in the set",
+       {{305, {0xC4, 0x17}}, {308, {0xC4, 0x17}}},
+       "\x1b[3;5H\x1b(0q\x1b[8Gq"},
+      {"a colour change without sgr0 keeps the set",
+       {{305, {0xC4, 0x17}}, {306, {0xC4, 0x1E}}},
+       "\x1b[3;5H\x1b(0q\x1b[93mq"},
+  };
+  for (const Case& c : table) {
+    CellEncoder encoder(XtermLineDrawing());
+    Video shown = Blank();
+    std::string out;
+    encoder.Encode(nullptr, shown, out);
+    Video wanted = shown;
+    for (auto [at, cell] : c.cells) wanted.at({at / 100, at % 100}) = cell;
+    out.clear();
+    encoder.Encode(&shown, wanted, out);
+    EXPECT_EQ(out, c.want) << c.what;
+  }
+}
+
+// sgr0 turns the set off where it holds rmacs; where it does not, the set's
+// state is not known after it and is sent again either way. enacs readies
+// the set before its first use after something else wrote; Plain leaves
+// the set off.
+TEST(CellEncoder, TheLineDrawingSetAfterSgr0AndAfterSomethingElseWrote) {
+  Video v = Blank();
+  v.at({2, 2}) = Cell{0xC4, 0x97};  // a blinking line,
+  v.at({2, 3}) = Cell{0xC4, 0x17};  // then one without blink: sgr0
+  v.at({2, 4}) = Cell{'a', 0x17};
+  v.at({2, 5}) = Cell{0xC4, 0x17};  // the set left on
+  struct Case {
+    const char* what;
+    std::string sgr0, rmacs, smacs, enacs;
+    std::string want, plain, afterForget;
+  } cases[] = {
+      {"sgr0 holds rmacs", "\x1b(B\x1b[m", "\x1b(B", "\x1b(0", "",
+       "\x1b[2;2H\x1b[5m\x1b[37m\x1b[44m\x1b(0q\x1b(B\x1b[m\x1b[37m\x1b[44m\x1b(0q\x1b(Ba\x1b(0q", "\x1b(B\x1b[m",
+       "\x1b[2;6H\x1b(B\x1b[m\x1b[37m\x1b[44m\x1b(0q"},
+      {"sgr0 without rmacs, enacs", "\x1b[m", "\x0f", "\x0e", "\x1b)0",
+       "\x1b[2;2H\x1b[5m\x1b[37m\x1b[44m\x1b)0\x0eq\x1b[m\x1b[37m\x1b[44m\x0eq\x0f"
+       "a\x0eq",
+       "\x1b[m\x0f", "\x1b[2;6H\x1b[m\x1b[37m\x1b[44m\x1b)0\x0eq"},
+  };
+  for (const Case& c : cases) {
+    TermStrings t = XtermLineDrawing();
+    t.sgr0 = c.sgr0;
+    t.rmacs = c.rmacs;
+    t.smacs = c.smacs;
+    t.enacs = c.enacs;
+    CellEncoder encoder(t);
+    std::string out;
+    encoder.Encode(nullptr, Blank(), out);
+    encoder.Plain(out);
+    out.clear();
+    Video shown = Blank();
+    encoder.Encode(&shown, v, out);
+    EXPECT_EQ(out, c.want) << c.what;
+    out.clear();
+    encoder.Plain(out);
+    EXPECT_EQ(out, c.plain) << c.what << ": Plain leaves the set off";
+    encoder.Forget();
+    Video next = v;
+    next.at({2, 6}) = Cell{0xC4, 0x17};
+    out.clear();
+    encoder.Encode(&v, next, out);
+    EXPECT_EQ(out, c.afterForget) << c.what << ": after something else wrote";
+  }
+}
+
+// Without a glyph drawn from the set (UTF-8), its strings are never sent.
+TEST(CellEncoder, NoGlyphFromTheLineDrawingSetNoneOfItsStrings) {
+  TermStrings t = Xterm();
+  t.smacs = "\x1b(0";
+  t.rmacs = "\x1b(B";
+  t.enacs = "\x1b)0";
+  CellEncoder encoder(t);
+  Video v = Blank();
+  v.at({1, 1}) = Cell{0xC4, 0x17};
+  std::string out;
+  encoder.Encode(nullptr, v, out);
+  encoder.Forget();
+  encoder.Plain(out);
+  EXPECT_EQ(out.find("\x1b(0"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b(B"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b)0"), std::string::npos);
+}
+
 TEST(TerminalColours, PcColoursSwapBlueAndRed) {
   // PC order: black blue green cyan red magenta brown white, then bright.
   const int curses[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};

@@ -111,6 +111,38 @@ TEST(Terminfo, StringsOfTheTerminalTypesMetMost) {
   }
 }
 
+// In the keypad-transmit mode the keys send what the terminal's terminfo
+// entry names them: the keypad's Enter (kent), Delete (kdch1), Insert
+// (kich1) and F1 (kf1) come out of the decoder as those keys, for every
+// installed terminal type that names them.
+TEST(Terminfo, TheKeysTerminfoNamesAreTheseKeys) {
+  const char* const terms[] = {
+      "xterm-256color",        "xterm", "xterm-vt220", "rxvt-unicode",  "rxvt-unicode-256color",
+      "screen.xterm-256color", "Eterm", "vt100",       "tmux-256color", "linux"};
+  struct Named {
+    const char* cap;
+    Key key;
+  } const named[] = {{"kent", Key{13, 0}}, {"kdch1", Key{0, 83}}, {"kich1", Key{0, 82}}, {"kf1", Key{0, 59}}};
+  int kentSeen = 0;
+  for (const char* term : terms) {
+    int err = 0;
+    if (setupterm(term, 1, &err) != OK) continue;  // not installed here
+    TerminfoKeys names = ReadTerminfoKeys();
+    for (const Named& n : named) {
+      std::string bytes = Cap(n.cap);
+      if (bytes.empty()) continue;
+      if (std::string(n.cap) == "kent") ++kentSeen;
+      ScriptedByteSource src(bytes);
+      Decoded d = DecodeKey(src, 0, 25, names);
+      EXPECT_EQ(d.status, DecodeStatus::Key) << term << " " << n.cap;
+      EXPECT_EQ(d.key, n.key) << term << " " << n.cap;
+      EXPECT_TRUE(src.Empty()) << term << " " << n.cap;
+    }
+    del_curterm(cur_term);
+  }
+  EXPECT_GE(kentSeen, 1) << "no terminal type with a keypad Enter was installed";
+}
+
 TEST(Terminfo, PaddingMarksAreLeftOut) {
   // vt100's strings carry delays ($<2>) that only tputs understands.
   int err = 0;
