@@ -94,7 +94,7 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   if (out.code) return out;
   out.elements = reading.elementsSet;
   out.record.SetName(ImportedName(path, reading.description, name));
-  for (int i = 1; i <= kElementCount; ++i) out.record.Attr(i) = PackEntry(set[i]);
+  PackSlot(set, out.record);
   return out;
 }
 
