@@ -102,12 +102,13 @@ int ReadSlots(const std::string& path, StoredConfigs& slots) {
 }
 
 // Under the lock: the file read anew (by its name as it is now: it may have
-// changed while this session waited), changed and written back.
-void ChangeLocked(const std::function<void(StoredConfigs&)>& change) {
+// changed while this session waited), changed and written back, unless the
+// change found nothing to do.
+void ChangeLocked(const std::function<bool(StoredConfigs&)>& change) {
   std::string path = StoredConfigsPath();
   StoredConfigs slots = Program().Stored;  // a missing file starts from memory
   ReadSlots(path, slots);
-  change(slots);
+  if (!change(slots)) return;
   WriteSlots(path, slots);
   Program().Stored = slots;
 }
@@ -167,7 +168,7 @@ void WriteStoredConfigs() {
   WriteSlots(path, Program().Stored);
 }
 
-void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
+void UpdateStoredConfigs(const std::function<bool(StoredConfigs&)>& change) {
   std::string path = StoredConfigsPath();
   os::DirLock lock;
   LockDataDir(lock, path);
@@ -178,7 +179,10 @@ bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, c
   std::string path = StoredConfigsPath();
   os::DirLock lock;
   if (TakeDataDirLock(lock, path, onWait)) return false;
-  ChangeLocked(change);
+  ChangeLocked([&change](StoredConfigs& slots) {
+    change(slots);
+    return true;
+  });
   return true;
 }
 

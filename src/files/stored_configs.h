@@ -71,11 +71,13 @@ void WriteStoredConfigs();
 // in use by another TINTMILL", exit 5) the file is read anew, change is
 // called on its slots, and they are written back (a safe replace, mode 0600
 // when it is created); Program().Stored then holds what was written. So a
-// set another session saved meanwhile is kept. A failure is fatal.
-void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change);
-// The same, except that another session holding the lock for the whole wait
-// is no failure: false, and nothing is read, changed or written. onWait runs
-// on every pass of the wait.
+// set another session saved meanwhile is kept. When change gives false
+// (it found nothing to do) nothing is written or made and memory stays as
+// it was. A failure is fatal.
+void UpdateStoredConfigs(const std::function<bool(StoredConfigs&)>& change);
+// The same for a change that always changes a slot, except that another
+// session holding the lock for the whole wait is no failure: false, and
+// nothing is read, changed or written. onWait runs on every pass of the wait.
 bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, const std::function<void()>& onWait);
 
 // Under the same lock, for a change that may find nothing to do: the file

@@ -329,7 +329,8 @@ TEST_F(ImportTest, WhereEachSetGoes) {
 // An imported set replaces its slot's extension record with its own values
 // of elements 54..88 (a file of the 53 has none: the slot's former ones go)
 // and keeps every other slot's record; an older file of only the 20 DOS
-// records gets a valid extension, its other DOS records byte for byte.
+// records gets a valid extension, its other DOS records byte for byte, but
+// only from an import that stores a set.
 TEST_F(ImportTest, AnImportWritesItsSlotsExtensionRecordAndKeepsTheOthers) {
   std::string a = dir.Write("a.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
   StoredConfigs before{};
@@ -366,6 +367,13 @@ TEST_F(ImportTest, AnImportWritesItsSlotsExtensionRecordAndKeepsTheOthers) {
       EXPECT_EQ(slots[static_cast<size_t>(k)].plus, kept ? before[4].plus : none) << k;
     }
   }
+  // An import that stores nothing (no free slot) leaves an older file as it is.
+  std::map<int, std::string> twenty;
+  for (int k = 1; k <= kSlotCount; ++k) twenty[k] = "set " + std::to_string(k);
+  const std::string full = RecordFile(twenty).substr(0, 1980);
+  dir.Write("Tintmill.Res", full);
+  EXPECT_EQ(Import({{a}, 0, {}}), 73);
+  EXPECT_EQ(dir.Read("Tintmill.Res"), full);
 }
 
 TEST_F(ImportTest, FilesThatCannotBeImported) {

@@ -258,6 +258,7 @@ TEST_F(StoredConfigsTest, TheExtensionAfterTheDosRecords) {
       set.SetOwn(READER_TAGLINE, ColorEntry{14, 1, 0});
       set.SetOwn(STYLECODE_B, ColorEntry{15, 4, 1});
       PackPlusRecord(set, slots[2]);
+      return true;
     });
     std::string expected = c.counts ? Extension(0x07) : EmptyExtension();
     expected.replace(4 + 40, 40, slot2);
