@@ -83,7 +83,8 @@ std::string ReadFile(const fs::path& path) {
 
 // A scratch installation: the program in prog/, GoldED's directory in golded/
 // with a GoldEd.Cfg of 200 lines whose last one is the right INCLUDE, and a
-// Tintmill.Res with eight named slots (with oneScheme all eight alike, so
+// Tintmill.Res (with its extension) with eight named slots, each with own
+// values of half of elements 54..88 (with oneScheme all eight alike, so
 // whichever CHOOSE picks, the screens are the same from run to run). The
 // runs keep their data in prog/ (TINTMILL_HOME), never in the home
 // directory's configuration.
@@ -112,6 +113,11 @@ struct Scratch {
       int scheme = oneScheme ? 1 : k;
       s.SetName("Scheme number " + std::to_string(scheme));
       for (int e = 1; e <= tintmill::kElementCount; ++e) s.Attr(e) = static_cast<uint8_t>((scheme * 17 + e * 5) & 0x7F);
+      // Every other one of GoldED+'s elements 54..88 with a value of its own.
+      for (int e = tintmill::kFirstPlusElement; e <= tintmill::kAllElementCount; e += 2) {
+        s.PlusAttr(e) = static_cast<uint8_t>((scheme * 11 + e * 3) & 0x7F);
+        s.SetPlusOwn(e, true);
+      }
     }
     WriteFile(prog / "Tintmill.Res", tintmill::PackStoredConfigs(slots));
     setenv("TINTMILL_HOME", prog.c_str(), 1);

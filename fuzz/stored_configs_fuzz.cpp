@@ -1,7 +1,12 @@
-// Tintmill.Res on any bytes: a file shorter than 20 records is refused, a
-// longer one is taken by its first 1980 bytes and packs back to exactly them;
-// every slot applies to a set whose entries pack back to the stored bytes;
-// CHOOSE's compaction keeps the named slots in order; and the colour file
+// Tintmill.Res on any bytes: a file shorter than the 20 DOS records is
+// refused; any other unpacks and packs back to its 1980 bytes of DOS records
+// byte for byte, then "TM+1" and the extension records: the file's own when
+// its tail is exactly an extension (only the unused flag bits 3..7 of each
+// record's last byte dropped), else all zero, and what is packed unpacks to
+// the same slots. Every slot applies to a set whose entries pack back to the
+// stored bytes, the 53 and the own values of elements 54..88 (the others not
+// set), and the set packs back into the slot; CHOOSE's compaction keeps the
+// named slots in order, extension records and all; and the colour file
 // CHOOSE would write from a slot (the one the input's last byte names)
 // reads back to the applied set.
 #include <array>
@@ -23,9 +28,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   StoredConfigs slots{};
   bool whole = UnpackStoredConfigs(bytes, slots);
-  FUZZ_CHECK(whole == (size >= kResSize));
+  FUZZ_CHECK(whole == (size >= kDosResSize));
   if (!whole) return 0;
-  FUZZ_CHECK(PackStoredConfigs(slots) == bytes.substr(0, kResSize));
+  const std::string packed = PackStoredConfigs(slots);
+  FUZZ_CHECK(packed.size() == kResSize);
+  FUZZ_CHECK(packed.substr(0, kDosResSize) == bytes.substr(0, kDosResSize));
+  FUZZ_CHECK(packed.substr(kDosResSize, 4) == "TM+1");
+  const bool extension = size == kResSize && bytes.substr(kDosResSize, 4) == "TM+1";
+  FUZZ_CHECK(HasPlusExtension(bytes) == extension);
+  FUZZ_CHECK(HasPlusExtension(packed));
+  for (size_t i = kDosResSize + 4; i < kResSize; ++i) {
+    auto was = static_cast<uint8_t>(extension ? bytes[i] : 0);
+    if ((i - kDosResSize - 4) % kPlusRecordSize == kPlusRecordSize - 1) was &= 0x07;  // bits 3..7 name no element
+    FUZZ_CHECK(static_cast<uint8_t>(packed[i]) == was);
+  }
+  StoredConfigs again{};
+  FUZZ_CHECK(UnpackStoredConfigs(packed, again));
+  for (int k = 1; k <= kSlotCount; ++k) {
+    FUZZ_CHECK(again[static_cast<size_t>(k)].bytes == slots[static_cast<size_t>(k)].bytes);
+    FUZZ_CHECK(again[static_cast<size_t>(k)].plus == slots[static_cast<size_t>(k)].plus);
+  }
 
   int named = 0;
   for (int k = 1; k <= kSlotCount; ++k) {
@@ -42,6 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const ColorEntry& e = set[i];
       FUZZ_CHECK(e.Foreground <= 15 && e.Background <= 7 && e.Blink <= 1);
       FUZZ_CHECK(PackEntry(e) == slot.Attr(i));
+    }
+    for (int i = kFirstPlusElement; i <= kAllElementCount; ++i) {
+      FUZZ_CHECK(set.IsSet(i) == slot.PlusOwn(i));
+      if (set.IsSet(i))
+        FUZZ_CHECK(PackEntry(set[i]) == slot.PlusAttr(i));
+      else
+        FUZZ_CHECK(set[i] == ColorEntry{});
+    }
+    StoredConfig repacked = slot;
+    PackSlot(set, repacked);
+    FUZZ_CHECK(repacked.bytes == slot.bytes);
+    for (int i = kFirstPlusElement; i <= kAllElementCount; ++i) {
+      FUZZ_CHECK(repacked.PlusOwn(i) == slot.PlusOwn(i));
+      FUZZ_CHECK(repacked.PlusAttr(i) == (slot.PlusOwn(i) ? slot.PlusAttr(i) : 0));
     }
   }
 
@@ -71,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(k >= 1 && k <= kSlotCount && (j == 1 || k > map[static_cast<size_t>(j - 1)]));
     FUZZ_CHECK(!slots[static_cast<size_t>(k)].IsFree());
     FUZZ_CHECK(compacted[static_cast<size_t>(j)].bytes == slots[static_cast<size_t>(k)].bytes);
+    FUZZ_CHECK(compacted[static_cast<size_t>(j)].plus == slots[static_cast<size_t>(k)].plus);
   }
   for (int j = n + 1; j <= kSlotCount; ++j) FUZZ_CHECK(map[static_cast<size_t>(j)] == 0);
   return 0;

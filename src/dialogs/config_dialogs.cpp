@@ -196,7 +196,7 @@ bool SaveSlot(int k, int row, TypedName& typed) {
   // the name as it was keeps the whole name.
   if (text.size() == kEditLength && stored.size() > text.size() && stored.starts_with(text)) text = stored;
   StoredConfig saved = slot;
-  for (int i = 1; i <= kElementCount; ++i) saved.Attr(i) = PackEntry(Program().Colors[i]);
+  PackSlot(Program().Colors, saved);
   saved.SetName(text);
   // Only this slot is replaced, in the file as it is now: another session's
   // saves of other slots stay. While another session holds the file, the

@@ -94,7 +94,7 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   if (out.code) return out;
   out.elements = reading.elementsSet;
   out.record.SetName(ImportedName(path, reading.description, name));
-  for (int i = 1; i <= kElementCount; ++i) out.record.Attr(i) = PackEntry(set[i]);
+  PackSlot(set, out.record);
   return out;
 }
 
@@ -145,6 +145,7 @@ int ImportColorFiles(const ImportRequest& request) {
       // The first FILE goes to slot N when one is named; each further one
       // to the next free slot after the one before, from 1 again after 20.
       int after = request.slot ? request.slot - 1 : 0;
+      bool stored = false;
       for (size_t f = 0; f < outcomes.size(); ++f) {
         FileOutcome& o = outcomes[f];
         if (o.code) continue;
@@ -157,7 +158,9 @@ int ImportColorFiles(const ImportRequest& request) {
         }
         slots[static_cast<size_t>(k)] = o.record;
         o.slot = after = k;
+        stored = true;
       }
+      return stored;  // with nothing stored the file stays as it is (an older one too)
     });
   }
   int code = 0;

@@ -79,7 +79,7 @@ void RandomChoice() {
   if (readable == os::kNotRegular) FatalIoError("open", path, readable);
   if (readable) NoConfigurationEnd();
   std::string bytes;
-  if (int err = os::ReadFileBytes(path, bytes, kResSize)) FatalIoError("read", path, err);
+  if (int err = os::ReadFileBytes(path, bytes, kResReadLimit)) FatalIoError("read", path, err);
   StoredConfigs file{};
   if (!UnpackStoredConfigs(bytes, file)) FatalIoError("read", path, os::kShortFile);
   std::array<int, kSlotCount + 1> map{};

@@ -38,7 +38,9 @@ void RunRemove(int slot, const std::string& executableDir) {
   bool freed = ChangeExistingStoredConfigs([&](StoredConfigs& slots) {
     StoredConfig& record = slots[static_cast<size_t>(slot)];
     if (record.IsFree()) return false;
-    record.bytes[0] = 0;  // the name's length: the slot is free, its other bytes stay
+    // The name's length: the slot is free; its other bytes and its extension
+    // record stay as they are, as the save dialog's erased name leaves them.
+    record.bytes[0] = 0;
     return true;
   });
   if (!freed) {

@@ -14,8 +14,8 @@ std::string StoredSetList();
 // The commands: ProgramDir found (and made) as for every other run, then
 // the list printed, or the slot freed; each ends by screen::EndProgram.
 // --list with no Tintmill.Res prints nothing and ends with 0. --remove sets
-// the slot's name length to 0 under the lock, its other bytes left as they
-// are, and says "TINTMILL: slot N freed"; an empty slot (or no Tintmill.Res)
+// the slot's name length to 0 under the lock, its other bytes and its
+// extension record left as they are, and says "TINTMILL: slot N freed"; an empty slot (or no Tintmill.Res)
 // is "slot N of PATH is empty", exit 111.
 [[noreturn]] void RunList(const std::string& executableDir);
 [[noreturn]] void RunRemove(int slot, const std::string& executableDir);

@@ -1,6 +1,8 @@
-// The record file of the stored configurations and the unpacking of a slot.
+// The record file of the stored configurations (the DOS records and their
+// extension), and the packing and unpacking of a slot.
 #include "files/stored_configs.h"
 
+#include <array>
 #include <cerrno>
 
 #include "files/fatal_io.h"
@@ -13,12 +15,35 @@ namespace tintmill {
 
 std::string StoredConfigsPath() { return os::PathNoCase(Program().ProgramDir, kStoredFileName); }
 
+namespace {
+
+// Bits 3..7 of a record's last flag byte name no element: 35 = 4 x 8 + 3.
+constexpr size_t kLastFlagsByte = kPlusRecordSize - 1;
+constexpr auto kLastFlagsMask = static_cast<uint8_t>((1u << (kPlusElementCount % 8)) - 1);
+static_assert(kLastFlagsByte == kPlusFlagsByte + kPlusElementCount / 8, "the last flag byte holds the last elements");
+
+// Where slot k's record starts in the file.
+constexpr size_t DosRecordAt(int k) { return (static_cast<size_t>(k) - 1) * kRecordSize; }
+constexpr size_t PlusRecordAt(int k) {
+  return kDosResSize + kPlusMark.size() + (static_cast<size_t>(k) - 1) * kPlusRecordSize;
+}
+
+}  // namespace
+
+bool HasPlusExtension(std::string_view bytes) {
+  return bytes.size() == kResSize && bytes.substr(kDosResSize, kPlusMark.size()) == kPlusMark;
+}
+
 bool UnpackStoredConfigs(std::string_view bytes, StoredConfigs& slots) {
-  if (bytes.size() < kResSize) return false;
+  if (bytes.size() < kDosResSize) return false;
+  bool plus = HasPlusExtension(bytes);
   for (int k = 1; k <= kSlotCount; ++k) {
-    auto& record = slots[static_cast<size_t>(k)].bytes;
-    for (size_t i = 0; i < kRecordSize; ++i)
-      record[i] = static_cast<uint8_t>(bytes[(static_cast<size_t>(k) - 1) * kRecordSize + i]);
+    StoredConfig& slot = slots[static_cast<size_t>(k)];
+    for (size_t i = 0; i < kRecordSize; ++i) slot.bytes[i] = static_cast<uint8_t>(bytes[DosRecordAt(k) + i]);
+    slot.plus.fill(0);  // an older file, or a tail that is no extension: nothing of 54..88 set
+    if (!plus) continue;
+    for (size_t i = 0; i < kPlusRecordSize; ++i) slot.plus[i] = static_cast<uint8_t>(bytes[PlusRecordAt(k) + i]);
+    slot.plus[kLastFlagsByte] &= kLastFlagsMask;
   }
   return true;
 }
@@ -28,6 +53,12 @@ std::string PackStoredConfigs(const StoredConfigs& slots) {
   out.reserve(kResSize);
   for (int k = 1; k <= kSlotCount; ++k)
     for (uint8_t b : slots[static_cast<size_t>(k)].bytes) out += static_cast<char>(b);
+  out += kPlusMark;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    std::array<uint8_t, kPlusRecordSize> record = slots[static_cast<size_t>(k)].plus;
+    record[kLastFlagsByte] &= kLastFlagsMask;
+    for (uint8_t b : record) out += static_cast<char>(b);
+  }
   return out;
 }
 
@@ -63,7 +94,7 @@ void WriteSlots(const std::string& path, const StoredConfigs& slots) {
 // else is fatal.
 int ReadSlots(const std::string& path, StoredConfigs& slots) {
   std::string bytes;
-  int err = os::ReadFileBytes(path, bytes, kResSize);
+  int err = os::ReadFileBytes(path, bytes, kResReadLimit);
   if (err == ENOENT) return err;
   if (err) FatalIoError("read", path, err);
   if (!UnpackStoredConfigs(bytes, slots)) FatalIoError("read", path, os::kShortFile);
@@ -71,12 +102,13 @@ int ReadSlots(const std::string& path, StoredConfigs& slots) {
 }
 
 // Under the lock: the file read anew (by its name as it is now: it may have
-// changed while this session waited), changed and written back.
-void ChangeLocked(const std::function<void(StoredConfigs&)>& change) {
+// changed while this session waited), changed and written back, unless the
+// change found nothing to do.
+void ChangeLocked(const std::function<bool(StoredConfigs&)>& change) {
   std::string path = StoredConfigsPath();
   StoredConfigs slots = Program().Stored;  // a missing file starts from memory
   ReadSlots(path, slots);
-  change(slots);
+  if (!change(slots)) return;
   WriteSlots(path, slots);
   Program().Stored = slots;
 }
@@ -136,7 +168,7 @@ void WriteStoredConfigs() {
   WriteSlots(path, Program().Stored);
 }
 
-void UpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change) {
+void UpdateStoredConfigs(const std::function<bool(StoredConfigs&)>& change) {
   std::string path = StoredConfigsPath();
   os::DirLock lock;
   LockDataDir(lock, path);
@@ -147,7 +179,10 @@ bool TryUpdateStoredConfigs(const std::function<void(StoredConfigs&)>& change, c
   std::string path = StoredConfigsPath();
   os::DirLock lock;
   if (TakeDataDirLock(lock, path, onWait)) return false;
-  ChangeLocked(change);
+  ChangeLocked([&change](StoredConfigs& slots) {
+    change(slots);
+    return true;
+  });
   return true;
 }
 
@@ -164,6 +199,11 @@ bool ChangeExistingStoredConfigs(const std::function<bool(StoredConfigs&)>& chan
   return true;
 }
 
+void PackSlot(const ColorSet& set, StoredConfig& slot) {
+  for (int i = 1; i <= kElementCount; ++i) slot.Attr(i) = PackEntry(set[i]);
+  PackPlusRecord(set, slot);
+}
+
 void ApplySlot(const StoredConfig& slot, ColorSet& set) {
   for (int i = 1; i <= kElementCount; ++i) {
     int b = slot.Attr(i);
@@ -175,6 +215,7 @@ void ApplySlot(const StoredConfig& slot, ColorSet& set) {
     e.Background = static_cast<uint8_t>(b / 16);
     e.Foreground = static_cast<uint8_t>(b - 16 * e.Background);
   }
+  ApplyPlusRecord(slot, set);
 }
 
 void ApplySlot(int k) { ApplySlot(Program().Stored[static_cast<size_t>(k)], Program().Colors); }

@@ -27,7 +27,8 @@ class ConfigDialogsTest : public HeadlessTest {
  protected:
   void SetUp() override { Begin(""); }
   // A fresh run with the key script: the defaults, slots 3 ("Sunset", all
-  // attributes 0x4E) and 7 ("NONE") stored in the file and in memory.
+  // attributes 0x4E, and of its own READER QUOTE2 LCYAN ON BLACK and MENU
+  // UNREAD LGREEN ON BLUE) and 7 ("NONE") stored in the file and in memory.
   void Begin(const std::string& script) {
     Start(script);
     Backend().SetBudgetMs(5000);
@@ -36,6 +37,10 @@ class ConfigDialogsTest : public HeadlessTest {
     StoredConfigs slots{};
     slots[3].SetName("Sunset");
     for (int i = 1; i <= kElementCount; ++i) slots[3].Attr(i) = 0x4E;
+    slots[3].PlusAttr(READER_QUOTE2) = 0x0B;
+    slots[3].SetPlusOwn(READER_QUOTE2, true);
+    slots[3].PlusAttr(MENU_UNREAD) = 0x1A;
+    slots[3].SetPlusOwn(MENU_UNREAD, true);
     slots[7].SetName("NONE");
     prog.Write("Tintmill.Res", PackStoredConfigs(slots));
     Program().Stored = slots;
@@ -299,6 +304,40 @@ TEST_F(ConfigDialogsTest, TheSaveDialogReplacesOnlyItsSlotInTheFileAsItIsNow) {
   EXPECT_EQ(back[7].Name(), "NONE");
   EXPECT_TRUE(back[9].IsFree());
   EXPECT_EQ(Res(), PackStoredConfigs(Program().Stored)) << "memory holds what was written";
+}
+
+// Elements 54..88 go with a slot: a load applies its own values and makes
+// every other one not set; a save stores the working set's own values in
+// the slot's extension record and keeps every other slot's record.
+TEST_F(ConfigDialogsTest, ASlotsOwnValuesOfGoldedPlusElementsAreLoadedAndSaved) {
+  Begin("<Down><Down><Enter>");
+  Program().Colors.SetOwn(READER_URL, ColorEntry{15, 1, 0});
+  LoadConfigurationDialog();
+  for (int e = kFirstPlusElement; e <= kAllElementCount; ++e)
+    EXPECT_EQ(Program().Colors.IsSet(e), e == READER_QUOTE2 || e == MENU_UNREAD) << e;
+  EXPECT_EQ(Program().Colors[READER_QUOTE2], (ColorEntry{11, 0, 0}));
+  EXPECT_EQ(Program().Colors[MENU_UNREAD], (ColorEntry{10, 1, 0}));
+
+  Begin("<Down><Enter>Plus<Enter>");
+  Program().Colors.SetOwn(READER_TAGLINE, ColorEntry{14, 1, 0});
+  Program().Colors.SetOwn(MENU_PAGEBAR, ColorEntry{15, 4, 1});
+  const std::string before = Res();
+  SaveConfigurationDialog();
+  std::string file = Res();
+  ASSERT_EQ(file.size(), 2784u);
+  // Slot 2's record: TAGLINE (k = 11) 0x1E, PAGEBAR (k = 34) 0xCF; their
+  // flags bit 3 of byte 36 and bit 2 of byte 39.
+  std::string record(40, '\0');
+  record[11] = '\x1E';
+  record[34] = '\xCF';
+  record[36] = '\x08';
+  record[39] = '\x04';
+  EXPECT_EQ(file.substr(1984 + 40, 40), record);
+  EXPECT_EQ(file.substr(0, 1984 + 40), before.substr(0, 1984 + 40).replace(99, 99, file.substr(99, 99)))
+      << "slot 3's record and every other slot's kept";
+  EXPECT_EQ(file.substr(1984 + 80), before.substr(1984 + 80));
+  EXPECT_TRUE(Program().Stored[3].PlusOwn(MENU_UNREAD));
+  EXPECT_EQ(file, PackStoredConfigs(Program().Stored));
 }
 
 TEST_F(ConfigDialogsTest, AFortyFiveCharacterNameSurvivesAnUneditedSave) {

@@ -33,6 +33,8 @@ mkdir -p "$REF"
   echo "INCLUDE /elsewhere/TINTMILL.CFG"; echo "AREADEF LAST \"Last\" 0 Echo Squish ~/fido/msgbase/last ."; } > "$REF/old.cfg"
 printf 'COLOR AREA BORDER LGREEN ON BLACK\r\n' > "$REF/old.tintmill"
 make_res "$REF/res" 036 "4:Four" "17:Seventeen"
+# Elements 54..88 of their own: slot 1's go with its save, the others' stay.
+add_plus "$REF/res" "1:60:022" "4:65:036" "17:88:117"
 
 # The screen with wrapped lines joined, so that long messages are found whole.
 joined_text() { tm capture-pane -p -J -t "$SESSION"; }
@@ -160,12 +162,13 @@ for ((n = 0; n < runs; n++)); do
   [ -n "$(temp_files)" ] && midwrite=$((midwrite + 1))
   temp_files | xargs -r rm -f
   # Tintmill.Res: as it was, or slot 1 alone changed and named.
-  [ "$(stat -c %s "$RES")" = 1980 ] || fail "interactive run $n: Tintmill.Res is $(stat -c %s "$RES") bytes"
+  [ "$(stat -c %s "$RES")" = 2784 ] || fail "interactive run $n: Tintmill.Res is $(stat -c %s "$RES") bytes"
   ((n % 2 == 0)) && same "$RES" "$REF/res.before" && kept_old=$((kept_old + 1))
   ((n % 2 == 1)) && same "$CFG" "$REF/cfg.before" && kept_old=$((kept_old + 1))
   if ! same "$RES" "$REF/res.before"; then
     ((n % 2 == 0)) || fail "interactive run $n: Tintmill.Res changed without a save"
-    cmp -s <(tail -c +100 "$RES") <(tail -c +100 "$REF/res.before") || fail "interactive run $n: other slots changed"
+    cmp -s <(res_without_slot "$RES" 1) <(res_without_slot "$REF/res.before" 1) || fail "interactive run $n: other slots changed"
+    [ "$(res_plus "$RES" 1 60)" = unset ] || fail "interactive run $n: slot 1 kept its old extension record"
     [ "$(res_name "$RES" 1)" = "$name" ] || fail "interactive run $n: slot 1 is '$(res_name "$RES" 1)'"
   fi
   one_of "$GCFG" "$REF/old.cfg" "$REF/new.cfg" || fail "interactive run $n: GoldEd.Cfg is damaged"

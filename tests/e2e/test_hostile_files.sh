@@ -16,6 +16,7 @@ GCFG="$GDIR/golded.cfg"
 OLD="$SCRATCH/old.cfg"
 cp "$PLAIN_CFG" "$OLD"
 make_res "$SCRATCH/res" 036 "4:Four"
+add_plus "$SCRATCH/res" "4:65:036"  # slot 4's READER TAGLINE of its own
 printf 'COLOR AREA BORDER LGREEN ON BLACK\r\n' > "$SCRATCH/old.tintmill"
 cases=0
 held() { cases=$((cases + 1)); echo "held: $1"; }
@@ -195,7 +196,8 @@ save b 6 Beta; shows b "Update GoldEd ?"
 [ "$(res_name "$RES" 5)" = Alpha ] || fail "$CASE: slot 5 is '$(res_name "$RES" 5)', the first session's save was lost"
 [ "$(res_name "$RES" 6)" = Beta ] || fail "$CASE: slot 6 is '$(res_name "$RES" 6)'"
 [ "$(res_name "$RES" 4)" = Four ] || fail "$CASE: slot 4 lost"
-[ "$(stat -c %s "$RES")" = 1980 ] || fail "$CASE: Tintmill.Res is not 20 records"
+[ "$(res_plus "$RES" 4 65)" = 30 ] || fail "$CASE: slot 4's extension record lost"
+[ "$(stat -c %s "$RES")" = 2784 ] || fail "$CASE: Tintmill.Res is not 20 records and their extension"
 held "$CASE: both kept"
 
 CASE="Tintmill.Res locked by another session while the save dialog saves"

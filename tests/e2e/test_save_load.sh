@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saving and loading stored configurations in a real terminal: the working
 # set stored in slot 3 under a name through the exit questions (a slip in
-# the name taken back with Delete), another set loaded, slot 3 loaded back,
+# the name taken back with Delete) in an older Tintmill.Res, which gets the
+# extension after its DOS records, another set loaded, slot 3 loaded back,
 # then "Update GoldEd ?": Tintmill.Res, Tintmill.Cfg, GoldEd.Cfg and its
 # backup checked on disk.
 source "$(dirname "$0")/lib.sh"
@@ -12,8 +13,10 @@ CFG="$TINTMILL_HOME/Tintmill.Cfg"
 
 # The working set differs from the defaults in AREA BORDER (LGREEN, not LBLUE).
 printf 'COLOR AREA BORDER LGREEN ON BLACK\r\n' > "$CFG"
-# Slot 5 holds another set: every element white on red (0x4F).
+# Slot 5 holds another set: every element white on red (0x4F). The file is
+# an older one, the 20 DOS records alone: the save gives it the extension.
 make_res "$RES" 117 "5:Other set"
+cp "$RES" "$SCRATCH/res.before"
 
 open_menu() { wait_for "Exit TINTMILL, Dont Save"; }
 
@@ -42,7 +45,11 @@ wait_for "Update GoldEd ?"
 [ "$(res_name "$RES" 3)" = "Evening Green" ] || fail "slot 3 is named '$(res_name "$RES" 3)'"
 [ "$(res_attr "$RES" 3 2)" = 10 ] || fail "slot 3 holds AREA BORDER as $(res_attr "$RES" 3 2), not LGREEN ON BLACK"
 [ "$(res_name "$RES" 5)" = "Other set" ] || fail "slot 5 lost its name"
-[ "$(stat -c %s "$RES")" = 1980 ] || fail "Tintmill.Res is not 20 records"
+[ "$(stat -c %s "$RES")" = 2784 ] || fail "Tintmill.Res is not 20 records and their extension"
+cmp -s <(res_without_slot "$RES" 3 | head -c 1881) <(res_without_slot "$SCRATCH/res.before" 3) ||
+  fail "the other slots' DOS records changed"
+[ "$(head -c 1984 "$RES" | tail -c 4)" = "TM+1" ] || fail "no extension after the DOS records"
+[ "$(res_plus "$RES" 5 65)" = unset ] && [ "$(res_plus "$RES" 3 88)" = unset ] || fail "an element 54..88 set"
 keys n
 wait_for "End TINTMILL ?"
 keys n

@@ -3,12 +3,13 @@
 # named slot (its number right-aligned in two columns, two blanks, the name
 # as the load dialog shows it: code-page-437 glyphs, a control byte in caret
 # form, at most 45 characters) and nothing else, nothing at all without
-# Tintmill.Res; --remove N zeroes only slot N's length byte, says so, and
-# ends with 0, an empty slot (or no Tintmill.Res) with 111; --pictures
-# --slot N without Tintmill.Res is an empty slot too; a full Tintmill.Res
-# refuses an import with the advice to free a slot. Then the flow that
-# advice names (free one, import again), and --remove waiting for another
-# session's lock.
+# Tintmill.Res; --remove N zeroes only slot N's length byte, keeping its
+# extension record, says so, and ends with 0, an empty slot (or no
+# Tintmill.Res) with 111; both read an older file of the 20 DOS records
+# alone, which --remove gives a valid extension; --pictures --slot N without
+# Tintmill.Res is an empty slot too; a full Tintmill.Res refuses an import
+# with the advice to free a slot. Then the flow that advice names (free one,
+# import again), and --remove waiting for another session's lock.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/stored_sets.sh"
 
@@ -23,7 +24,11 @@ named() {
   # 200 (it counts as 45).
   LC_ALL=C make_res "$RES" 036 "1:Harbour" $'7:Caf\x82 \xb0 a\x1bb' "20:$(printf 'N%.0s' {1..45})"
   printf '\310' | dd of="$RES" bs=1 seek=$((99 * 19)) conv=notrunc 2>/dev/null
+  # Elements 54..88 of their own in slots 7 and 20.
+  add_plus "$RES" "7:65:036" "7:88:117" "20:54:001"
 }
+# The same as an older file: the 20 DOS records alone.
+older() { named; truncate -s 1980 "$RES"; }
 full() {
   local k slots=()
   for k in $(seq 1 20); do slots+=("$k:Set $k"); done
@@ -36,10 +41,13 @@ none() { :; }
 # What must hold after a case, besides its output.
 no_res() { [ ! -e "$RES" ]; }
 unchanged() { cmp -s "$RES" "$SCRATCH/res.before"; }
-# slot7_freed: the Tintmill.Res of before with only slot 7's length byte 0.
+# slot7_freed: the Tintmill.Res of before with only slot 7's length byte 0
+# (its extension record kept as it is); an older file also gets a valid
+# extension, every element 54..88 not set.
 slot7_freed() {
   cp "$SCRATCH/res.before" "$SCRATCH/res.expected"
   printf '\0' | dd of="$SCRATCH/res.expected" bs=1 seek=$((99 * 6)) conv=notrunc 2>/dev/null
+  [ "$(stat -c %s "$SCRATCH/res.expected")" = 1980 ] && add_plus "$SCRATCH/res.expected"
   cmp "$RES" "$SCRATCH/res.expected" >/dev/null
 }
 no_pictures() { [ -z "$(ls -A "$OUT" 2>/dev/null)" ]; }
@@ -84,6 +92,8 @@ list, a FIFO                | fifo    | --list                    | 5    | '' | 
 list, a short file          | short   | --list                    | 100  | '' | read $RES                                      | unchanged
 remove, a named slot        | named   | --remove 7                | 0    | 'TINTMILL: slot 7 freed\n' |                                                | slot7_freed
 remove, as --remove=N       | named   | --remove=7                | 0    | 'TINTMILL: slot 7 freed\n' |                                                | slot7_freed
+list, an older file         | older   | --list                    | 0    | ' 1  Harbour\n 7  Café ░ a^[b\n20  NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN\n' |                             | unchanged
+remove, an older file       | older   | --remove 7                | 0    | 'TINTMILL: slot 7 freed\n' |                                                | slot7_freed
 remove, an empty slot       | named   | --remove 8                | 111  | '' | TINTMILL: slot 8 of $RES is empty              | unchanged
 remove, no Tintmill.Res     | none    | --remove 3                | 111  | '' | TINTMILL: slot 3 of $RES is empty              | no_res
 remove, a FIFO              | fifo    | --remove 3                | 5    | '' | $RES: not a regular file                       | anything
@@ -98,7 +108,7 @@ pictures, no Tintmill.Res   | none    | --pictures $OUT --slot 5  | 111  | '' | 
 pictures, an empty slot     | named   | --pictures $OUT --slot 5  | 111  | '' | TINTMILL: slot 5 of $RES is empty              | no_pictures
 import, no free slot        | full    | --import $AMBER           | 73   | '' | TINTMILL: $AMBER not stored: no free slot is left in $RES; free one with tintmill --remove N, or replace one with --slot N | unchanged
 TABLE
-[ "$cases" -ge 20 ] || fail "only $cases cases ran"
+[ "$cases" -ge 22 ] || fail "only $cases cases ran"
 
 # What the refusal advises: free a slot, then the import finds it.
 CASE="a full Tintmill.Res: --remove 5, then --import"

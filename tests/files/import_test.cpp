@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -323,6 +324,56 @@ TEST_F(ImportTest, WhereEachSetGoes) {
       EXPECT_EQ(err.find("nothing stored for it"), std::string::npos) << err;
     }
   }
+}
+
+// An imported set replaces its slot's extension record with its own values
+// of elements 54..88 (a file of the 53 has none: the slot's former ones go)
+// and keeps every other slot's record; an older file of only the 20 DOS
+// records gets a valid extension, its other DOS records byte for byte, but
+// only from an import that stores a set.
+TEST_F(ImportTest, AnImportWritesItsSlotsExtensionRecordAndKeepsTheOthers) {
+  std::string a = dir.Write("a.cfg", "COLOR AREA WINDOW WHITE ON BLUE\n");
+  StoredConfigs before{};
+  ASSERT_TRUE(UnpackStoredConfigs(RecordFile({{3, "three"}, {4, "four"}}), before));
+  for (int k : {3, 4}) {
+    before[static_cast<size_t>(k)].PlusAttr(READER_TAGLINE) = static_cast<uint8_t>(0x10 + k);
+    before[static_cast<size_t>(k)].SetPlusOwn(READER_TAGLINE, true);
+  }
+  struct Case {
+    const char* what;
+    std::string file;
+    bool extension;  // slot 4's record is in it
+  } cases[] = {
+      {"a file with the extension", PackStoredConfigs(before), true},
+      {"an older file of 1,980 bytes", PackStoredConfigs(before).substr(0, 1980), false},
+  };
+  const std::array<uint8_t, kPlusRecordSize> none{};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("Tintmill.Res", c.file);
+    ASSERT_EQ(Import({{a}, 3, {}}), 0);
+    std::string after = dir.Read("Tintmill.Res");
+    ASSERT_EQ(after.size(), 2784u);
+    EXPECT_TRUE(HasPlusExtension(after));
+    EXPECT_EQ(after.substr(0, 198), c.file.substr(0, 198));
+    EXPECT_EQ(after.substr(297, 1980 - 297), c.file.substr(297, 1980 - 297)) << "the other DOS records";
+    StoredConfigs slots = StoredOnDisk();
+    EXPECT_EQ(slots[3].Name(), "a.cfg");
+    EXPECT_EQ(slots[3].plus, none) << "none of 54..88 of its own";
+    for (int k = 1; k <= kSlotCount; ++k) {
+      if (k == 3) continue;
+      const bool kept = k == 4 && c.extension;
+      EXPECT_EQ(slots[static_cast<size_t>(k)].PlusOwn(READER_TAGLINE), kept) << k;
+      EXPECT_EQ(slots[static_cast<size_t>(k)].plus, kept ? before[4].plus : none) << k;
+    }
+  }
+  // An import that stores nothing (no free slot) leaves an older file as it is.
+  std::map<int, std::string> twenty;
+  for (int k = 1; k <= kSlotCount; ++k) twenty[k] = "set " + std::to_string(k);
+  const std::string full = RecordFile(twenty).substr(0, 1980);
+  dir.Write("Tintmill.Res", full);
+  EXPECT_EQ(Import({{a}, 0, {}}), 73);
+  EXPECT_EQ(dir.Read("Tintmill.Res"), full);
 }
 
 TEST_F(ImportTest, FilesThatCannotBeImported) {

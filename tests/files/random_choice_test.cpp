@@ -99,6 +99,44 @@ TEST_F(RandomChoiceTest, TheOneNamedSlotIsPickedWrittenAndReported) {
   EXPECT_EQ(prog.Read("Tintmill.Res"), ResWith({{7, "Blue Monday"}}));
 }
 
+// The pick takes the slot's extension record too (elements 54..88 of its
+// own), from a file with one; an older file of only the 20 DOS records picks
+// as before, with none of them set, and stays as it is.
+TEST_F(RandomChoiceTest, ThePickTakesItsSlotsExtensionRecord) {
+  StoredConfigs slots{};
+  UnpackStoredConfigs(ResWith({{7, "Blue Monday"}}), slots);
+  slots[7].PlusAttr(READER_TAGLINE) = 0x1E;
+  slots[7].SetPlusOwn(READER_TAGLINE, true);
+  slots[7].PlusAttr(STYLECODE_B) = 0x0F;
+  slots[7].SetPlusOwn(STYLECODE_B, true);
+  struct Case {
+    const char* what;
+    std::string file;
+    bool own;
+  } cases[] = {
+      {"a file with the extension", PackStoredConfigs(slots), true},
+      {"an older file of 1,980 bytes", PackStoredConfigs(slots).substr(0, 1980), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start("");
+    prog.Write("Tintmill.Res", c.file);
+    ASSERT_EQ(Run({golded.Path(), "CHOOSE"}), 0);
+    ColorSet expected;
+    SetDefaultColors(expected);
+    ApplySlot(slots[7], expected);
+    expected.Unset(READER_TAGLINE);
+    expected.Unset(STYLECODE_B);
+    if (c.own) {
+      expected.SetOwn(READER_TAGLINE, ColorEntry{14, 1, 0});
+      expected.SetOwn(STYLECODE_B, ColorEntry{15, 0, 0});
+    }
+    EXPECT_EQ(Program().Colors, expected) << "the set CHOOSE wrote";
+    EXPECT_EQ(prog.Read("Tintmill.Cfg"), ColorFileText(expected, "Blue Monday (TINTMILL Configuration #7)"));
+    EXPECT_EQ(prog.Read("Tintmill.Res"), c.file);
+  }
+}
+
 TEST_F(RandomChoiceTest, TwoNamedSlotsArePickedAboutHalfEach) {
   prog.Write("Tintmill.Res", ResWith({{4, "four"}, {17, "seventeen"}}));
   std::map<std::string, int> picks;

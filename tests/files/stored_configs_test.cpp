@@ -1,9 +1,11 @@
 // The stored configurations: the record file's creation, reading and
-// writing, its failures, and the unpacking of a slot into the working set.
+// writing (the DOS records and the extension after them), its failures,
+// and the packing and unpacking of a slot.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -36,6 +38,25 @@ std::string Records(int n) {
   return bytes;
 }
 
+// The extension after 20 DOS records: "TM+1", then slot k's record with
+// every attribute 0x20 + k and element 53 + k its own value (slot 1 owns
+// 54, slot 20 owns 73); slot 20's last flag byte also owns 86..88. lastFlags
+// is that byte for slot 20: bits 3..7 name no element.
+std::string Extension(uint8_t lastFlags = 0x07) {
+  std::string tail = "TM+1";
+  for (int k = 1; k <= 20; ++k) {
+    std::string record(40, static_cast<char>(0x20 + k));
+    for (int f = 35; f < 40; ++f) record[static_cast<size_t>(f)] = '\0';
+    record[static_cast<size_t>(35 + (k - 1) / 8)] = static_cast<char>(1 << ((k - 1) % 8));
+    if (k == 20) record[39] = static_cast<char>(lastFlags);
+    tail += record;
+  }
+  return tail;
+}
+
+// The extension of a file whose 54..88 are not set in any slot.
+std::string EmptyExtension() { return "TM+1" + std::string(800, '\0'); }
+
 class StoredConfigsTest : public HeadlessTest {
  protected:
   void SetUp() override {
@@ -47,8 +68,15 @@ class StoredConfigsTest : public HeadlessTest {
 
 TEST_F(StoredConfigsTest, AMissingFileIsCreatedAsTwentyFreeSlots) {
   ReadStoredConfigs();
-  EXPECT_EQ(prog.Read("Tintmill.Res"), std::string(1980, '\0'));
-  for (int k = 1; k <= 20; ++k) EXPECT_TRUE(Program().Stored[static_cast<size_t>(k)].IsFree());
+  std::string made = prog.Read("Tintmill.Res");
+  ASSERT_EQ(made.size(), 2784u);
+  EXPECT_EQ(made, std::string(1980, '\0') + EmptyExtension());
+  EXPECT_TRUE(HasPlusExtension(made));
+  for (int k = 1; k <= 20; ++k) {
+    EXPECT_TRUE(Program().Stored[static_cast<size_t>(k)].IsFree());
+    for (int e = kFirstPlusElement; e <= kAllElementCount; ++e)
+      EXPECT_FALSE(Program().Stored[static_cast<size_t>(k)].PlusOwn(e)) << k << " " << e;
+  }
 }
 
 TEST_F(StoredConfigsTest, TheFileIsFoundInAnyLetterCase) {
@@ -64,7 +92,7 @@ TEST_F(StoredConfigsTest, OnlyTheFirstTwentyRecordsCountAndTheNextWriteLeavesTwe
   EXPECT_EQ(Program().Stored[20].Name(), "set 20");
   EXPECT_EQ(Program().Stored[20].Attr(MENU_WINDOW), 20);
   WriteStoredConfigs();
-  EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20));
+  EXPECT_EQ(prog.Read("Tintmill.Res"), Records(20) + EmptyExtension());
 }
 
 TEST_F(StoredConfigsTest, AShortFileIsAFatalErrorAndStaysAsItWas) {
@@ -130,7 +158,7 @@ TEST_F(StoredConfigsTest, SlotsAreWrittenExactlyAsInMemory) {
   Program().Stored[6].bytes[0] = 60;  // an out-of-range length byte stays as it is
   WriteStoredConfigs();
   std::string bytes = prog.Read("Tintmill.Res");
-  ASSERT_EQ(bytes.size(), 1980u);
+  ASSERT_EQ(bytes.size(), 2784u);
   EXPECT_EQ(bytes[99 * 4], 45);
   EXPECT_EQ(bytes.substr(99 * 4 + 1, 45), std::string(45, 'N'));
   EXPECT_EQ(static_cast<uint8_t>(bytes[99 * 4 + 45 + INFO_TITLE]), 0xAB);
@@ -170,12 +198,120 @@ TEST_F(StoredConfigsTest, AChangeIsWrittenOnlyWhenItSaysSo) {
     slots[4].bytes[0] = 0;
     return true;
   }));
-  std::string expected = Records(20);
+  std::string expected = Records(20) + EmptyExtension();
   expected[99 * 3] = '\0';
-  EXPECT_EQ(prog.Read("Tintmill.Res"), expected) << "only the length byte changed";
+  EXPECT_EQ(prog.Read("Tintmill.Res"), expected) << "only the length byte changed, and the extension added";
   EXPECT_TRUE(Program().Stored[4].IsFree());
   ASSERT_TRUE(ReadStoredConfigsIfAny());
   EXPECT_EQ(Program().Stored[5].Name(), "set 5");
+}
+
+// The tail after the 20 DOS records, one table: only exactly "TM+1" and 20
+// records of 40 bytes is an extension; anything else reads as every element
+// 54..88 not set in every slot. The next write, here one slot's change of
+// its extension record under the lock, keeps every other slot's record,
+// puts a valid extension in place of a wrong tail, and leaves the DOS
+// records byte for byte (what a DOS-era reader reads).
+TEST_F(StoredConfigsTest, TheExtensionAfterTheDosRecords) {
+  struct Case {
+    const char* what;
+    std::string tail;  // after Records(20)
+    bool counts;       // its records are read
+  } cases[] = {
+      {"none: an older file of 1,980 bytes", "", false},
+      {"a valid extension", Extension(), true},
+      {"a valid extension with bits 3..7 of a last flag byte set", Extension(0xFF), true},
+      {"a wrong mark", "TM+2" + Extension().substr(4), false},
+      {"the mark in lower case", "tm+1" + Extension().substr(4), false},
+      {"one byte short", Extension().substr(0, 803), false},
+      {"one byte long", Extension() + "x", false},
+      {"a whole extension more", Extension() + Extension(), false},
+      {"the mark alone", "TM+1", false},
+      {"a 21st record", Records(21).substr(1980), false},
+      {"three more records", Records(23).substr(1980), false},
+  };
+  // Slot 2's new record: READER TAGLINE (element 65, k = 11) YELLOW ON BLUE,
+  // STYLECODE B (69, k = 15) WHITE ON RED BLINKING: bits 3 and 7 of flag byte 36.
+  std::string slot2(40, '\0');
+  slot2[11] = '\x1E';
+  slot2[15] = '\xCF';
+  slot2[36] = '\x88';
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    prog.Write("Tintmill.Res", Records(20) + c.tail);
+    ReadStoredConfigs();
+    for (int k = 1; k <= 20; ++k) {
+      const StoredConfig& slot = Program().Stored[static_cast<size_t>(k)];
+      EXPECT_EQ(std::string(slot.bytes.begin(), slot.bytes.end()), Records(20).substr(99 * (k - 1), 99)) << k;
+      for (int e = kFirstPlusElement; e <= kAllElementCount; ++e) {
+        bool own = c.counts && (e == 53 + k || (k == 20 && e >= MENU_UNSENT));
+        EXPECT_EQ(slot.PlusOwn(e), own) << k << " " << e;
+        EXPECT_EQ(slot.PlusAttr(e), c.counts ? 0x20 + k : 0) << k << " " << e;
+      }
+      if (k == 20) {
+        EXPECT_EQ(slot.plus[39], c.counts ? 0x07 : 0) << "bits 3..7 are not kept";
+      }
+    }
+    UpdateStoredConfigs([](StoredConfigs& slots) {
+      ColorSet set;
+      SetDefaultColors(set);
+      set.SetOwn(READER_TAGLINE, ColorEntry{14, 1, 0});
+      set.SetOwn(STYLECODE_B, ColorEntry{15, 4, 1});
+      PackPlusRecord(set, slots[2]);
+      return true;
+    });
+    std::string expected = c.counts ? Extension(0x07) : EmptyExtension();
+    expected.replace(4 + 40, 40, slot2);
+    std::string written = prog.Read("Tintmill.Res");
+    EXPECT_EQ(written.substr(0, 1980), Records(20)) << "the DOS records byte for byte";
+    EXPECT_EQ(written.substr(std::min<size_t>(1980, written.size())), expected);
+    EXPECT_EQ(written.size(), 2784u);
+  }
+}
+
+// Applying a slot puts its extension record into the set: its own values,
+// and every other element 54..88 not set, whatever the set held before.
+TEST_F(StoredConfigsTest, ApplyingASlotTakesItsExtensionRecord) {
+  prog.Write("Tintmill.Res", Records(20) + Extension(0xFF));
+  ReadStoredConfigs();
+  ColorSet set;
+  SetDefaultColors(set);
+  set.SetOwn(READER_URL, ColorEntry{1, 2, 0});
+  ApplySlot(Program().Stored[20], set);
+  for (int e = kFirstPlusElement; e <= kAllElementCount; ++e) {
+    bool own = e == 73 || e >= MENU_UNSENT;
+    EXPECT_EQ(set.IsSet(e), own) << e;
+    EXPECT_EQ(set[e], own ? UnpackEntry(0x34) : ColorEntry{}) << e;
+  }
+  EXPECT_EQ(set[AREA_WINDOW], UnpackEntry(20)) << "the 53 as before";
+}
+
+// What every writer of a slot stores, the set's 88 elements, comes back
+// whole when the slot is applied to a cleared set; the name stays.
+TEST(PackSlot, ASetComesBackWithEveryElement) {
+  ColorSet set;
+  SetDefaultColors(set);
+  set[AREA_WINDOW] = ColorEntry{14, 1, 1};
+  set.SetOwn(AREA_PAGEBAR, ColorEntry{15, 7, 0});
+  set.SetOwn(HEADER_LOCATION, ColorEntry{0, 0, 0});  // black on black is a value of its own too
+  set.SetOwn(MENU_PAGEBAR, ColorEntry{9, 3, 1});
+  StoredConfig slot;
+  slot.SetName("kept");
+  slot.plus.fill(0xFF);  // whatever the slot held before
+  PackSlot(set, slot);
+  EXPECT_EQ(slot.Name(), "kept");
+  EXPECT_EQ(slot.Attr(AREA_WINDOW), 0x9E);
+  EXPECT_EQ(slot.PlusAttr(AREA_PAGEBAR), 0x7F);
+  EXPECT_EQ(slot.plus[35], 0x11) << "AREA PAGEBAR bit 0, HEADER LOCATION (k = 4) bit 4";
+  EXPECT_EQ(slot.plus[36], 0x00);
+  EXPECT_EQ(slot.plus[39], 0x04) << "MENU PAGEBAR, k = 34: bit 2 of byte 39";
+  EXPECT_TRUE(slot.PlusOwn(HEADER_LOCATION));
+  EXPECT_EQ(slot.PlusAttr(READER_URL), 0) << "a not-set element packs as 0";
+  ColorSet back;
+  back.Clear();
+  back.SetOwn(READER_URL, ColorEntry{1, 2, 0});
+  ApplySlot(slot, back);
+  EXPECT_EQ(back, set);
 }
 
 TEST(ApplySlot, UnpacksEachByte) {
