@@ -95,6 +95,9 @@ FileOutcome ReadOne(const std::string& path, const std::optional<std::string>& n
   out.elements = reading.elementsSet;
   out.record.SetName(ImportedName(path, reading.description, name));
   for (int i = 1; i <= kElementCount; ++i) out.record.Attr(i) = PackEntry(set[i]);
+  // GoldED+'s own elements that the file gives their own value, in the
+  // slot's extension record.
+  PackPlusRecord(set, out.record);
   return out;
 }
 
