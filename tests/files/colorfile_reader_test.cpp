@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "dialogs/error_box.h"
+#include "files/colorfile_writer.h"
 #include "files/fatal_io.h"
 #include "model/colorset.h"
 #include "os/files.h"
@@ -811,6 +812,27 @@ TEST_F(ReadColorFileTest, ReadsTheFileWhateverItsLetterCase) {
   EXPECT_EQ(Program().Colors[1], (ColorEntry{15, 1, 0}));
   EXPECT_TRUE(Backend().Tones().empty());
   EXPECT_FALSE(Backend().InSession());
+}
+
+// The file this program writes, read at start-up: the GoldED+ block gives
+// the working set those elements' own values, the others stay not set, and
+// a not-set one left over from before the reading (the built-in set has
+// none) is taken back by its parent's line.
+TEST_F(ReadColorFileTest, TheWorkingSetTakesGoldedPlusOwnValues) {
+  ScratchDir dir;
+  ColorSet written;
+  SetDefaultColors(written);
+  written[READER_WINDOW] = {LGREY, BLUE, 0};
+  written.SetOwn(READER_TAGLINE, {YELLOW, BLUE, 1});
+  written.SetOwn(MENU_UNSENTHIGH, {LRED, BLACK, 0});
+  dir.Write("Tintmill.Cfg", ColorFileText(written, "Harbour"));
+  Program().ProgramDir = dir.Path();
+  SetDefaultColors();
+  Program().Colors.SetOwn(STYLECODE_U, {RED, RED, 0});
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReadColorFile("Tintmill.Cfg"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(Program().Colors == written);
 }
 
 TEST_F(ReadColorFileTest, FollowsIncludesAndNotesThoseItCannotRead) {
