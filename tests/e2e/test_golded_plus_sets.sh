@@ -160,11 +160,33 @@ done
 [ "$(cat "$SCRATCH/own-a")" = 35 ] && [ "$(cat "$SCRATCH/own-c")" = 9 ] ||
   fail "own values: a $(cat "$SCRATCH/own-a"), c $(cat "$SCRATCH/own-c")"
 
+# three_through_a_slot: a set naming READER TAGLINE, STYLECODE B and MENU
+# UNREAD, imported; CHOOSE writes the three after READER WINDOW's and MENU
+# BORDER's lines.
+three_through_a_slot() {
+  local cfg="$TINTMILL_HOME/Tintmill.Cfg"
+  printf 'COLOR READER TAGLINE LGREEN ON BLACK\r\nCOLOR STYLECODE B YELLOW ON BLUE\r\nCOLOR MENU UNREAD LCYAN ON BLACK\r\n' \
+    >"$SETS/three.cfg"
+  rm -f "$TINTMILL_HOME"/Tintmill.*
+  cp "$PLAIN_CFG" "$GDIR/golded.cfg"
+  "$PROG" --import "$SETS/three.cfg" --slot 1 >/dev/null 2>"$SCRATCH/err" </dev/null || fail "three: --import: $(cat "$SCRATCH/err")"
+  "$PROG" "$GDIR" CHOOSE >/dev/null 2>"$SCRATCH/err" </dev/null || fail "three: CHOOSE: $(cat "$SCRATCH/err")"
+  line_of() { grep -n "^COLOR $1 " "$cfg" | cut -d: -f1; }
+  for line in "READER TAGLINE  *LGREEN  *ON BLACK" "STYLECODE B  *YELLOW  *ON BLUE" "MENU UNREAD  *LCYAN  *ON BLACK"; do
+    grep -qE "^COLOR $line"$'\r'"?$" "$cfg" || fail "three: CHOOSE wrote no line COLOR $line: $(cat "$cfg")"
+  done
+  (($(line_of "READER TAGLINE") > $(line_of "READER WINDOW") && $(line_of "MENU UNREAD") > $(line_of "MENU BORDER"))) ||
+    fail "three: not after their parents' lines: $(cat "$cfg")"
+  judge "$SETS/three.cfg" "$cfg" "three, --import and CHOOSE"
+}
+
 if [ "$SLOT_LEG" = 1 ]; then
   for set in a b c; do
     through_a_slot "$set"
     echo "held: set $set imported and written by CHOOSE as GoldED+ reads it"
   done
+  three_through_a_slot
+  echo "held: READER TAGLINE, STYLECODE B and MENU UNREAD imported, written by CHOOSE after their parents"
 else
   echo "skipped: --import and CHOOSE (SLOT_LEG=1 runs them)"
 fi
