@@ -1,7 +1,8 @@
 // The colour file reader on any bytes: whatever a colour file holds, every
 // entry stays a colour the writer can name, and the file written from the
 // result (with the input's first bytes as a hostile description) is 58 clean
-// CR LF lines that read back to the very same set.
+// CR LF lines, then "; GoldED+ colours" and one line per element 54..88
+// with its own value when there are any, that read back to the very same set.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ColorSet set;
   SetDefaultColors(set);
   ApplyColorText(text, set);
-  for (int i = 1; i <= kElementCount; ++i) {
+  int own = 0;
+  for (int i = 1; i <= kAllElementCount; ++i) {
+    if (!set.IsSet(i)) {
+      FUZZ_CHECK(set[i] == ColorEntry{});
+      continue;
+    }
+    own += IsPlusElement(i) ? 1 : 0;
     FUZZ_CHECK(set[i].Blink <= 1);
     if (!IsBorderTypeElement(i)) FUZZ_CHECK(set[i].Foreground <= 15 && set[i].Background <= 15);
   }
@@ -37,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(ch >= 32);  // no control byte may split a line for GoldED
   }
-  FUZZ_CHECK(lines == 58);
+  FUZZ_CHECK(lines == 58 + (own > 0 ? 1 + own : 0));
   FUZZ_CHECK(file.size() >= 2 && file.substr(file.size() - 2) == "\r\n");
 
   ColorSet back;

@@ -166,6 +166,7 @@ class ColorFileReader::LineScan {
   Stage stage_ = Stage::Window;
   std::string window_;
   std::optional<int> element_;
+  Target target_ = Target::Element;
   std::string ink_;
   int colors_ = 0;
   bool blink_ = false;
@@ -184,6 +185,7 @@ void ColorFileReader::LineScan::Start(bool description) {
   stage_ = Stage::Window;
   window_.clear();
   element_.reset();
+  target_ = Target::Element;
   ink_.clear();
   colors_ = 0;
   arg_.head.clear();
@@ -363,7 +365,10 @@ void ColorFileReader::Condition(std::string_view key, std::string_view word, con
 // Word 2 names the window; word 3 the part, unless the window is SHADOW.
 // After them a BLINKING counts wherever it stands and is taken out before
 // the ink and paper are counted. GoldED+ itself takes a BLINKING before the
-// ink for the ink; the old form is read as it was meant.
+// ink for the ink; the old form is read as it was meant. READER QUOTE1 and
+// STYLECODE ALL name no element of their own; BACKGROUND BORDER (the DOS
+// screen's overscan) names none the editor has, and is passed over as any
+// such line is.
 void ColorFileReader::LineScan::ColorWord(const std::string& key) {
   switch (stage_) {
     case Stage::Window:
@@ -373,6 +378,13 @@ void ColorFileReader::LineScan::ColorWord(const std::string& key) {
       return;
     case Stage::Part:
       element_ = ElementIndex(window_ + " " + key);
+      if (window_ == "READER" && key == "QUOTE1") {
+        element_ = READER_QUOTE;
+        target_ = Target::QuoteOne;
+      } else if (window_ == "STYLECODE" && key == "ALL") {
+        element_ = STYLECODE_B;
+        target_ = Target::AllStyleCodes;
+      }
       if (key != "BTYPE") {
         stage_ = Stage::Colors;
       } else if (element_ && IsBorderTypeElement(*element_)) {
@@ -407,11 +419,46 @@ void ColorFileReader::LineScan::FinishColor() {
   // A line of another element is not applied; its paper still carries over.
   if (stage_ != Stage::Colors || !element_) return;
   auto attr = static_cast<unsigned>((ColorWordValue(ink_) | (r_.paper_ * 16)) & 0xFF);
-  ColorEntry& entry = r_.set_[*element_];
-  entry.Foreground = static_cast<uint8_t>(attr & 0x0F);
-  entry.Background = static_cast<uint8_t>(attr >> 4);
-  entry.Blink = blink_ ? 1 : 0;
-  r_.applied_.set(static_cast<size_t>(*element_));
+  ColorEntry entry{static_cast<uint8_t>(attr & 0x0F), static_cast<uint8_t>(attr >> 4),
+                   static_cast<uint8_t>(blink_ ? 1 : 0)};
+  r_.SetColors(target_, *element_, entry);
+}
+
+// GoldED+ keeps one field per keyword: a parent's line sets its own and its
+// children's, a child's line its own. Here a child follows its parent until
+// a line of its own gives it its own value, and a parent's line makes it
+// follow again. READER QUOTE1 sets READER QUOTE's field alone, so READER
+// QUOTE2, when it follows READER QUOTE, keeps the colours it showed.
+void ColorFileReader::SetColors(Target target, int element, const ColorEntry& entry) {
+  switch (target) {
+    case Target::Element:
+      if (IsPlusElement(element)) {
+        set_.SetOwn(element, entry);
+      } else {
+        set_[element] = entry;
+        UnsetChildrenOf(set_, element);
+      }
+      applied_.set(static_cast<size_t>(element));
+      return;
+    case Target::QuoteOne:
+      if (!set_.IsSet(READER_QUOTE2)) set_.SetOwn(READER_QUOTE2, set_[READER_QUOTE]);
+      set_[READER_QUOTE] = entry;
+      applied_.set(READER_QUOTE);
+      return;
+    case Target::AllStyleCodes:
+      for (int code = STYLECODE_B; code <= STYLECODE_RBIU; ++code) {
+        set_.SetOwn(code, entry);
+        applied_.set(static_cast<size_t>(code));
+      }
+      return;
+  }
+}
+
+int ColorFileReader::ElementsSet() const {
+  int count = 0;
+  for (int element = 1; element <= kAllElementCount; ++element)
+    if (applied_.test(static_cast<size_t>(element)) && set_.IsSet(element)) ++count;
+  return count;
 }
 
 int ColorFileReader::ReadLines(os::TextLineReader& lines, bool description) {

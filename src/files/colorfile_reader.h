@@ -2,7 +2,9 @@
 // reads them, so the colours the editor shows for a file are the colours
 // GoldED shows for it. Tintmill.Cfg, --pictures and --import all read
 // through it. Around the COLOR lines it follows INCLUDE, IF/ELIF/ELSE/ENDIF
-// and IGNORE as GoldED+ does.
+// and IGNORE as GoldED+ does. GoldED+'s own elements (54..88) get their own
+// value from their lines, and a line of their parent makes them take the
+// parent's colours again, as GoldED+ gives them.
 #pragma once
 #include <bitset>
 #include <optional>
@@ -48,8 +50,10 @@ class ColorFileReader {
   // (ending in '/') that is not there is passed over without a note.
   void PassOverMissing(const std::string& dir, std::string_view name);
 
-  // How many of the editor's elements a line was applied to.
-  int ElementsSet() const { return static_cast<int>(applied_.count()); }
+  // How many elements the reading gave a value: those of 1..53 a line
+  // named, and those of 54..88 a line gave their own value that still hold
+  // it (a parent's line after theirs makes them not set again).
+  int ElementsSet() const;
   // The description the first file's own DESCRIPTION comment line gives.
   const std::optional<std::string>& Description() const { return description_; }
   // What could not be followed, each one line: every note once, at most 20,
@@ -58,6 +62,9 @@ class ColorFileReader {
 
  private:
   class LineScan;
+  // What a COLOR line's keyword names: an element; READER QUOTE1, which
+  // sets READER QUOTE alone; STYLECODE ALL, which sets the fifteen style codes.
+  enum class Target { Element, QuoteOne, AllStyleCodes };
   // An INCLUDE line's argument, its blanks at both ends taken off: its first
   // bytes, as many as a quoted path of the longest length takes, and how
   // long it is whole.
@@ -76,6 +83,8 @@ class ColorFileReader {
   bool IncludePath(std::string_view rest, size_t size, std::string& path);
   void IncludeFile(const std::string& path);
   bool PassedOver(const std::string& path, int err) const;
+  // A COLOR line's colours given to what it names, as GoldED+ sets them.
+  void SetColors(Target target, int element, const ColorEntry& entry);
   void Note(std::string text);
 
   ColorSet& set_;

@@ -21,6 +21,9 @@ constexpr std::string_view kHeadLine = ";---------------------------GOLDED COLOR
 constexpr std::string_view kCreditLine = ";                   TINTMILL Ver.1.00 (c) Sigrid Holmvik 1994 ";
 constexpr std::string_view kRuleLine = ";---------------------------------------------------------------------------";
 constexpr std::string_view kTailLine = ";---------------------------THATS IT----------------------------------------";
+// Above GoldED+'s own elements that have a value of their own, after the
+// 58 lines (so each stands below its parent's line, as GoldED+ needs).
+constexpr std::string_view kPlusHeadLine = "; GoldED+ colours";
 
 std::string PadTo(std::string text, size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -31,8 +34,9 @@ std::string_view ColorName(uint8_t number) { return ColorNames[number & 0x0F]; }
 
 }  // namespace
 
-std::string ColorLine(const ColorSet& set, int element) {
-  const ColorEntry& e = set[element];
+std::string ColorLine(const ColorSet& set, int element) { return ColorLine(element, set[element]); }
+
+std::string ColorLine(int element, const ColorEntry& e) {
   std::string head = PadTo("COLOR " + std::string(ElementKeyword(element)), 30);
   if (IsBorderTypeElement(element)) return head + std::to_string(e.Foreground);
   // BLINKING goes after the background: GoldED+ for Linux takes a BLINKING
@@ -70,6 +74,10 @@ std::string ColorFileText(const ColorSet& set, std::string_view description) {
   line(kRuleLine);
   for (int i = 1; i <= kElementCount; ++i) line(ColorLine(set, i));
   line(kTailLine);
+  if (!set.AnyOwn()) return out;
+  line(kPlusHeadLine);
+  for (int i = kFirstPlusElement; i <= kAllElementCount; ++i)
+    if (set.IsSet(i)) line(ColorLine(set, i));
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The colour file writer: the working set as Tintmill.Cfg, 58 lines of
-// GoldED COLOR statements with CR LF ends, and the update that makes
-// GoldEd.Cfg include that file.
+// GoldED COLOR statements with CR LF ends (then, when GoldED+'s own
+// elements have values of their own, a block of their lines), and the
+// update that makes GoldEd.Cfg include that file.
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,9 +12,13 @@ namespace tintmill {
 
 // The COLOR line of one element, without its line end.
 std::string ColorLine(const ColorSet& set, int element);
+// The same line giving element the colours of entry.
+std::string ColorLine(int element, const ColorEntry& entry);
 // The DESCRIPTION line, centred on an 80-column line; bytes below 32 show as blanks.
 std::string DescriptionLine(std::string_view description);
-// The whole colour file, every line ending in CR LF.
+// The whole colour file, every line ending in CR LF: the 58 lines; then,
+// when any of elements 54..88 has its own value, "; GoldED+ colours" and
+// the COLOR line of each such element in element order.
 std::string ColorFileText(const ColorSet& set, std::string_view description);
 
 // Writes the working set to path (the entry of its case-variant name when one

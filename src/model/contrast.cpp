@@ -88,10 +88,13 @@ std::string_view LegibilityText(Legibility legibility) {
 
 std::vector<ContrastFinding> JudgeContrast(const ColorSet& set, double floor) {
   std::vector<ContrastFinding> findings;
-  for (int element = 1; element <= kElementCount; ++element) {
-    double ratio = ContrastRatio(set[element].Foreground, set[element].Background);
+  for (int element = 1; element <= kAllElementCount; ++element) {
+    bool given = set.IsSet(element);
+    if (!given && ParentOf(element) != 0) continue;
+    ColorEntry shown = ShownEntry(set, element);
+    double ratio = ContrastRatio(shown.Foreground, shown.Background);
     Legibility verdict = JudgeRatio(ContrastRoleOf(element), ratio, floor);
-    if (verdict != Legibility::Readable) findings.push_back({element, ratio, verdict});
+    if (verdict != Legibility::Readable) findings.push_back({element, ratio, verdict, !given});
   }
   return findings;
 }

@@ -45,10 +45,14 @@ std::string_view LegibilityText(Legibility legibility);
 struct ContrastFinding {
   int element;
   double ratio;
-  Legibility verdict;  // never Readable
+  Legibility verdict;      // never Readable
+  bool goldedOwn = false;  // not set: judged in the colours GoldED+ itself gives it
 };
-// The elements of set that are not readable by the check's rules with the
-// given floor, in element order.
+// The elements 1..88 of set that are not readable by the check's rules with
+// the given floor, in element order, each in the colours it shows. An
+// element 54..88 that is not set and has a parent shows its parent's
+// colours and is judged only as its parent; one without a parent is judged
+// in the colours GoldED+ gives it.
 std::vector<ContrastFinding> JudgeContrast(const ColorSet& set, double floor = kCannotBeReadBelow);
 
 // The floor given as --min-ratio's argument: a decimal number from 1 to 21,

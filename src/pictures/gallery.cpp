@@ -202,13 +202,14 @@ std::vector<GallerySet> GallerySets() {
 }
 
 std::string ContrastWarning::Line() const {
-  return colorLine + "  " + ratio + "  " + std::string(LegibilityText(verdict));
+  return colorLine + (goldedOwn ? " (GoldED+'s own)" : "") + "  " + ratio + "  " + std::string(LegibilityText(verdict));
 }
 
 std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor) {
   std::vector<ContrastWarning> warnings;
-  for (const ContrastFinding& finding : JudgeContrast(set, floor))
-    warnings.push_back({finding.element, ColorLine(set, finding.element), RatioText(finding.ratio), finding.verdict});
+  for (const ContrastFinding& f : JudgeContrast(set, floor))
+    warnings.push_back(
+        {f.element, ColorLine(f.element, ShownEntry(set, f.element)), RatioText(f.ratio), f.verdict, f.goldedOwn});
   return warnings;
 }
 

@@ -29,15 +29,18 @@ std::vector<GallerySet> GallerySets();
 // One element the check reports.
 struct ContrastWarning {
   int element;
-  std::string colorLine;  // as the colour file pads it: "COLOR AREA BORDER ... LBLUE     ON BLUE"
-  std::string ratio;      // rounded to two places: "2.61:1"
-  Legibility verdict;     // judged on the unrounded ratio
-  // The check's line: the COLOR line, two blanks, the ratio, two blanks and
-  // the verdict ("COLOR ... ON BLUE  2.61:1  low contrast").
+  std::string colorLine;   // as the colour file pads it: "COLOR AREA BORDER ... LBLUE     ON BLUE"
+  std::string ratio;       // rounded to two places: "2.61:1"
+  Legibility verdict;      // judged on the unrounded ratio
+  bool goldedOwn = false;  // not set, in the colours GoldED+ itself gives it
+  // The check's line: the COLOR line, " (GoldED+'s own)" for an element in
+  // GoldED+'s own colours, two blanks, the ratio, two blanks and the
+  // verdict ("COLOR ... ON BLUE  2.61:1  low contrast").
   std::string Line() const;
 };
 // The contrast warnings of a set by the check's rules, with the floor below
-// which an element cannot be read, in element order.
+// which an element cannot be read, in element order (elements 1..88, as
+// JudgeContrast takes them, each line in the colours it judges).
 std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor = kCannotBeReadBelow);
 
 // The page: a list of the sets linking to their cards, then one card per

@@ -125,15 +125,19 @@ page_holds "$SCRATCH/full.json" "Slot 20" "Set 20 with a name as long as a name 
   fail "not 21 cards"
 export TINTMILL_HOME="$SCRATCH/data"
 
-# --check: of the built-in colours (no Tintmill.Cfg) only the dim kludge
-# lines are low contrast (SHADOW carries no text): listed, and exit 0.
+# --check: of the built-in colours (no Tintmill.Cfg) only the kludge lines
+# and GoldED+'s own signature colours are low contrast (SHADOW carries no
+# text): listed, and exit 0.
 "$PROG" --check >"$SCRATCH/check.txt" 2>"$SCRATCH/err"; rc=$?
 [ "$rc" = 0 ] || fail "--check exit code $rc"
 grep -qE '^COLOR READER KLUDHIDD +DGREY +ON BLACK  2\.82:1  low contrast$' "$SCRATCH/check.txt" ||
   fail "--check: $(cat "$SCRATCH/check.txt")"
-[ "$(wc -l < "$SCRATCH/check.txt")" = 1 ] || fail "--check listed: $(cat "$SCRATCH/check.txt")"
+grep -qE "^COLOR READER SIGNATURE +DGREY +ON BLACK \(GoldED\+'s own\)  2\.82:1  low contrast$" "$SCRATCH/check.txt" ||
+  fail "--check: $(cat "$SCRATCH/check.txt")"
+[ "$(wc -l < "$SCRATCH/check.txt")" = 2 ] || fail "--check listed: $(cat "$SCRATCH/check.txt")"
 # A set that reads well everywhere: exit 0 and nothing listed.
-printf 'COLOR READER KLUDHIDD LGREY ON BLACK\r\nCOLOR SHADOW LGREY ON BLACK\r\n' > "$TINTMILL_HOME/Tintmill.Cfg"
+printf 'COLOR READER KLUDHIDD LGREY ON BLACK\r\nCOLOR SHADOW LGREY ON BLACK\r\nCOLOR READER SIGNATURE LGREY ON BLACK\r\n' \
+  > "$TINTMILL_HOME/Tintmill.Cfg"
 "$PROG" --check >"$SCRATCH/check.txt" 2>&1; rc=$?
 [ "$rc" = 0 ] && [ ! -s "$SCRATCH/check.txt" ] || fail "--check of a readable set: $rc $(cat "$SCRATCH/check.txt")"
 "$PROG" --check --slot 9 >/dev/null 2>"$SCRATCH/err"; rc=$?

@@ -1,5 +1,6 @@
-// The colour file reader: each COLOR line as GoldED+ reads it, the colour
-// words, IF/ELIF/ELSE/ENDIF and IGNORE, line ends and long lines, INCLUDE
+// The colour file reader: each COLOR line as GoldED+ reads it, GoldED+'s
+// own elements (their own values, a parent's line, READER QUOTE1, STYLECODE
+// ALL, BACKGROUND BORDER), the colour words, IF/ELIF/ELSE/ENDIF and IGNORE, line ends and long lines, INCLUDE
 // lines nested at most eight deep, and regular files only, run on texts and
 // on files of a scratch directory; then the reading at start-up on the
 // headless screen: the file's name in any letter case, the includes it
@@ -16,6 +17,7 @@
 #include <filesystem>
 
 #include "dialogs/error_box.h"
+#include "files/colorfile_writer.h"
 #include "files/fatal_io.h"
 #include "model/colorset.h"
 #include "os/files.h"
@@ -179,6 +181,189 @@ TEST(ColorFileReader, ColourWords) {
       EXPECT_EQ(set[1], (ColorEntry{0, static_cast<uint8_t>(attr >> 4), 0})) << word << " as the paper";
     }
   }
+}
+
+// GoldED+'s own elements (54..88) as GoldED+ reads their lines: each row
+// gives the lines, the elements 54..88 that end with their own value (every
+// other one is not set), the elements 1..53 that change, and how many
+// elements the reading counts as set.
+TEST(ColorFileReader, GoldedPlusElements) {
+  using Values = std::vector<std::pair<int, ColorEntry>>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    Values own;
+    Values changed = {};  // of 1..53
+    int elementsSet = 0;
+  };
+  const ColorEntry red{RED, BLACK, 0}, white{WHITE, BLACK, 0}, green{LGREEN, BLACK, 0};
+  const ColorEntry yellowOnBlue{YELLOW, BLUE, 0};
+  Values allStyles, allStylesButBi;
+  for (int e = STYLECODE_B; e <= STYLECODE_RBIU; ++e) {
+    allStyles.push_back({e, red});
+    allStylesButBi.push_back({e, e == STYLECODE_BI ? white : red});
+  }
+  const Case cases[] = {
+      // A line of its own gives an element its own value.
+      {"own value of a child", {"COLOR READER TAGLINE LGREEN ON BLACK"}, {{READER_TAGLINE, green}}, {}, 1},
+      {"own value of one with GoldED+'s default",
+       {"COLOR HEADER LOCATION YELLOW ON BLUE"},
+       {{HEADER_LOCATION, yellowOnBlue}},
+       {},
+       1},
+      {"in lower case, blinking",
+       {"color stylecode rbiu white on red blinking"},
+       {{STYLECODE_RBIU, {15, 4, 1}}},
+       {},
+       1},
+      {"the paper carried over",
+       {"COLOR AREA WINDOW WHITE ON BLUE", "COLOR MENU UNSENT LRED"},
+       {{MENU_UNSENT, {LRED, BLUE, 0}}},
+       {{AREA_WINDOW, {WHITE, BLUE, 0}}},
+       2},
+      {"a later line of its own wins",
+       {"COLOR MENU PAGEBAR RED ON BLACK", "COLOR MENU PAGEBAR WHITE ON BLACK"},
+       {{MENU_PAGEBAR, white}},
+       {},
+       1},
+      // A parent's line makes its children follow it again.
+      {"parent after child: the child is not set",
+       {"COLOR READER TAGLINE LGREEN ON BLACK", "COLOR READER WINDOW YELLOW ON BLUE"},
+       {},
+       {{READER_WINDOW, yellowOnBlue}},
+       1},
+      {"parent before child: the child keeps its own",
+       {"COLOR READER WINDOW YELLOW ON BLUE", "COLOR READER TAGLINE LGREEN ON BLACK"},
+       {{READER_TAGLINE, green}},
+       {{READER_WINDOW, yellowOnBlue}},
+       2},
+      {"a parent takes back only its own children",
+       {"COLOR STYLECODE B RED ON BLACK", "COLOR HEADER FROM RED ON BLACK", "COLOR READER LOCATION RED",
+        "COLOR HEADER LOCATION RED ON BLACK", "COLOR READER WINDOW WHITE ON BLACK"},
+       {{HEADER_FROM, red}, {HEADER_LOCATION, red}},
+       {{READER_WINDOW, white}},
+       3},
+      {"an element that is no parent takes back nothing",
+       {"COLOR READER TAGLINE LGREEN ON BLACK", "COLOR READER QUOTE WHITE ON BLACK", "COLOR READER CURSOR RED"},
+       {{READER_TAGLINE, green}},
+       {{READER_QUOTE, white}, {READER_CURSOR, red}},
+       3},
+      {"READER KLUDHIDD takes back both kludge kinds",
+       {"COLOR READER KLUDGE RED ON BLACK", "COLOR READER HIDDEN RED ON BLACK", "COLOR READER KLUDHIDD WHITE ON BLACK",
+        "COLOR READER HIDDEN LGREEN ON BLACK"},
+       {{READER_HIDDEN, green}},
+       {{READER_KLUDHIDD, white}},
+       2},
+      // READER QUOTE1 sets READER QUOTE alone.
+      {"QUOTE1, QUOTE2 not set: it keeps the colours it showed",
+       {"COLOR READER QUOTE1 RED ON BLACK"},
+       {{READER_QUOTE2, {YELLOW, BLACK, 0}}},
+       {{READER_QUOTE, red}},
+       1},
+      {"QUOTE1 after a QUOTE line",
+       {"COLOR READER QUOTE YELLOW ON BLUE", "COLOR READER QUOTE1 RED"},
+       {{READER_QUOTE2, yellowOnBlue}},
+       {{READER_QUOTE, {RED, BLUE, 0}}},
+       1},
+      {"QUOTE1, QUOTE2 already its own",
+       {"COLOR READER QUOTE2 LGREEN ON BLACK", "COLOR READER QUOTE1 RED ON BLACK"},
+       {{READER_QUOTE2, green}},
+       {{READER_QUOTE, red}},
+       2},
+      {"QUOTE1 twice: QUOTE2 keeps the first one's QUOTE",
+       {"COLOR READER QUOTE1 RED ON BLACK", "COLOR READER QUOTE1 WHITE ON BLACK"},
+       {{READER_QUOTE2, {YELLOW, BLACK, 0}}},
+       {{READER_QUOTE, white}},
+       1},
+      {"a QUOTE line after QUOTE1 takes QUOTE2 back",
+       {"COLOR READER QUOTE1 RED ON BLACK", "COLOR READER QUOTE WHITE ON BLACK"},
+       {},
+       {{READER_QUOTE, white}},
+       1},
+      {"a QUOTE2 line after QUOTE1",
+       {"COLOR READER QUOTE1 RED ON BLACK", "COLOR READER QUOTE2 LGREEN ON BLACK"},
+       {{READER_QUOTE2, green}},
+       {{READER_QUOTE, red}},
+       2},
+      {"QUOTE1 in lower case",
+       {"color reader quote1 red on black"},
+       {{READER_QUOTE2, {YELLOW, BLACK, 0}}},
+       {{READER_QUOTE, red}},
+       1},
+      // STYLECODE ALL gives all fifteen style codes their own value.
+      {"STYLECODE ALL", {"COLOR STYLECODE ALL RED ON BLACK"}, allStyles, {}, 15},
+      {"STYLECODE ALL, then one of them",
+       {"COLOR STYLECODE ALL RED ON BLACK", "COLOR STYLECODE BI WHITE ON BLACK"},
+       allStylesButBi,
+       {},
+       15},
+      {"one of them, then STYLECODE ALL",
+       {"COLOR STYLECODE BI WHITE ON BLACK", "COLOR STYLECODE ALL RED ON BLACK"},
+       allStyles,
+       {},
+       15},
+      {"READER WINDOW after STYLECODE ALL takes them back",
+       {"COLOR STYLECODE ALL RED ON BLACK", "COLOR READER TAGLINE RED ON BLACK", "COLOR READER WINDOW WHITE ON BLACK"},
+       {},
+       {{READER_WINDOW, white}},
+       1},
+      {"STYLECODE ALL leaves READER WINDOW's other children", {"COLOR STYLECODE all red on black"}, allStyles, {}, 15},
+      // BACKGROUND BORDER and other words name nothing; their paper still carries over.
+      {"BACKGROUND BORDER", {"COLOR BACKGROUND BORDER RED ON BLUE"}, {}, {}, 0},
+      {"BACKGROUND BORDER passes its paper on",
+       {"COLOR BACKGROUND BORDER RED ON BLUE", "COLOR HEADER FROM WHITE"},
+       {{HEADER_FROM, {WHITE, BLUE, 0}}},
+       {},
+       1},
+      {"no such style code or quote level",
+       {"COLOR STYLECODE X RED ON BLACK", "COLOR READER QUOTE3 RED ON BLACK", "COLOR STYLECODE RED ON BLACK",
+        "COLOR ALL STYLECODE RED ON BLACK"},
+       {},
+       {},
+       0},
+  };
+  for (const Case& c : cases) {
+    ColorSet set = Defaults();
+    ColorFileReader reader(set);
+    for (const std::string& line : c.lines) reader.ApplyLine(line);
+    const ColorSet defaults = Defaults();
+    for (int e = 1; e <= kAllElementCount; ++e) {
+      const Values& list = IsPlusElement(e) ? c.own : c.changed;
+      auto found = std::find_if(list.begin(), list.end(), [e](const auto& v) { return v.first == e; });
+      if (IsPlusElement(e)) {
+        EXPECT_EQ(set.IsSet(e), found != list.end()) << c.name << ": " << ElementKeyword(e);
+        if (found != list.end()) {
+          EXPECT_EQ(set[e], found->second) << c.name << ": " << ElementKeyword(e);
+        }
+      } else {
+        EXPECT_EQ(set[e], found != list.end() ? found->second : defaults[e]) << c.name << ": " << ElementKeyword(e);
+      }
+    }
+    EXPECT_EQ(reader.ElementsSet(), c.elementsSet) << c.name;
+    EXPECT_TRUE(reader.Notes().empty()) << c.name;
+  }
+}
+
+// Every parent and every child of it: the parent's line after the child's
+// takes the child back; before it, the child keeps its own value.
+TEST(ColorFileReader, EveryParentTakesBackEachOfItsChildren) {
+  int children = 0;
+  for (const PlusElementRow& row : kPlusElementTable) {
+    if (row.parent == 0) continue;
+    ++children;
+    std::string child = "COLOR " + std::string(row.keyword) + " LGREEN ON BLUE";
+    std::string parent = "COLOR " + std::string(ElementKeyword(row.parent)) + " RED ON BLACK";
+    ColorSet after = Defaults();
+    ApplyColorText(child + "\n" + parent + "\n", after);
+    EXPECT_FALSE(after.IsSet(row.id)) << row.keyword;
+    EXPECT_EQ(ShownEntry(after, row.id), (ColorEntry{RED, BLACK, 0})) << row.keyword;
+    ColorSet before = Defaults();
+    ApplyColorText(parent + "\n" + child + "\n", before);
+    EXPECT_TRUE(before.IsSet(row.id)) << row.keyword;
+    EXPECT_EQ(ShownEntry(before, row.id), (ColorEntry{LGREEN, BLUE, 0})) << row.keyword;
+    EXPECT_EQ(before[row.parent], (ColorEntry{RED, BLACK, 0})) << row.keyword;
+  }
+  EXPECT_EQ(children, 27);
 }
 
 // IF, ELIF, ELSE, ENDIF and IGNORE around the COLOR lines: AREA WINDOW after
@@ -627,6 +812,27 @@ TEST_F(ReadColorFileTest, ReadsTheFileWhateverItsLetterCase) {
   EXPECT_EQ(Program().Colors[1], (ColorEntry{15, 1, 0}));
   EXPECT_TRUE(Backend().Tones().empty());
   EXPECT_FALSE(Backend().InSession());
+}
+
+// The file this program writes, read at start-up: the GoldED+ block gives
+// the working set those elements' own values, the others stay not set, and
+// a not-set one left over from before the reading (the built-in set has
+// none) is taken back by its parent's line.
+TEST_F(ReadColorFileTest, TheWorkingSetTakesGoldedPlusOwnValues) {
+  ScratchDir dir;
+  ColorSet written;
+  SetDefaultColors(written);
+  written[READER_WINDOW] = {LGREY, BLUE, 0};
+  written.SetOwn(READER_TAGLINE, {YELLOW, BLUE, 1});
+  written.SetOwn(MENU_UNSENTHIGH, {LRED, BLACK, 0});
+  dir.Write("Tintmill.Cfg", ColorFileText(written, "Harbour"));
+  Program().ProgramDir = dir.Path();
+  SetDefaultColors();
+  Program().Colors.SetOwn(STYLECODE_U, {RED, RED, 0});
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReadColorFile("Tintmill.Cfg"));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(Program().Colors == written);
 }
 
 TEST_F(ReadColorFileTest, FollowsIncludesAndNotesThoseItCannotRead) {

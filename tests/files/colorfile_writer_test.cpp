@@ -1,8 +1,10 @@
 // The colour file as written: the exact lines of the default set, the
-// DESCRIPTION line, the blinking form, and every kind of set read back by the
-// reader to the set it was written from.
+// DESCRIPTION line, the blinking form, GoldED+'s own elements after the 58
+// lines, and every kind of set read back by the reader to the set it was
+// written from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,12 +176,81 @@ TEST(ColorFileWriter, ControlCharactersInTheDescriptionShowAsBlanks) {
   for (const std::string& l : SplitCrLf(text)) EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
 }
 
+// Without an own value among 54..88 the file is the 58 lines, byte for byte,
+// whatever the entries of the not-set elements hold.
+TEST(ColorFileWriter, NoOwnValuesWriteTheFiftyEightLinesAlone) {
+  const std::string plain = ColorFileText(Defaults(), "NONE");
+  ColorSet set = Defaults();
+  set[READER_TAGLINE] = {RED, BLUE, 1};  // an entry without its own value means nothing
+  set[HEADER_LOCATION] = {YELLOW, RED, 0};
+  EXPECT_EQ(ColorFileText(set, "NONE"), plain);
+  set.SetOwn(MENU_UNREAD, {GREEN, BLACK, 0});
+  set.Unset(MENU_UNREAD);
+  EXPECT_EQ(ColorFileText(set, "NONE"), plain);
+  EXPECT_EQ(SplitCrLf(plain).size(), 58u);
+}
+
+// With own values: the 58 lines as without them, then "; GoldED+ colours"
+// and one COLOR line per own-valued element in element order, in the same
+// form as the others.
+TEST(ColorFileWriter, OwnValuesFollowTheFiftyEightLinesInElementOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, ColorEntry>> own;  // in the order they are given
+    std::vector<std::string> block;               // the lines after "; GoldED+ colours"
+  };
+  const Case cases[] = {
+      {"one", {{READER_TAGLINE, {LGREEN, BLACK, 0}}}, {"COLOR READER TAGLINE          LGREEN    ON BLACK"}},
+      {"given backwards, written in element order",
+       {{MENU_PAGEBAR, {WHITE, RED, 1}}, {STYLECODE_B, {YELLOW, BLACK, 0}}, {AREA_PAGEBAR, {LBLUE, BLUE, 0}}},
+       {"COLOR AREA PAGEBAR            LBLUE     ON BLUE", "COLOR STYLECODE B             YELLOW    ON BLACK",
+        "COLOR MENU PAGEBAR            WHITE     ON RED BLINKING"}},
+      {"a GoldED+ default and a long keyword",
+       {{STYLECODE_RBIU, {BLACK, LGREY, 0}}, {HEADER_LOCATION, {LGREY, BLACK, 0}}},
+       {"COLOR HEADER LOCATION         LGREY     ON BLACK", "COLOR STYLECODE RBIU          BLACK     ON LGREY"}},
+  };
+  for (const Case& c : cases) {
+    ColorSet set = Defaults();
+    set[READER_WINDOW] = {CYAN, BLUE, 0};
+    const std::vector<std::string> fiftyEight = SplitCrLf(ColorFileText(set, "Harbour"));
+    for (const auto& [element, entry] : c.own) set.SetOwn(element, entry);
+    const std::string text = ColorFileText(set, "Harbour");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << c.name;
+    std::vector<std::string> lines = SplitCrLf(text);
+    ASSERT_EQ(lines.size(), 58 + 1 + c.block.size()) << c.name;
+    EXPECT_TRUE(std::equal(fiftyEight.begin(), fiftyEight.end(), lines.begin())) << c.name;
+    EXPECT_EQ(lines[58], "; GoldED+ colours") << c.name;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 59, lines.end()), c.block) << c.name;
+  }
+}
+
 // Reads text into a cleared set, as a file that is the only source would be.
 ColorSet ReadBack(const std::string& text) {
   ColorSet set;
   set.Clear();
   ApplyColorText(text, set);
   return set;
+}
+
+// Any set of own values reads back to the set it was written from: every
+// element's entry, and which of 54..88 have their own value.
+TEST(ColorFileWriter, OwnValuesReadBackToThemselves) {
+  std::mt19937 random(2024);
+  for (int n = 0; n < 300; ++n) {
+    ColorSet set = Defaults();
+    for (int e = 1; e <= kElementCount; ++e)
+      if (!IsBorderTypeElement(e))
+        set[e] = ColorEntry{static_cast<uint8_t>(random() % 16), static_cast<uint8_t>(random() % 16),
+                            static_cast<uint8_t>(random() % 2)};
+    for (int e = kFirstPlusElement; e <= kAllElementCount; ++e)
+      if (n == 0 || random() % 3 == 0)
+        set.SetOwn(e, ColorEntry{static_cast<uint8_t>(random() % 16), static_cast<uint8_t>(random() % 16),
+                                 static_cast<uint8_t>(random() % 2)});
+    ColorSet back = ReadBack(ColorFileText(set, "Some set"));
+    EXPECT_TRUE(back == set) << "set " << n;
+    for (int e = kFirstPlusElement; e <= kAllElementCount; ++e)
+      ASSERT_EQ(ShownEntry(back, e), ShownEntry(set, e)) << "set " << n << ", " << ElementKeyword(e);
+  }
 }
 
 TEST(ColorFileWriter, EverySetReadsBackToItself) {

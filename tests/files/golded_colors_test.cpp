@@ -62,6 +62,39 @@ TEST_F(GoldedColorsTest, TheLinesOfTheConfigurationAndItsIncludesOverTheBuiltInS
   EXPECT_TRUE(Program().ExitNotes.empty());
 }
 
+// GoldED+'s own elements come along as GoldED+ reads them: own values from
+// their lines, a parent's later line taking its children back; a
+// configuration naming only some of them, or BACKGROUND BORDER beside one,
+// is a start from GoldED's colours, BACKGROUND BORDER alone is not.
+TEST_F(GoldedColorsTest, GoldedPlusElementsComeAlong) {
+  SetUpFiles(
+      "COLOR READER TAGLINE LGREEN ON BLACK\n"
+      "COLOR MENU UNREAD YELLOW ON BLUE\n"
+      "COLOR STYLECODE B WHITE ON RED\n"
+      "COLOR READER WINDOW LGREY ON BLACK\n"
+      "COLOR READER QUOTE2 LCYAN ON BLACK\n");
+  ASSERT_TRUE(ReadGolded());
+  const ColorSet& colors = Program().Colors;
+  EXPECT_TRUE(colors.IsSet(MENU_UNREAD));
+  EXPECT_EQ(colors[MENU_UNREAD], (ColorEntry{YELLOW, BLUE, 0}));
+  EXPECT_TRUE(colors.IsSet(READER_QUOTE2));
+  EXPECT_EQ(colors[READER_QUOTE2], (ColorEntry{LCYAN, BLACK, 0}));
+  EXPECT_FALSE(colors.IsSet(READER_TAGLINE));  // READER WINDOW's line came after
+  EXPECT_FALSE(colors.IsSet(STYLECODE_B));
+  EXPECT_EQ(ShownEntry(colors, STYLECODE_B), (ColorEntry{LGREY, BLACK, 0}));
+  EXPECT_EQ(Program().Description, "GoldED's colours");
+
+  for (auto [text, starts] : {std::pair{"COLOR MENU PAGEBAR WHITE ON BLACK\n", true},
+                              std::pair{"COLOR BACKGROUND BORDER RED ON RED\nCOLOR STYLECODE ALL RED\n", true},
+                              std::pair{"COLOR BACKGROUND BORDER RED ON RED\n", false}}) {
+    Start("");
+    SetUpFiles(text);
+    EXPECT_EQ(ReadGolded(), starts) << text;
+    EXPECT_EQ(Program().Colors.AnyOwn(), starts) << text;
+    EXPECT_TRUE(Program().ExitNotes.empty()) << text;
+  }
+}
+
 // The notes are kept for the end, whatever the reading gave; an INCLUDE of
 // this program's own colour file that is missing makes none, in any letter
 // case, but one that cannot be read or is elsewhere does.

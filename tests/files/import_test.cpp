@@ -236,6 +236,33 @@ TEST_F(ImportTest, FixturesElementByElement) {
   EXPECT_EQ(*os::ModeOf(dir.Path() + "Tintmill.Res"), 0600u);
 }
 
+// GoldED+'s own elements as the file gives them: the slot's extension
+// record holds the own values the reading ends with, and the count says how
+// many elements have a value from the file.
+TEST_F(ImportTest, TheRecordKeepsGoldedPlusOwnValues) {
+  std::string file = dir.Write("plus.cfg",
+                               "COLOR READER TAGLINE LGREEN ON BLACK ; taken back by READER WINDOW below\n"
+                               "COLOR READER WINDOW WHITE ON BLUE\n"
+                               "COLOR STYLECODE B YELLOW ON BLUE\n"
+                               "COLOR READER QUOTE1 LRED ON BLACK\n"
+                               "COLOR MENU UNREAD LGREEN ON BLACK BLINKING\n"
+                               "COLOR BACKGROUND BORDER RED ON RED\n");
+  std::string out, err;
+  ASSERT_EQ(Import({{file}, 4, {}}, &out, &err), 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(out, "TINTMILL: " + file + " stored in slot 4 as \"plus.cfg\" (4 elements set)\n");
+  ColorSet want;
+  SetDefaultColors(want);
+  want.SetOwn(STYLECODE_B, {YELLOW, BLUE, 0});
+  want.SetOwn(READER_QUOTE2, {YELLOW, BLACK, 0});  // READER QUOTE's colours before QUOTE1
+  want.SetOwn(MENU_UNREAD, {LGREEN, BLACK, 1});
+  StoredConfig record;
+  PackPlusRecord(want, record);
+  EXPECT_EQ(Program().Stored[4].plus, record.plus);
+  EXPECT_EQ(Program().Stored[4].Attr(READER_WINDOW), PackEntry({WHITE, BLUE, 0}));
+  EXPECT_EQ(Program().Stored[4].Attr(READER_QUOTE), PackEntry({LRED, BLACK, 0}));
+}
+
 // Slots 1..20 named where given, the rest free.
 std::string RecordFile(const std::map<int, std::string>& named) {
   StoredConfigs slots{};

@@ -126,14 +126,20 @@ TEST(JudgeRatio, TwoLevelsOnTheUnroundedRatio) {
   EXPECT_EQ(LegibilityText(CannotBeRead), "cannot be read");
 }
 
-TEST(JudgeContrast, TheBuiltInColoursHaveOnlyTheDimKludgeLines) {
+TEST(JudgeContrast, TheBuiltInColoursHaveTheKludgeLinesAndGoldedPlusSignatures) {
   ColorSet set;
   SetDefaultColors(set);
   std::vector<ContrastFinding> findings = JudgeContrast(set);
-  ASSERT_EQ(findings.size(), 1u);  // SHADOW's DGREY ON BLACK is not judged
+  // SHADOW's DGREY ON BLACK is not judged; READER SIGNATURE, not set, is
+  // judged in the DGREY ON BLACK that GoldED+ gives it.
+  ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].element, READER_KLUDHIDD);
   EXPECT_EQ(findings[0].verdict, Legibility::LowContrast);
   EXPECT_NEAR(findings[0].ratio, 2.817, 0.001);
+  EXPECT_FALSE(findings[0].goldedOwn);
+  EXPECT_EQ(findings[1].element, READER_SIGNATURE);
+  EXPECT_EQ(findings[1].verdict, Legibility::LowContrast);
+  EXPECT_TRUE(findings[1].goldedOwn);
 
   set[AREA_TITLE] = {BLACK, BLACK, 0};       // cannot be read
   set[MENU_HIGHLIGHT] = {CYAN, LGREY, 1};    // 1.23, blinking: cannot be read
@@ -148,17 +154,88 @@ TEST(JudgeContrast, TheBuiltInColoursHaveOnlyTheDimKludgeLines) {
   };
   std::vector<Found> found;
   for (const ContrastFinding& f : JudgeContrast(set)) found.push_back({f.element, f.verdict});
-  const std::vector<Found> expected = {{AREA_BORDER, Legibility::LowContrast},
-                                       {AREA_TITLE, Legibility::CannotBeRead},
-                                       {READER_KLUDHIDD, Legibility::LowContrast},
-                                       {ASK_NOSELECT, Legibility::LowContrast},
-                                       {MENU_HIGHLIGHT, Legibility::CannotBeRead}};
+  const std::vector<Found> expected = {
+      {AREA_BORDER, Legibility::LowContrast},     {AREA_TITLE, Legibility::CannotBeRead},
+      {READER_KLUDHIDD, Legibility::LowContrast}, {ASK_NOSELECT, Legibility::LowContrast},
+      {MENU_HIGHLIGHT, Legibility::CannotBeRead}, {READER_SIGNATURE, Legibility::LowContrast}};
   EXPECT_TRUE(found == expected);
   // With a floor of 3 the kludge lines cannot be read either; the frame stays low contrast.
   found.clear();
   for (const ContrastFinding& f : JudgeContrast(set, 3.0)) found.push_back({f.element, f.verdict});
   EXPECT_TRUE(found[0] == (Found{AREA_BORDER, Legibility::LowContrast}));
   EXPECT_TRUE(found[2] == (Found{READER_KLUDHIDD, Legibility::CannotBeRead}));
+}
+
+// GoldED+'s own elements: one with its own value is judged as any other; a
+// not-set one with a parent only through its parent; a not-set one without
+// a parent in the colours GoldED+ gives it.
+TEST(JudgeContrast, GoldedPlusElementsInTheColoursTheyShow) {
+  struct Case {
+    const char* name;
+    void (*change)(ColorSet&);
+    std::vector<int> elements;   // found, in order, besides READER KLUDHIDD
+    std::vector<int> goldedOwn;  // of those, the ones in GoldED+'s own colours
+  };
+  const Case cases[] = {
+      {"none set", [](ColorSet&) {}, {READER_SIGNATURE}, {READER_SIGNATURE}},
+      {"an own value that reads well leaves GoldED+'s default out",
+       [](ColorSet& s) {
+         s.SetOwn(READER_SIGNATURE, {WHITE, BLACK, 0});
+       },
+       {},
+       {}},
+      {"an own value that cannot be read",
+       [](ColorSet& s) {
+         s.SetOwn(HEADER_LOCATION, {BLUE, BLUE, 0});
+       },
+       {HEADER_LOCATION, READER_SIGNATURE},
+       {READER_SIGNATURE}},
+      {"a parent that cannot be read: its children are not listed",
+       [](ColorSet& s) {
+         s[READER_WINDOW] = {RED, RED, 0};
+       },
+       {READER_WINDOW, READER_SIGNATURE},
+       {READER_SIGNATURE}},
+      {"a child with its own value under a parent that cannot be read",
+       [](ColorSet& s) {
+         s[READER_WINDOW] = {RED, RED, 0};
+         s.SetOwn(STYLECODE_RB, {RED, RED, 0});
+         s.SetOwn(READER_TAGLINE, {WHITE, BLACK, 0});
+       },
+       {READER_WINDOW, READER_SIGNATURE, STYLECODE_RB},
+       {READER_SIGNATURE}},
+      {"GoldED+'s default of a search hit on a light grey paper",
+       [](ColorSet& s) {
+         s.SetOwn(READER_HIGHLIGHT, {LGREY, LGREY, 0});
+       },
+       {READER_HIGHLIGHT, READER_SIGNATURE},
+       {READER_SIGNATURE}},
+      {"a page bar is dim",
+       [](ColorSet& s) {
+         s.SetOwn(MENU_PAGEBAR, {BLACK, BLACK, 0});
+       },
+       {READER_SIGNATURE, MENU_PAGEBAR},
+       {READER_SIGNATURE}},
+  };
+  for (const Case& c : cases) {
+    ColorSet set;
+    SetDefaultColors(set);
+    c.change(set);
+    std::vector<int> elements, own;
+    for (const ContrastFinding& f : JudgeContrast(set)) {
+      if (f.element == READER_KLUDHIDD) continue;
+      elements.push_back(f.element);
+      if (f.goldedOwn) own.push_back(f.element);
+      if (f.element == MENU_PAGEBAR) {
+        EXPECT_EQ(f.verdict, Legibility::LowContrast) << c.name;
+      }
+      if (f.element == HEADER_LOCATION) {
+        EXPECT_EQ(f.verdict, Legibility::CannotBeRead) << c.name;
+      }
+    }
+    EXPECT_EQ(elements, c.elements) << c.name;
+    EXPECT_EQ(own, c.goldedOwn) << c.name;
+  }
 }
 
 TEST(ReadMinRatio, ADecimalNumberFromOneToTwentyOne) {

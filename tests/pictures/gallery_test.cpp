@@ -37,14 +37,37 @@ TEST(ContrastWarnings, TheColorLineTheRatioAndTheVerdict) {
       "COLOR AREA TITLE              BLACK     ON BLACK  1.00:1  cannot be read",
       "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  low contrast",
       "COLOR MENU HIGHLIGHT          CYAN      ON LGREY BLINKING  1.23:1  cannot be read",
+      "COLOR READER SIGNATURE        DGREY     ON BLACK (GoldED+'s own)  2.82:1  low contrast",
   };
   EXPECT_EQ(lines, expected);
   // A floor of 2.82: the kludge lines' 2.8168 is below it, though shown as 2.82:1.
   lines.clear();
   for (const ContrastWarning& w : ContrastWarnings(set, 2.82)) lines.push_back(w.Line());
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "COLOR AREA BORDER             LBLUE     ON BLUE  2.61:1  low contrast");
   EXPECT_EQ(lines[2], "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  cannot be read");
+  EXPECT_EQ(lines[4], "COLOR READER SIGNATURE        DGREY     ON BLACK (GoldED+'s own)  2.82:1  cannot be read");
+}
+
+// GoldED+'s own elements in the check's lines: one with its own value as
+// any other element, in element order after the 53; a not-set one with a
+// parent only through its parent's line.
+TEST(ContrastWarnings, GoldedPlusElementsWithAndWithoutTheirOwnValue) {
+  ColorSet set;
+  SetDefaultColors(set);
+  set[READER_WINDOW] = {RED, RED, 0};  // READER TAGLINE and the style codes follow it
+  set.SetOwn(STYLECODE_B, {BLACK, BLACK, 0});
+  set.SetOwn(READER_SIGNATURE, {DGREY, BLUE, 0});  // its own value
+  set.SetOwn(MENU_UNREAD, {GREEN, BLACK, 0});      // reads well
+  std::vector<std::string> lines;
+  for (const ContrastWarning& w : ContrastWarnings(set)) lines.push_back(w.Line());
+  const std::vector<std::string> expected = {
+      "COLOR READER WINDOW           RED       ON RED  1.00:1  cannot be read",
+      "COLOR READER KLUDHIDD         DGREY     ON BLACK  2.82:1  low contrast",
+      "COLOR READER SIGNATURE        DGREY     ON BLUE  1.78:1  low contrast",
+      "COLOR STYLECODE B             BLACK     ON BLACK  1.00:1  cannot be read",
+  };
+  EXPECT_EQ(lines, expected);
 }
 
 TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) {
@@ -53,6 +76,7 @@ TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) 
   plain.colors[AREA_TITLE] = {BLACK, BLACK, 0};
   GallerySet readable{"slot-03", "Slot 3", "All white on blue", {}, 3};
   for (int e = 1; e <= kElementCount; ++e) readable.colors[e] = {15, 1, 0};
+  for (int e = kFirstPlusElement; e <= kAllElementCount; ++e) readable.colors.SetOwn(e, {15, 1, 0});
   GallerySet seventh{"slot-07", "Slot 7", "Dusk", {}, 7};
   SetDefaultColors(seventh.colors);
   std::string page = GalleryPage({plain, readable, seventh});
@@ -83,7 +107,8 @@ TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) 
   EXPECT_EQ(Count(page, "<code>tintmill --check --slot 3</code>"), 1);
   EXPECT_EQ(Count(page, "<code>tintmill DIR CHOOSE</code> picks one of all 2 stored sets at random"), 2);
   // The warnings in the check's words: the working colours' title cannot be
-  // read, the kludge lines are low contrast; the white set has none.
+  // read, the kludge lines and GoldED+'s signatures are low contrast; the
+  // white set, every element of it its own, has none.
   EXPECT_EQ(Count(page,
                   "<tr class=\"unreadable\"><td>AREA TITLE</td><td>BLACK ON BLACK</td><td>1.00:1</td>"
                   "<td>cannot be read</td></tr>"),
@@ -92,7 +117,11 @@ TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) 
                   "<tr class=\"low\"><td>READER KLUDHIDD</td><td>DGREY ON BLACK</td><td>2.82:1</td>"
                   "<td>low contrast</td></tr>"),
             2);
-  EXPECT_EQ(Count(page, "<tr"), 3);
+  EXPECT_EQ(Count(page,
+                  "<tr class=\"low\"><td>READER SIGNATURE</td><td>DGREY ON BLACK</td><td>2.82:1</td>"
+                  "<td>low contrast</td></tr>"),
+            2);
+  EXPECT_EQ(Count(page, "<tr"), 5);
   EXPECT_EQ(Count(page, "Every element judged reads at 3:1 or better."), 1);
   // Nothing runs and nothing is fetched.
   EXPECT_EQ(Count(page, "<script"), 0);
