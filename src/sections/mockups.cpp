@@ -51,9 +51,16 @@ constexpr std::array kMockups{
            }},
 };
 
+constexpr std::array kSecondPages{
+    Mockup{"arealist-2", PaintAreaListPage2},
+    Mockup{"msglist", PaintMessageListPage},
+};
+
 }  // namespace
 
 std::span<const Mockup> MockupList() { return kMockups; }
+
+std::span<const Mockup> SecondPageList() { return kSecondPages; }
 
 void PaintMockup(const Mockup& mockup) {
   screen::ClearScreen(0x07);

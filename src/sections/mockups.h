@@ -2,6 +2,8 @@
 // start screen, the area list, the reader, and the menu, help, browser and
 // info pop-ups over the reader, each painted from the working colour set.
 // The pictures write them, and the load dialog shows them behind itself.
+// Beside them, the list of the sections' second pages, which the pictures
+// write too.
 #pragma once
 #include <span>
 #include <string_view>
@@ -15,6 +17,10 @@ struct Mockup {
 
 // The seven mock-ups, in the main menu's order of their sections.
 std::span<const Mockup> MockupList();
+// The sections' second pages, GoldED+'s own screens, in the order of their
+// sections: the area list ("arealist-2"), the reader ("reader-2") and the
+// message list ("msglist").
+std::span<const Mockup> SecondPageList();
 
 // Paints a mock-up as it stands on its own: over a cleared screen, with the
 // frame characters and pop-up style the main menu leaves selected. Only
