@@ -20,4 +20,8 @@ void WriteTexts(std::span<const PlacedText> texts, uint8_t attr) {
   for (const PlacedText& t : texts) screen::WriteText({t.row, t.col}, screen::Cp437(t.text), attr);
 }
 
+void WriteTextChars(std::span<const PlacedText> texts) {
+  for (const PlacedText& t : texts) screen::WriteChars({t.row, t.col}, screen::Cp437(t.text));
+}
+
 }  // namespace tintmill

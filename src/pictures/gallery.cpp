@@ -2,7 +2,9 @@
 #include "pictures/gallery.h"
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "files/colorfile_writer.h"
 #include "files/file_names.h"
@@ -22,8 +24,15 @@
 namespace tintmill {
 namespace {
 
-// The two screens of a set on the page.
+// The two screens of a set shown on the page; the second pages are linked under them.
 constexpr std::string_view kGalleryPictures[] = {"arealist", "reader"};
+
+// Every picture of a set the gallery writes: the two, then the second pages.
+std::vector<std::string_view> GalleryPictureNames() {
+  std::vector<std::string_view> names(std::begin(kGalleryPictures), std::end(kGalleryPictures));
+  for (const Mockup& page : SecondPageList()) names.push_back(page.name);
+  return names;
+}
 
 std::string SlotId(int k) {
   char id[16];
@@ -92,7 +101,7 @@ constexpr const char* kIndexName = "index.html";
 std::vector<std::string> OutputNames(const std::vector<GallerySet>& sets) {
   std::vector<std::string> names;
   for (const GallerySet& set : sets)
-    for (std::string_view picture : kGalleryPictures) names.push_back(PngName(set, picture));
+    for (std::string_view picture : GalleryPictureNames()) names.push_back(PngName(set, picture));
   names.push_back(kIndexName);
   return names;
 }
@@ -101,7 +110,7 @@ void WritePictures(const GallerySet& set, const os::OutputDir& out) {
   State& p = Program();
   p.Colors = set.colors;
   SetDescription(set.slot ? SlotDescription(set.name, set.slot) : set.name);
-  for (std::string_view name : kGalleryPictures) {
+  for (std::string_view name : GalleryPictureNames()) {
     PaintPicture(PictureNamed(name));
     WritePng(out, PngName(set, name));
   }
@@ -126,6 +135,8 @@ constexpr std::string_view kPageHead =
     ".name { font-family: monospace; margin: 2px 0 6px 0; }\n"
     "a.picture { display: block; width: 360px; margin-bottom: 6px; }\n"
     "a.picture img { display: block; width: 360px; height: 200px; }\n"
+    ".pages { font-size: 0.85em; margin: 0 0 4px 0; }\n"
+    ".pages a { margin-right: 8px; }\n"
     ".use { font-size: 0.8em; margin: 4px 0; padding-left: 1.2em; }\n"
     ".warnings { font-size: 0.8em; border-collapse: collapse; }\n"
     ".warnings td { padding: 0 6px 0 0; white-space: nowrap; }\n"
@@ -177,6 +188,14 @@ std::string WarningsBlock(const ColorSet& colors) {
   return block + "</table>\n";
 }
 
+// The links to the set's second pages, under its two pictures.
+std::string PageLinks(const GallerySet& set) {
+  std::string links = "<p class=\"pages\">GoldED+ pages:\n";
+  for (const Mockup& page : SecondPageList())
+    links += "<a class=\"page\" href=\"" + PngName(set, page.name) + "\">" + std::string(page.name) + "</a>\n";
+  return links + "</p>\n";
+}
+
 std::string Card(const GallerySet& set, size_t storedCount) {
   std::string card = "<section id=\"" + set.id + "\">\n";
   card += "<h2>" + Html(set.heading) + "</h2>\n";
@@ -186,6 +205,7 @@ std::string Card(const GallerySet& set, size_t storedCount) {
     card += "<a class=\"picture\" href=\"" + file + "\"><img src=\"" + file + "\" width=\"360\" height=\"200\" alt=\"" +
             Html(set.heading) + ": " + std::string(picture) + "\"></a>\n";
   }
+  card += PageLinks(set);
   card += "<ul class=\"use\">\n" + UseLines(set, storedCount) + "</ul>\n";
   return card + WarningsBlock(set.colors) + "</section>\n";
 }

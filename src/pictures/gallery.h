@@ -1,9 +1,10 @@
 // `tintmill --gallery OUTDIR` and `tintmill --check [--slot N] [--min-ratio
 // R]`: every colour set at a glance. The gallery pictures the working
 // colours of Tintmill.Cfg and every stored set (the area list and the
-// reader, as --pictures paints them) and lays them out on one plain HTML
-// page to choose from, each card with its pictures, how to use the set and
-// its contrast warnings; the check lists those warnings on the console.
+// reader, as --pictures paints them, and the sections' second pages) and
+// lays them out on one plain HTML page to choose from, each card with its
+// two pictures, links to its second pages, how to use the set and its
+// contrast warnings; the check lists those warnings on the console.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,11 +47,12 @@ std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor 
 // The page: a list of the sets linking to their cards, then one card per
 // set with its heading, its name, its two pictures (ID-arealist.png,
 // ID-reader.png, 720x400) at half size, each a link to the picture itself,
-// how to use the set and its warnings. No script and nothing from
-// elsewhere; every text from a set is escaped.
+// under them a link to each second page (ID-arealist-2.png, ...), how to
+// use the set and its warnings. No script and nothing from elsewhere; every
+// text from a set is escaped.
 std::string GalleryPage(const std::vector<GallerySet>& sets);
 
-// Writes the pictures and index.html into outDir (made when missing) for
+// Writes the pictures (the two and the second pages of each set) and index.html into outDir (made when missing) for
 // the sets of the data directory. Ends by screen::EndProgram.
 [[noreturn]] void RunGallery(const std::string& outDir, const std::string& executableDir);
 

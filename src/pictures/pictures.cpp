@@ -69,6 +69,15 @@ std::vector<std::string> OutputNames() {
 
 }  // namespace
 
+std::span<const Picture> PictureList() {
+  static const std::vector<Picture> pictures = [] {
+    std::vector<Picture> all(MockupList().begin(), MockupList().end());
+    all.insert(all.end(), SecondPageList().begin(), SecondPageList().end());
+    return all;
+  }();
+  return pictures;
+}
+
 ColorFileFound ReadDataDirColorFile(ColorSet& set, std::optional<std::string>& description) {
   std::string path = os::PathNoCase(Program().ProgramDir, kColorFileName);
   if (int err = os::CheckReadable(path)) {

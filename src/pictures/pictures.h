@@ -1,5 +1,6 @@
 // `tintmill --pictures OUTDIR [GOLDED-DIR] [--slot N]`: GoldED's screens as
-// the colour editor paints them, in the colours of the colour file (or of a
+// the colour editor paints them, and the second pages of its sections
+// (GoldED+'s own screens), in the colours of the colour file (or of a
 // stored set), written as PNG and ANSI art files without a full-screen
 // session. Row 1 of each picture names the scheme instead of a COLOR line.
 #pragma once
@@ -18,8 +19,9 @@ namespace tintmill {
 // A picture is a mock-up; its name is the file name without its extension.
 using Picture = Mockup;
 
-// The pictures, in the order they are written: the mock-ups' list.
-inline std::span<const Picture> PictureList() { return MockupList(); }
+// The pictures, in the order they are written: the mock-ups' list, then
+// the sections' second pages.
+std::span<const Picture> PictureList();
 
 // Paints one picture into video memory: the mock-up over a cleared screen
 // with the frame characters the main menu leaves selected, the scheme's

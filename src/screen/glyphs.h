@@ -52,5 +52,6 @@ constexpr uint8_t kFullBlock = 0xDB;   // █
 constexpr uint8_t kArrowUp = 0x18;       // ↑
 constexpr uint8_t kArrowDown = 0x19;     // ↓
 constexpr uint8_t kPointerRight = 0x10;  // ►
+constexpr uint8_t kPointerLeft = 0x11;   // ◄
 
 }  // namespace screen::glyphs

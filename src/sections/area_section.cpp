@@ -1,5 +1,5 @@
-// Painting the area-list mock-up and running the area section over its
-// table of elements, in the order the section edits them.
+// Painting the area list of both pages and running the area section over
+// its table of elements, in the order the section edits them.
 #include "sections/area_section.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "screen/glyphs.h"
 #include "screen/kit.h"
 #include "sections/area_layout.h"
+#include "sections/page_bar.h"
 
 namespace tintmill {
 
@@ -62,7 +63,77 @@ constexpr SectionElement kElements[] = {
     kStatusWindowElement,
 };
 
+// Page 2's page bar: its arrows show the edited colour reversed.
+void ReverseAreaPageBarArrows() { ColorPageBarArrows(page2::kPageBar, Program().Edit.Attr); }
+
+// clang-format off
+constexpr SectionElement kPage2Elements[] = {
+    {.element = AREA_PAGEBAR, .label = kColonLabel<AREA_PAGEBAR>, .runs = page2::kPageBarRuns, .afterRuns = ReverseAreaPageBarArrows},
+    {.element = AREA_BORDER, .label = kColonLabel<AREA_BORDER>, .runs = page2::kBorderRuns},
+    {.element = AREA_WINDOW, .label = kColonLabel<AREA_WINDOW>, .runs = page2::kWindowRuns},
+    {.element = AREA_TITLE, .label = kColonLabel<AREA_TITLE>, .runs = page2::kTitleRuns},
+    {.element = AREA_SELECTOR, .label = kColonLabel<AREA_SELECTOR>, .runs = page2::kSelectorRuns},
+    {.element = AREA_HIGHLIGHT, .label = kColonLabel<AREA_HIGHLIGHT>, .runs = page2::kMarks},
+    kStatusWindowElement,
+};
+// clang-format on
+
+// A number right-aligned so that its last digit stands in column end.
+void PlaceNumber(std::string& line, int lineCol, int end, int n) {
+  const std::string digits = std::to_string(n);
+  line.replace(static_cast<size_t>(end - lineCol + 1) - digits.size(), digits.size(), digits);
+}
+
+// An area row of page 2, columns 2 to 79, in code page 437.
+std::string AreaRowLine(const page2::AreaRow& area) {
+  namespace p = page2;
+  constexpr int first = 2;
+  std::string line(78, ' ');
+  PlaceNumber(line, first, p::kNumberEnd, area.number);
+  if (area.fresh > 0) line[p::kMarkCol - first] = static_cast<char>(kMark);
+  line.replace(p::kDescriptionCol - first, area.description.size(), area.description);
+  PlaceNumber(line, first, p::kMessagesEnd, area.messages);
+  PlaceNumber(line, first, p::kFreshEnd, area.fresh);
+  line.replace(p::kEchoIdCol - first, area.echoId.size(), area.echoId);
+  return line;
+}
+
+// The characters of page 2's frame: corners, the top and bottom edges, the left edge.
+void WriteAreaFrame2(const screen::FrameChars& f) {
+  const screen::Rect& r = page2::kFrame;
+  for (int row : {r.top, r.bottom}) {
+    screen::FillCells({row, r.left}, r.Width(), f.h, 0x07);
+    screen::FillCells({row, r.left}, 1, row == r.top ? f.tl : f.bl, 0x07);
+    screen::FillCells({row, r.right}, 1, row == r.top ? f.tr : f.br, 0x07);
+  }
+  for (int row = r.top + 1; row < r.bottom; ++row) screen::FillCells({row, r.left}, 1, f.v, 0x07);
+}
+
 }  // namespace
+
+void PaintPlusStatusRow(std::span<const PlacedText> texts) {
+  screen::FillCells({kStatusRow[0].top, 1}, screen::kCols, ' ', PaintAs(STATUS_WINDOW).attr);
+  WriteTextChars(texts);
+}
+
+void PaintAreaListPage2() {
+  const ColorSet& c = Program().Colors;
+  {
+    const PaintAs window(AREA_WINDOW);
+    screen::ClearScreen(static_cast<uint8_t>((c[AREA_WINDOW].Background & 7) << 4));
+  }
+  SetMockFrame(c[AREA_BTYPE].Foreground);
+  WriteAreaFrame2(Program().MockFrame.frame);
+  WriteTextChars(page2::kTitleTexts);
+  int row = page2::kFirstRow;
+  for (const page2::AreaRow& area : page2::kAreaRows) screen::WriteChars({row++, 2}, AreaRowLine(area));
+  PaintPlusStatusRow(page2::kStatusTexts);
+  for (const SectionElement& e : kPage2Elements) ColorRuns(e.runs, PaintAs(e.element).attr);
+  const PaintAs bar(AREA_PAGEBAR);
+  PaintPageBar(page2::kPageBar, bar.attr);
+}
+
+std::span<const SectionElement> AreaListPage2Elements() { return kPage2Elements; }
 
 void PaintStatusRow(std::string_view text) {
   const PaintAs status(STATUS_WINDOW);

@@ -1,4 +1,5 @@
-// Painting the nodelist lookup mock-up and running the browser section.
+// Painting the nodelist lookup mock-up and GoldED+'s message list, and
+// running the browser section.
 #include "sections/browser_section.h"
 
 #include <string>
@@ -7,8 +8,10 @@
 #include "model/colorset.h"
 #include "program/state.h"
 #include "screen/kit.h"
+#include "sections/area_section.h"
 #include "sections/browser_layout.h"
 #include "sections/editor_section.h"
+#include "sections/page_bar.h"
 
 namespace tintmill {
 
@@ -47,6 +50,55 @@ constexpr SectionElement kElements[] = {
 };
 // clang-format on
 
+// The message list's page bar: its arrows show the edited colour reversed.
+void ReverseListPageBarArrows() { ColorPageBarArrows(msglist::kPageBar, Program().Edit.Attr); }
+
+// clang-format off
+constexpr SectionElement kListElements[] = {
+    {.element = MENU_UNREAD, .label = kColonLabel<MENU_UNREAD>, .runs = msglist::kUnreadRuns},
+    {.element = MENU_UNREADHIGH, .label = kColonLabel<MENU_UNREADHIGH>, .runs = msglist::kUnreadHighRuns},
+    {.element = MENU_UNSENT, .label = kColonLabel<MENU_UNSENT>, .runs = msglist::kUnsentRuns},
+    {.element = MENU_UNSENTHIGH, .label = kColonLabel<MENU_UNSENTHIGH>, .runs = msglist::kUnsentHighRuns},
+    {.element = MENU_PAGEBAR, .label = kColonLabel<MENU_PAGEBAR>, .runs = msglist::kPageBarRuns, .afterRuns = ReverseListPageBarArrows},
+    {.element = MENU_NOSELECT, .label = kColonLabel<MENU_NOSELECT>, .runs = msglist::kNoSelectRuns},
+    {.element = MENU_BORDER, .label = kColonLabel<MENU_BORDER>, .runs = msglist::kBorderRuns},
+    {.element = MENU_TITLE, .label = kColonLabel<MENU_TITLE>, .runs = msglist::kTitleRuns},
+    {.element = MENU_WINDOW, .label = kColonLabel<MENU_WINDOW>, .runs = msglist::kWindowRuns},
+    {.element = MENU_SELECTOR, .label = kColonLabel<MENU_SELECTOR>, .runs = msglist::kSelectorRuns},
+    {.element = MENU_HIGHLIGHT, .label = kColonLabel<MENU_HIGHLIGHT>, .runs = msglist::kHighlightRuns},
+};
+// clang-format on
+
+// A message's row, columns 2 to 79, in code page 437.
+std::string MessageLine(const msglist::MessageRow& m) {
+  using namespace msglist;
+  constexpr int first = 2;
+  std::string line(78, ' ');
+  const std::string number = std::to_string(m.number);
+  Place(line, first, kNumberEnd + 1 - static_cast<int>(number.size()), number);
+  if (m.bookmark) line[kMarkCol - first] = static_cast<char>(screen::glyphs::kPointerLeft);
+  Place(line, first, kFromCol, m.from.substr(0, kNameWidth));
+  Place(line, first, kToCol, m.to.substr(0, kNameWidth));
+  Place(line, first, kSubjectCol, m.subject.substr(0, kSubjectWidth));
+  Place(line, first, kWrittenCol, m.written);
+  return line;
+}
+
+// The characters of the list and of the pop-up over it, in the frame
+// characters of MENU BTYPE.
+void WriteMessageListChars() {
+  using namespace msglist;
+  SelectFrameChars(MENU_BTYPE);
+  screen::DrawFrame(kFrame, 0x07, 0x07, "");
+  WriteTextChars(kTitleTexts);
+  WriteTextChars(kBottomText);
+  int row = kFirstRow;
+  for (const MessageRow& m : kMessageRows) screen::WriteChars({row++, 2}, MessageLine(m));
+  screen::DrawFrame(kMenuFrame, 0x07, 0x07, "");
+  WriteTextChars(kMenuTitleText);
+  WriteTextChars(kMenuItems);
+}
+
 void PaintBackdrop() {
   PaintReaderMockup();
   PaintLookupFrame();
@@ -74,6 +126,16 @@ void PaintLookupList() {
   screen::WriteChars(kBottomLineAt, kBottomLineText);
   screen::SetAttrs({kHighlightRun.top, kHighlightRun.left}, kHighlightRun.Width(), PaintAs(MENU_HIGHLIGHT).attr);
 }
+
+void PaintMessageListPage() {
+  WriteMessageListChars();
+  PaintPlusStatusRow(msglist::kStatusTexts);
+  for (const SectionElement& e : kListElements) ColorRuns(e.runs, PaintAs(e.element).attr);
+  const PaintAs bar(MENU_PAGEBAR);
+  PaintPageBar(msglist::kPageBar, bar.attr);
+}
+
+std::span<const SectionElement> MessageListPageElements() { return kListElements; }
 
 const Section kBrowserSection{.id = SectionId::Browse,
                               .name = "BROWSE",

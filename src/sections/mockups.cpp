@@ -53,7 +53,9 @@ constexpr std::array kMockups{
 };
 
 constexpr std::array kSecondPages{
+    Mockup{"arealist-2", PaintAreaListPage2},
     Mockup{"reader-2", PaintReaderPage2},
+    Mockup{"msglist", PaintMessageListPage},
 };
 
 }  // namespace

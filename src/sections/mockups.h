@@ -3,6 +3,8 @@
 // info pop-ups over the reader, each painted from the working colour set;
 // and in a list of their own the second pages, GoldED+'s screens.
 // The pictures write them, and the load dialog shows them behind itself.
+// Beside them, the list of the sections' second pages, which the pictures
+// write too.
 #pragma once
 #include <span>
 #include <string_view>
@@ -16,6 +18,10 @@ struct Mockup {
 
 // The seven mock-ups, in the main menu's order of their sections.
 std::span<const Mockup> MockupList();
+// The sections' second pages, GoldED+'s own screens, in the order of their
+// sections: the area list ("arealist-2"), the reader ("reader-2") and the
+// message list ("msglist").
+std::span<const Mockup> SecondPageList();
 
 // The sections' second pages, GoldED+'s own screens, in the same order.
 std::span<const Mockup> SecondPageList();

@@ -2,7 +2,8 @@
 # --gallery and --check on the demo's colour sets: the sets imported into
 # stored slots, the gallery written twice to the same bytes, the page opened
 # in headless Chromium at 1400x900 (every picture loaded, three cards in the
-# first row with their pictures on the first screen, the list of the sets
+# first row with their pictures on the first screen, under them the links
+# to the set's second pages, each loading its picture, the list of the sets
 # leading to their cards, the names, the use and the warnings on the page,
 # nothing in the browser's console), the same for twenty stored sets with
 # long names, and --check's list and exit codes.
@@ -13,21 +14,35 @@ mkdir -p "$TINTMILL_HOME"
 "$PROG" --import "$SRC/demo/colors/midnight.cfg" "$SRC/demo/colors/amber.cfg" "$SRC/demo/colors/forest.cfg" \
   >"$SCRATCH/out.txt" 2>"$SCRATCH/err" || fail "import: $(cat "$SCRATCH/err")"
 
+# The second pages, in their sections' order: exactly the pictures
+# --pictures writes besides the seven mock-ups.
+SECOND="arealist-2 reader-2 msglist"
+"$PROG" --pictures "$SCRATCH/pictures" >/dev/null 2>&1 || fail "--pictures"
+others=$(cd "$SCRATCH/pictures" && ls -- *.png | sed 's/\.png$//' |
+  grep -vxE 'startscreen|arealist|reader|markwhat|help|lookup|deleting' | sort | tr '\n' ' ')
+[ "$others" = "arealist-2 msglist reader-2 " ] || fail "second pages: $others"
+export SECOND
+
 # A relative OUTDIR, made when missing, from where the program started.
 (cd "$SCRATCH" && "$PROG" --gallery shots/new) >"$SCRATCH/out.txt" 2>"$SCRATCH/err"; rc=$?
 [ "$rc" = 0 ] || fail "gallery exit code $rc: $(cat "$SCRATCH/err")"
 out=$SCRATCH/shots/new
-pngs="tintmill-cfg-arealist tintmill-cfg-reader slot-01-arealist slot-01-reader slot-02-arealist
-      slot-02-reader slot-03-arealist slot-03-reader"
+pngs=""
+for set in tintmill-cfg slot-01 slot-02 slot-03; do
+  for picture in arealist reader $SECOND; do pngs="$pngs $set-$picture"; done
+done
 for name in $pngs; do
   [ "$(head -c 24 "$out/$name.png" | od -An -tx1 | tr -d ' \n')" = \
     89504e470d0a1a0a0000000d49484452000002d000000190 ] || fail "$name.png is no 720x400 PNG"
 done
-[ "$(ls "$out" | wc -l)" = 9 ] || fail "unexpected files: $(ls "$out")"
+[ "$(ls "$out" | wc -l)" = $((4 * (2 + $(echo $SECOND | wc -w)) + 1)) ] || fail "unexpected files: $(ls "$out")"
 "$PROG" --gallery "$SCRATCH/again" >/dev/null 2>&1 || fail "second gallery"
 for f in $(ls "$out"); do cmp -s "$out/$f" "$SCRATCH/again/$f" || fail "$f differs between runs"; done
 # Pixels: the reader of the amber set is painted in its brown, not the built-in colours.
 cmp -s "$out/slot-02-reader.png" "$out/tintmill-cfg-reader.png" && fail "slot 2 pictured in the built-in colours"
+for picture in $SECOND; do
+  cmp -s "$out/slot-02-$picture.png" "$out/tintmill-cfg-$picture.png" && fail "slot 2's $picture in the built-in colours"
+done
 
 # page_holds REPORT TEXT...: the page as Chromium shows it in a window of
 # 1400x900 is one to choose from: every picture loaded at 720x400 and shown
@@ -37,7 +52,7 @@ cmp -s "$out/slot-02-reader.png" "$out/tintmill-cfg-reader.png" && fail "slot 2 
 # picture opens it; every TEXT on the page; no script and nothing logged.
 page_holds() {
   python3 - "$@" <<'PY'
-import json, sys
+import json, os, sys
 report = json.load(open(sys.argv[1]))
 problems = []
 cards, links, images = report["cards"], report["links"], report["images"]
@@ -72,6 +87,26 @@ if [l["href"] for l in links] != ["#" + c["id"] for c in cards]:
 for link, card in zip(links, cards):
     if not link["title"].startswith(card["heading"] + ": "):
         problems.append("link %r for card %r" % (link["title"], card["heading"]))
+# Under each card's two pictures, a link to each second page of the set,
+# each loading a picture of 720x400.
+second = os.environ["SECOND"].split()
+loaded = {p["href"]: p for p in report["page_pictures"]}
+for card in cards:
+    want = ["%s-%s.png" % (card["id"], page) for page in second]
+    got = [p["href"] for p in card["pages"]]
+    if got != want:
+        problems.append("%s links %s, not %s" % (card["id"], got, want))
+    if [p["text"] for p in card["pages"]] != second:
+        problems.append("%s's links read %s" % (card["id"], [p["text"] for p in card["pages"]]))
+    pictures = [boxes[src] for src in card["images"]]
+    for page in card["pages"]:
+        if pictures and page["box"]["top"] < max(b["bottom"] for b in pictures):
+            problems.append("%s is not under the pictures" % page["href"])
+        if page["box"]["bottom"] > card["box"]["bottom"] or page["box"]["right"] > card["box"]["right"]:
+            problems.append("%s stands outside its card" % page["href"])
+        size = loaded.get(page["href"], {})
+        if (size.get("naturalWidth"), size.get("naturalHeight")) != (720, 400):
+            problems.append("%s does not load a 720x400 picture: %s" % (page["href"], size))
 for landing in report["landings"]:
     top = landing["top"]
     if landing["hash"] != landing["href"] or top is None or top < -1 or top >= height:

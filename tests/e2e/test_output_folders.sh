@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Output folders set against the user: under the names --gallery and
-# --pictures write, links to a private file (mode 600), to a directory and to
+# --pictures write (the second pages' too), links to a private file (mode 600), to a directory and to
 # a device node, dangling links and old files are replaced as entries (the
 # output a new regular file of the umask's mode, what a link named
 # untouched); a directory or a FIFO under any one output's name stops the run
@@ -10,9 +10,19 @@ source "$(dirname "$0")/lib.sh"
 
 "$PROG" --import "$SRC/demo/colors/amber.cfg" >/dev/null 2>"$SCRATCH/err" || fail "import: $(cat "$SCRATCH/err")"
 
-GALLERY_NAMES="index.html tintmill-cfg-arealist.png tintmill-cfg-reader.png slot-01-arealist.png slot-01-reader.png"
+# The second pages: what --pictures writes besides the seven mock-ups.
+"$PROG" --pictures "$SCRATCH/pages" >/dev/null 2>&1 || fail "--pictures"
+SECOND=$(cd "$SCRATCH/pages" && ls -- *.png | sed 's/\.png$//' |
+  grep -vxE 'startscreen|arealist|reader|markwhat|help|lookup|deleting' | sort | tr '\n' ' ')
+for page in arealist-2 msglist; do
+  case " $SECOND " in *" $page "*) ;; *) fail "second pages: $SECOND" ;; esac
+done
+GALLERY_NAMES="index.html"
+for set in tintmill-cfg slot-01; do
+  for p in arealist reader $SECOND; do GALLERY_NAMES+=" $set-$p.png"; done
+done
 PICTURES_NAMES=""
-for p in startscreen arealist reader markwhat help lookup deleting; do PICTURES_NAMES+="$p.png $p.ans "; done
+for p in startscreen arealist reader markwhat help lookup deleting $SECOND; do PICTURES_NAMES+="$p.png $p.ans "; done
 names_of() { if [ "$1" = gallery ]; then echo $GALLERY_NAMES; else echo $PICTURES_NAMES; fi; }
 
 OUT="$SCRATCH/out"

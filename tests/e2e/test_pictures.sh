@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# --pictures from a real terminal and without one: the files appear, the
-# terminal is left as it was (no full-screen session), two runs give the same
-# bytes, a missing output directory is made (GoldED not needed), and one that
-# cannot be made or written is reported with an exit code.
+# --pictures from a real terminal and without one: the files appear (the
+# seven mock-ups and the sections' second pages, GoldED+'s area list and
+# message list, as many as the report counts), the terminal is left as it
+# was (no full-screen session), two runs give the same bytes, a missing
+# output directory is made (GoldED not needed), and one that cannot be made
+# or written is reported with an exit code.
 source "$(dirname "$0")/lib.sh"
 
-PICTURES="startscreen arealist reader markwhat help lookup deleting"
+PICTURES="startscreen arealist reader markwhat help lookup deleting arealist-2 msglist"
 check_files() {
   local dir=$1 name
   for name in $PICTURES; do
@@ -26,6 +28,11 @@ rc=$(wait_exit)
 terminal_restored || fail "the terminal's modes changed"
 wait_for "pictures written to $SCRATCH/out/"
 check_files "$SCRATCH/out"
+# Every picture the report counts is there, each a PNG with its ANSI art.
+count=$(screen_text | sed -n 's/^TINTMILL: \([0-9]*\) pictures written.*/\1/p' | head -1)
+[ -n "$count" ] && [ "$(ls "$SCRATCH/out"/*.png | wc -l)" = "$count" ] && [ "$(ls "$SCRATCH/out"/*.ans | wc -l)" = "$count" ] ||
+  fail "the report counts ${count:-no} pictures: $(ls "$SCRATCH/out")"
+cmp -s "$SCRATCH/out/arealist.png" "$SCRATCH/out/arealist-2.png" && fail "arealist-2 is page 1 again"
 tm kill-server
 
 # Without a terminal, and the same bytes again.

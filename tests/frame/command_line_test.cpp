@@ -11,6 +11,7 @@
 
 #include "frame/exit_statuses.h"
 #include "frame/usage.h"
+#include "sections/mockups.h"
 #include "support/fixture.h"
 #include "support/run_program.h"
 
@@ -296,7 +297,8 @@ TEST(CommandLineOfTheProgram, EachFormGivesItsStreamAndExitCode) {
       {{"--check", "--slot", "4"}, 111, "", "slot 4 of " + home.Path() + "Tintmill.Res is empty"},
       {{"--pictures", "pics"},
        0,
-       "TINTMILL: 7 pictures written to " + home.Path() + "pics/\n",
+       "TINTMILL: " + std::to_string(MockupList().size() + SecondPageList().size()) + " pictures written to " +
+           home.Path() + "pics/\n",
        "Tintmill.Cfg not found; the pictures show the built-in colours"},
       {{"--pictures", "pics", "--slot", "5"}, 111, "", "slot 5 of " + home.Path() + "Tintmill.Res is empty"},
       {{"--list"}, 0, "", ""},

@@ -55,7 +55,7 @@ for picture in "$src"/docs/pictures/*.png; do
 done
 [ "$pictures" -gt 0 ] || fail "the checkout has no pictures to install"
 # Each picture the README shows is there under the same relative path.
-grep -o 'docs/pictures/[A-Za-z0-9_]*\.png' "$src/README.md" | sort -u | while read -r link; do
+grep -o 'docs/pictures/[A-Za-z0-9_-]*\.png' "$src/README.md" | sort -u | while read -r link; do
   [ -f "$prefix/share/doc/tintmill/$link" ] || fail "the installed README links to $link, which is not installed"
 done
 pass

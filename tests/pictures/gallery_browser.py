@@ -2,7 +2,8 @@
 """Opens a page in headless Chromium over the DevTools protocol (on a pipe,
 so no port and no web socket) in a window of 1400x900 and reports what a
 reader of the page gets: every image with its load state, natural size and
-place on the screen, the cards and the list of links at the top where the
+place on the screen, the cards (each with its links to further pictures
+and whether each of them loads) and the list of links at the top where the
 window shows them, where a click on each link of that list leads, what a
 click on the first picture opens, the page's text, and everything logged
 to the browser's console. Optionally saves a screenshot of the whole page.
@@ -117,7 +118,9 @@ REPORT_JS = """(() => {
       naturalWidth: i.naturalWidth, naturalHeight: i.naturalHeight, box: box(i), link: link(i)})),
     cards: Array.from(document.querySelectorAll('main > section')).map(c => ({
       id: c.id, heading: c.querySelector('h2').innerText, box: box(c),
-      images: Array.from(c.querySelectorAll('img')).map(i => i.getAttribute('src'))})),
+      images: Array.from(c.querySelectorAll('img')).map(i => i.getAttribute('src')),
+      pages: Array.from(c.querySelectorAll('a.page')).map(a => ({
+        href: a.getAttribute('href'), text: a.innerText, box: box(a)}))})),
     nav: document.querySelector('nav') && box(document.querySelector('nav')),
     links: Array.from(document.querySelectorAll('nav a')).map(a => ({
       href: a.getAttribute('href'), text: a.innerText, title: a.title, box: box(a)})),
@@ -134,8 +137,18 @@ LANDING_JS = """JSON.stringify({
        document.getElementById(location.hash.slice(1)).getBoundingClientRect().top : null})"""
 
 
-def evaluate(browser, session, expression):
-    result = browser.send("Runtime.evaluate", {"expression": expression, "returnByValue": True}, session=session)
+# Loads the picture behind each link to a further page and reports its size (0 when it does not load).
+PAGES_JS = """Promise.all(Array.from(document.querySelectorAll('a.page')).map(a => new Promise(done => {
+  const i = new Image();
+  i.onload = () => done({href: a.getAttribute('href'), naturalWidth: i.naturalWidth, naturalHeight: i.naturalHeight});
+  i.onerror = () => done({href: a.getAttribute('href'), naturalWidth: 0, naturalHeight: 0});
+  i.src = a.href;
+}))).then(r => JSON.stringify(r))"""
+
+
+def evaluate(browser, session, expression, wait=False):
+    result = browser.send("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": wait},
+                          session=session)
     return result["result"]["result"]["value"]
 
 
@@ -186,6 +199,7 @@ def main():
         browser.wait_for(lambda m: m.get("method") == "Page.loadEventFired", "load")
         time.sleep(0.3)  # messages logged during the load arrive after its event
         report = json.loads(evaluate(browser, session, REPORT_JS))
+        report["page_pictures"] = json.loads(evaluate(browser, session, PAGES_JS, wait=True))
         # Drain what is already there, then keep every console and log entry.
         try:
             browser.wait_for(lambda m: False, "drain", seconds=0.5)

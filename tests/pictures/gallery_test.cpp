@@ -9,6 +9,7 @@
 
 #include "files/stored_configs.h"
 #include "program/state.h"
+#include "sections/mockups.h"
 #include "support/fixture.h"
 
 namespace tintmill {
@@ -101,6 +102,24 @@ TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) 
               1)
         << file;
   }
+  // Under them, on each card, a link to each second page, before the set's use.
+  for (const char* id : {"tintmill-cfg", "slot-03", "slot-07"}) {
+    const size_t card = page.find(std::string("<section id=\"") + id + "\">");
+    const size_t lastPicture = page.find(std::string("<img src=\"") + id + "-reader.png\"", card);
+    const size_t use = page.find("<ul class=\"use\">", card);
+    ASSERT_LT(lastPicture, use) << id;
+    ASSERT_GE(SecondPageList().size(), 2u);
+    for (const Mockup& second : SecondPageList()) {
+      const std::string name(second.name);
+      const std::string link = "<a class=\"page\" href=\"" + std::string(id) + "-" + name + ".png\">" + name + "</a>";
+      EXPECT_EQ(Count(page, link), 1) << link;
+      const size_t linkAt = page.find(link);
+      EXPECT_GT(linkAt, lastPicture) << link;
+      EXPECT_LT(linkAt, use) << link;
+    }
+  }
+  EXPECT_EQ(Count(page, "<a class=\"page\" href=\"tintmill-cfg-arealist-2.png\">arealist-2</a>"), 1);
+  EXPECT_EQ(Count(page, "<a class=\"page\" href=\"slot-07-msglist.png\">msglist</a>"), 1);
   // How to use each set.
   EXPECT_EQ(Count(page, "<code>tintmill --check</code>"), 1);
   EXPECT_EQ(Count(page, "Load Configurations (L), row 7<"), 1);

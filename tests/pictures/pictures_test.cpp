@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "files/stored_configs.h"
 #include "frame/command_line.h"
@@ -74,40 +76,72 @@ struct KnownCell {
   uint8_t attr;
 };
 constexpr KnownCell kKnownCells[] = {
-    {"startscreen", 1, 2, "H", 0x0F},  {"startscreen", 2, 1, "▒", 0x13},  // the background, BACKGROUND WINDOW
-    {"startscreen", 3, 49, "┌", 0x5E},                                    // the brag box, BRAG BORDER in border type 0
-    {"startscreen", 10, 5, "▒", 0x4F},                                    // the logo's shadow over the background
-    {"startscreen", 25, 3, "G", 0x20}, {"arealist", 1, 2, "H", 0x0F},     // the description instead of a COLOR line
-    {"arealist", 2, 1, "┌", 0x1C},                                        // the frame's corner, AREA BORDER
-    {"arealist", 2, 3, "A", 0x1F},                                        // "Area", AREA TITLE
-    {"arealist", 3, 6, "►", 0x1A},                                        // a new-mail mark, AREA HIGHLIGHT
-    {"arealist", 5, 9, "I", 0x8E},                                        // the selection bar, AREA SELECTOR, blinking
+    {"startscreen", 1, 2, "H", 0x0F},
+    {"startscreen", 2, 1, "▒", 0x13},   // the background, BACKGROUND WINDOW
+    {"startscreen", 3, 49, "┌", 0x5E},  // the brag box, BRAG BORDER in border type 0
+    {"startscreen", 10, 5, "▒", 0x4F},  // the logo's shadow over the background
+    {"startscreen", 25, 3, "G", 0x20},
+    {"arealist", 1, 2, "H", 0x0F},    // the description instead of a COLOR line
+    {"arealist", 2, 1, "┌", 0x1C},    // the frame's corner, AREA BORDER
+    {"arealist", 2, 3, "A", 0x1F},    // "Area", AREA TITLE
+    {"arealist", 3, 6, "►", 0x1A},    // a new-mail mark, AREA HIGHLIGHT
+    {"arealist", 5, 9, "I", 0x8E},    // the selection bar, AREA SELECTOR, blinking
     {"arealist", 10, 20, " ", 0x10},  // an empty row: cleared to AREA WINDOW's background
     {"arealist", 25, 2, "G", 0x20},   // the status line
     {"arealist", 25, 72, "1", 0x20},  // the clock, 12:34:56
-    {"reader", 1, 2, "H", 0x0F},       {"reader", 3, 8, "►", 0x5B},    // HEADER HIGHLIGHT
-    {"reader", 8, 80, "↑", 0x36},                                      // the scroll bar, READER BORDER
-    {"reader", 25, 79, "6", 0x20},     {"markwhat", 8, 1, "╔", 0x1D},  // ASK BORDER in border type 1
-    {"markwhat", 9, 4, "Y", 0x30},                                     // the first item, ASK SELECTOR
-    {"markwhat", 10, 4, "H", 0x2C},                                    // a hot letter, ASK HIGHLIGHT
-    {"markwhat", 10, 5, "e", 0x20},                                    // ASK WINDOW
-    {"markwhat", 10, 28, "f", 0x4F},                                   // the shadow over "from you:"
-    {"help", 4, 8, "╓", 0x4A},                                         // HELP BORDER in border type 2
-    {"help", 21, 10, "E", 0x4A},                                       // the ESC mark
-    {"help", 5, 10, "A", 0x1E},                                        // "Area Keys", HELP WINDOW
-    {"help", 22, 11, "2", 0x4F},                                       // the shadow over the tear line
-    {"lookup", 10, 1, "╒", 0x4B},                                      // MENU BORDER in border type 3
-    {"lookup", 15, 3, "2", 0x5F},                                      // the selected node, MENU SELECTOR
-    {"lookup", 20, 25, nullptr, 0x39},                                 // MENU HIGHLIGHT on the tenth row
-    {"lookup", 25, 17, "N", 0x20},    // "Nodelist Lookup Information" on the status line
-    {"deleting", 12, 15, "╔", 0x3C},  // INFO BORDER in border type 1
-    {"deleting", 12, 36, "D", 0x0A},  // "DELETING", INFO TITLE
-    {"deleting", 12, 48, "(", 0x3C},  // "(Not really :-)" in the frame's colour
-    {"deleting", 13, 16, "█", 0x1F},  // the bar: 24 of 49 cells
-    {"deleting", 13, 39, "█", 0x1F},   {"deleting", 13, 40, "░", 0x1F},  // the empty track after it
-    {"deleting", 15, 16, "o", 0x4F},                                     // the shadow
-    {"deleting", 25, 17, "D", 0x20},                                     // "Deleting - Msg 18 of 38"
-    {"deleting", 25, 32, "1", 0x20},   {"deleting", 25, 33, "8", 0x20},
+    {"reader", 1, 2, "H", 0x0F},
+    {"reader", 3, 8, "►", 0x5B},   // HEADER HIGHLIGHT
+    {"reader", 8, 80, "↑", 0x36},  // the scroll bar, READER BORDER
+    {"reader", 25, 79, "6", 0x20},
+    {"markwhat", 8, 1, "╔", 0x1D},      // ASK BORDER in border type 1
+    {"markwhat", 9, 4, "Y", 0x30},      // the first item, ASK SELECTOR
+    {"markwhat", 10, 4, "H", 0x2C},     // a hot letter, ASK HIGHLIGHT
+    {"markwhat", 10, 5, "e", 0x20},     // ASK WINDOW
+    {"markwhat", 10, 28, "f", 0x4F},    // the shadow over "from you:"
+    {"help", 4, 8, "╓", 0x4A},          // HELP BORDER in border type 2
+    {"help", 21, 10, "E", 0x4A},        // the ESC mark
+    {"help", 5, 10, "A", 0x1E},         // "Area Keys", HELP WINDOW
+    {"help", 22, 11, "2", 0x4F},        // the shadow over the tear line
+    {"lookup", 10, 1, "╒", 0x4B},       // MENU BORDER in border type 3
+    {"lookup", 15, 3, "2", 0x5F},       // the selected node, MENU SELECTOR
+    {"lookup", 20, 25, nullptr, 0x39},  // MENU HIGHLIGHT on the tenth row
+    {"lookup", 25, 17, "N", 0x20},      // "Nodelist Lookup Information" on the status line
+    {"deleting", 12, 15, "╔", 0x3C},    // INFO BORDER in border type 1
+    {"deleting", 12, 36, "D", 0x0A},    // "DELETING", INFO TITLE
+    {"deleting", 12, 48, "(", 0x3C},    // "(Not really :-)" in the frame's colour
+    {"deleting", 13, 16, "█", 0x1F},    // the bar: 24 of 49 cells
+    {"deleting", 13, 39, "█", 0x1F},
+    {"deleting", 13, 40, "░", 0x1F},  // the empty track after it
+    {"deleting", 15, 16, "o", 0x4F},  // the shadow
+    {"deleting", 25, 17, "D", 0x20},  // "Deleting - Msg 18 of 38"
+    {"deleting", 25, 32, "1", 0x20},
+    {"deleting", 25, 33, "8", 0x20},
+    // GoldED+'s area list: its page bar follows AREA BORDER, the arrows reversed.
+    {"arealist-2", 1, 2, "H", 0x0F},
+    {"arealist-2", 2, 1, "┌", 0x1C},
+    {"arealist-2", 2, 3, "A", 0x1F},
+    {"arealist-2", 3, 80, "↑", 0x49},
+    {"arealist-2", 4, 80, "█", 0x1C},
+    {"arealist-2", 18, 80, "░", 0x1C},
+    {"arealist-2", 23, 80, "↓", 0x49},
+    {"arealist-2", 5, 8, "I", 0x8E},
+    {"arealist-2", 6, 6, "►", 0x1A},
+    {"arealist-2", 25, 2, "G", 0x20},
+    // The message list: MENU BTYPE 3, the page bar after MENU BORDER, the
+    // unread and unsent rows and the disabled item in GoldED+'s own colours.
+    {"msglist", 1, 2, "H", 0x0F},
+    {"msglist", 2, 1, "╒", 0x4B},
+    {"msglist", 3, 80, "↑", 0x3C},
+    {"msglist", 4, 80, "░", 0x4B},
+    {"msglist", 6, 9, "T", 0x02},
+    {"msglist", 6, 29, "E", 0x0F},
+    {"msglist", 8, 9, "E", 0x0C},
+    {"msglist", 8, 29, "W", 0x07},
+    {"msglist", 11, 9, "W", 0x5F},
+    {"msglist", 5, 7, "◄", 0x39},
+    {"msglist", 16, 46, "E", 0x0F},
+    {"msglist", 14, 44, "╒", 0x4B},
+    {"msglist", 25, 1, "²", 0x20},
 };
 
 class PicturesTest : public HeadlessTest {
@@ -200,6 +234,31 @@ TEST_F(PicturesTest, AnsiArtHoldsTheCellsOfTheScreenAndNamesTheScheme) {
     EXPECT_EQ(le(96, 2), 80u);
     EXPECT_EQ(le(98, 2), 25u);
   }
+}
+
+TEST_F(PicturesTest, TheSecondPagesAreWrittenAfterTheSevenMockups) {
+  ::testing::internal::CaptureStdout();
+  ASSERT_EQ(Run({Out(), Dir("golded")}), 0);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  std::vector<std::string> names;
+  for (const Mockup& m : MockupList()) names.emplace_back(m.name);
+  for (const Mockup& m : SecondPageList()) names.emplace_back(m.name);
+  ASSERT_EQ(names.size(), PictureList().size());
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(PictureList()[i].name, names[i]);
+  EXPECT_NE(std::find(names.begin(), names.end(), "arealist-2"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "msglist"), names.end());
+  std::set<std::string> want, got;
+  for (const std::string& name : names)
+    for (const char* ext : {".png", ".ans"}) want.insert(name + ext);
+  for (const auto& entry : std::filesystem::directory_iterator(Out())) got.insert(entry.path().filename().string());
+  EXPECT_EQ(got, want);
+  EXPECT_NE(out.find(std::to_string(names.size()) + " pictures written"), std::string::npos) << out;
+  // Each second page is painted by its own painter, none a copy of another picture.
+  for (const Mockup& page : SecondPageList())
+    for (const std::string& other : names)
+      if (other != page.name) {
+        EXPECT_NE(File(std::string(page.name) + ".ans"), File(other + ".ans")) << other;
+      }
 }
 
 TEST_F(PicturesTest, TheSameInputGivesTheSameFiles) {

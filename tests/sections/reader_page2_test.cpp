@@ -312,7 +312,7 @@ std::vector<std::string> DocumentedLines() {
   std::vector<std::string> lines;
   bool inside = false;
   for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("## ")) inside = line == "## The reader, page 2";
+    if (line.starts_with("## ")) inside = line == "## EDITOR, page 2: GoldED+'s reader (`reader-2`)";
     if (inside) lines.push_back(line);
   }
   return lines;
