@@ -5,6 +5,7 @@
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tintmill {
 
@@ -15,6 +16,13 @@ struct Mockup {
 
 // The seven mock-ups, in the main menu's order of their sections.
 std::span<const Mockup> MockupList();
+
+// The mock-ups the load dialog's preview walks: MockupList()'s, each
+// followed by its section's second page among secondPages, which are known
+// by the pictures' names: "arealist-2" after "arealist", "reader-2" after
+// "reader", "msglist" after the browser's "lookup". A page of another name
+// comes last.
+std::vector<Mockup> PreviewMockups(std::span<const Mockup> secondPages);
 
 // Paints a mock-up as it stands on its own: over a cleared screen, with the
 // frame characters and pop-up style the main menu leaves selected. Only
