@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/element_editor.h"
 #include "editor/section.h"
 #include "editor/undo.h"
 #include "model/colorset.h"
 #include "program/clock.h"
 #include "program/state.h"
 #include "screen/kit.h"
-#include "sections/area_section.h"
+#include "sections/menu_section.h"
 #include "support/editor.h"
 #include "support/golden.h"
 #include "support/paged_section.h"
@@ -158,11 +159,11 @@ TEST_F(PagesTest, PageKeysAndDelActOnlyWhereTheyMeanSomething) {
       {&kPagedSection, "<PgDn>", "<Del>", nullptr},
       // Del on page two's element 1 to 53, reached by a click.
       {&kPagedSection, "<PgDn><click 10,5>", "<Del>", nullptr},
-      {&kAreaSection, "", "<PgDn>", nullptr},
-      {&kAreaSection, "", "<PgUp>", nullptr},
-      {&kAreaSection, "", "<Del>", nullptr},
-      {&kAreaSection, "<Space><Space>", "<PgDn>", nullptr},
-      {&kAreaSection, "<Space><Space>", "<PgUp>", nullptr},
+      {&kMenuSection, "", "<PgDn>", nullptr},
+      {&kMenuSection, "", "<PgUp>", nullptr},
+      {&kMenuSection, "", "<Del>", nullptr},
+      {&kMenuSection, "<Space><Space>", "<PgDn>", nullptr},
+      {&kMenuSection, "<Space><Space>", "<PgUp>", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.section->name) + " " + c.before + c.key);
