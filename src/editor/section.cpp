@@ -125,7 +125,7 @@ int ShownPage() { return g_running.section ? g_running.at.page : 0; }
 
 void CycleSectionBorder(const Section& section) {
   NextBorderType(section.borderType);
-  RedrawUnderNotice(PageRepainter(section, PageShownBy(section)));
+  if (auto repaint = PageRepainter(section, PageShownBy(section))) RedrawUnderNotice(repaint);
 }
 
 bool RunElementPass(const SectionElement& row) {
@@ -149,10 +149,11 @@ bool RunElementPass(const SectionElement& row) {
     StoreElement(row.element);
     LoadElement(row.element);
   }
-  if (offPage)
-    RedrawUnderNotice(PagePainter(*g_running.section, g_running.at.page));
-  else if (row.colorAfterKey)
+  if (offPage) {
+    if (auto page = PagePainter(*g_running.section, g_running.at.page)) RedrawUnderNotice(page);
+  } else if (row.colorAfterKey) {
     paint();
+  }
   return !space && !g_running.jumpTo && !(row.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
 }
 
@@ -212,7 +213,12 @@ struct MockupClicks {
 // What undo repaints when it takes a border type back: the parts of the
 // page shown that show it, as after Enter.
 void RepaintCurrentBorder() {
-  if (const Section* section = g_current) RedrawUnderNotice(PageRepainter(*section, PageShownBy(*section)));
+  if (const Section* section = g_current)
+    if (auto repaint = PageRepainter(*section, PageShownBy(*section))) RedrawUnderNotice(repaint);
+}
+
+void PaintPage(const Section& section, int page) {
+  if (auto paint = PagePainter(section, page)) paint();
 }
 
 // Where the walk goes after the element at `from` ended: where a jump
@@ -220,12 +226,12 @@ void RepaintCurrentBorder() {
 // not the one shown, and when Space crosses from one page to the other.
 Place NextPlace(const Section& section, Place from) {
   if (g_running.jumpTo) {
-    if (g_running.jumpTo->page != from.page) PagePainter(section, g_running.jumpTo->page)();
+    if (g_running.jumpTo->page != from.page) PaintPage(section, g_running.jumpTo->page);
     return *g_running.jumpTo;
   }
   const size_t row = (from.row + 1) % WalkLength(section);
   const Place to{row, PageOfRow(section, row)};
-  if (to.page != from.page || PageOfRow(section, from.row) != to.page) PagePainter(section, to.page)();
+  if (to.page != from.page || PageOfRow(section, from.row) != to.page) PaintPage(section, to.page);
   return to;
 }
 
