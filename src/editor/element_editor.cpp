@@ -32,14 +32,38 @@ bool OpenNoticeWindow() {
   return true;
 }
 
+// After the COLOR line of an element 54..88 without a value of its own:
+// whose colours it shows.
+std::string NotSetSuffix(const EditState& e) {
+  if (!IsPlusElement(e.Element) || e.Own) return {};
+  const int parent = ParentOf(e.Element);
+  if (parent == 0) return " (GoldED+'s own)";
+  return " (as " + std::string(ElementKeyword(parent)) + ")";
+}
+
+// Del: the element loaded goes back to having no value of its own and shows
+// what GoldED+ gives it then. Nothing for an element 1..53 or one not set.
+void UnsetLoadedElement(EditState& e) {
+  if (!IsPlusElement(e.Element) || !e.Own) return;
+  ColorSet without = Program().Colors;
+  without.Unset(e.Element);
+  const ColorEntry shown = ShownEntry(without, e.Element);
+  e.Own = false;
+  e.Fore = shown.Foreground;
+  e.Back = shown.Background;
+  e.Blink = shown.Blink == 1;
+}
+
 }  // namespace
 
 PaintAs::PaintAs(int element) : attr(EntryAttr(element)), owner_(element) {}
 
 void LoadElement(int element) {
   EditState& e = Program().Edit;
-  const ColorEntry& entry = Program().Colors[element];
+  const ColorEntry entry = ShownEntry(Program().Colors, element);
   NoteCurrentElement(element);
+  e.Element = element;
+  e.Own = Program().Colors.IsSet(element);
   e.Fore = entry.Foreground;
   e.Back = entry.Background;
   e.Blink = entry.Blink == 1;
@@ -48,10 +72,14 @@ void LoadElement(int element) {
 
 void StoreElement(int element) {
   EditState& e = Program().Edit;
-  ColorEntry& entry = Program().Colors[element];
-  entry.Foreground = e.Fore;
-  entry.Background = e.Back;
-  entry.Blink = e.Blink ? 1 : 0;
+  ColorSet& set = Program().Colors;
+  const ColorEntry entry{e.Fore, e.Back, static_cast<uint8_t>(e.Blink ? 1 : 0)};
+  if (!IsPlusElement(element))
+    set[element] = entry;
+  else if (e.Own)
+    set.SetOwn(element, entry);
+  else
+    set.Unset(element);
   e.Blink = false;
 }
 
@@ -71,6 +99,7 @@ void ShowColorLine(std::string_view label) {
   text += " ON ";
   text += ColorNames[e.Back & 15];
   if (e.Fore == e.Back) text += " :-(";
+  text += NotSetSuffix(e);
   screen::WriteChars({kColorLine.top, 2}, text);
 }
 
@@ -84,6 +113,8 @@ void KeyStep(void (*whileWaiting)()) {
   }
   const EditState before = e;
   e.LastKey = ReadKeyWithClock();
+  e.Extended = before.Prefix;
+  e.Prefix = !e.Extended && e.LastKey == keys::kExtended;
   switch (e.LastKey) {
     case 'B':
     case 'b': e.Blink = !e.Blink; break;
@@ -93,9 +124,15 @@ void KeyStep(void (*whileWaiting)()) {
     case keys::kLeft: e.Back = e.Back == 0 ? 7 : static_cast<uint8_t>(e.Back - 1); break;
     case keys::kF1: HelpMenu(); break;
     case keys::kBackspace: UndoLastChange(); return;
+    case keys::kDel:
+      if (e.Extended) UnsetLoadedElement(e);
+      break;
     default: break;
   }
-  if (e.Fore != before.Fore || e.Back != before.Back || e.Blink != before.Blink) NoteColorChange(before);
+  const bool recoloured = e.Fore != before.Fore || e.Back != before.Back || e.Blink != before.Blink;
+  // A colour given to an element without one is its own from then on.
+  if (recoloured && e.Own == before.Own) e.Own = true;
+  if (recoloured || e.Own != before.Own) NoteColorChange(before);
 }
 
 void NextBorderType(int element) {

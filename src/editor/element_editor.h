@@ -23,19 +23,26 @@ class PaintAs {
   screen::PaintOwner owner_;
 };
 
-// EditState from the element's entry, and back.
+// EditState from the colours the element shows (for an element 54..88 not
+// set, what GoldED+ gives it), and back: an element 54..88 is stored with
+// its own value, or not set when the edit left it without one.
 void LoadElement(int element);
 void StoreElement(int element);
 // Attr from Fore, Back and Blink by the attribute rule.
 void FormAttr();
 
-// Row 1: "COLOR " + label + the colour words of the edited state.
+// Row 1: "COLOR " + label + the colour words of the edited state; for an
+// element 54..88 without a value of its own, " (as PARENT)" or
+// " (GoldED+'s own)" after them.
 void ShowColorLine(std::string_view label);
 // Waits for one character of the key stream, running the clock and, when
 // given, whileWaiting on every poll (it must itself wait, or the poll
 // spins); reads it into LastKey and acts on the keys every key step shares:
-// the colour keys, blink, F1 for the help menu, and Backspace, which takes
-// back the section's last change (editor/undo.h).
+// the colour keys, blink, F1 for the help menu, Del, and Backspace, which
+// takes back the section's last change (editor/undo.h). A colour or blink key
+// gives an element 54..88 its own value, from the colours it showed; Del
+// (only as the extended key) makes it not set again; neither does anything
+// else to an element 1..53.
 void KeyStep(void (*whileWaiting)() = nullptr);
 // A BTYPE element's border type goes to the next, 0 to 3 and round; a
 // value above 3 becomes 0.

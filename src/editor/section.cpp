@@ -1,9 +1,10 @@
 // The section driver. An edited colour reaches the screen only through the
 // attribute bytes of the element's cells (or, for the elements that store
 // every key, through their painters); the mock-up is painted again only by
-// the Enter action. Space walks to the next element; a click or an undo
-// jumps to any: the current element's exit action, then the other's entry
-// action, and nothing for the elements between.
+// the Enter action and where the walk moves from one page to the other.
+// Space walks to the next element; a click, an undo, PgDn or PgUp jumps to
+// any: the current element's exit action, then the other's entry action,
+// and nothing for the elements between.
 #include "editor/section.h"
 
 #include <optional>
@@ -20,7 +21,20 @@ namespace tintmill {
 
 using screen::keys::kEnter;
 using screen::keys::kEsc;
+using screen::keys::kPgDn;
+using screen::keys::kPgUp;
 using screen::keys::kSpace;
+
+size_t WalkLength(const Section& section) {
+  return section.elements.size() + (section.second ? section.second->elements.size() : 0);
+}
+
+const SectionElement& WalkRow(const Section& section, size_t i) {
+  const size_t first = section.elements.size();
+  return i < first ? section.elements[i] : section.second->elements[i - first];
+}
+
+int PageOfRow(const Section& section, size_t i) { return i < section.elements.size() ? 0 : 1; }
 
 void SectionKeyStep(const Section* section) {
   KeyStep(section ? section->idle : nullptr);
@@ -33,27 +47,70 @@ namespace {
 
 const Section* g_current = nullptr;  // the section being edited, or the last one
 
-// The section being run, the row of its table being edited, how many
-// windows were open over the screen when its mock-up stood, and the row a
-// click or an undo makes current next.
+// A row of the walk with the page shown while it is edited.
+struct Place {
+  size_t row = 0;
+  int page = 0;
+  friend bool operator==(const Place&, const Place&) = default;
+};
+
+// The section being run, the row of its walk being edited and the page
+// shown, how many windows were open over the screen when its mock-up stood,
+// and the place a click, an undo, PgDn or PgUp makes current next.
 struct Running {
   const Section* section = nullptr;
-  size_t row = 0;
+  Place at;
   int windows = 0;
-  std::optional<size_t> jumpTo;
+  std::optional<Place> jumpTo;
 };
 Running g_running;
 
+// Makes `to` current next; nothing when it is where the section is already.
+// True when the element ends.
+bool JumpUnlessHere(Place to) {
+  if (to == g_running.at) return false;
+  g_running.jumpTo = to;
+  return true;
+}
+
 // After a key step that read a Space: true when it ends the element. A
-// click's Space names the row to make current: another row is jumped to,
-// the current one stays (the click changes nothing).
+// click's Space names the row to make current, the page shown staying:
+// another row is jumped to, the current one stays (the click changes nothing).
 bool SpaceEndsElement() {
   const int request = screen::LastKeyRequest();
   if (request == screen::kNoRequest || g_running.section == nullptr) return true;
-  const auto row = static_cast<size_t>(request);
-  if (row == g_running.row) return false;
-  g_running.jumpTo = row;
-  return true;
+  return JumpUnlessHere({static_cast<size_t>(request), g_running.at.page});
+}
+
+// After a key step: PgDn makes the second page's first element current,
+// PgUp the first page's; only the extended keys, and only in a section with
+// a second page.
+void ReadPageKey() {
+  const Section* section = g_running.section;
+  const EditState& e = Program().Edit;
+  if (section == nullptr || WalkLength(*section) == section->elements.size() || !e.Extended) return;
+  if (e.LastKey == kPgDn) JumpUnlessHere({section->elements.size(), 1});
+  if (e.LastKey == kPgUp && !section->elements.empty()) JumpUnlessHere({0, 0});
+}
+
+// The painters of a section's pages: the whole page, and its parts that
+// show the border type.
+void (*PagePainter(const Section& section, int page))() {
+  if (page == 0) return section.paint ? section.paint : section.repaint;
+  return section.second->paint;
+}
+void (*PageRepainter(const Section& section, int page))() {
+  if (page == 0) return section.repaint;
+  return section.second->repaint ? section.second->repaint : section.second->paint;
+}
+
+// The page shown by section: the running one's, else its first.
+int PageShownBy(const Section& section) { return g_running.section == &section ? g_running.at.page : 0; }
+
+// The row being edited belongs to the page not shown.
+bool EditedOffPage() {
+  const Section* section = g_running.section;
+  return section != nullptr && PageOfRow(*section, g_running.at.row) != g_running.at.page;
 }
 
 }  // namespace
@@ -64,29 +121,39 @@ void SetCurrentSection(const Section* section) { g_current = section; }
 
 void EditKeyStep() { SectionKeyStep(g_current); }
 
+int ShownPage() { return g_running.section ? g_running.at.page : 0; }
+
 void CycleSectionBorder(const Section& section) {
   NextBorderType(section.borderType);
-  RedrawUnderNotice(section.repaint);
+  if (auto repaint = PageRepainter(section, PageShownBy(section))) RedrawUnderNotice(repaint);
 }
 
 bool RunElementPass(const SectionElement& row) {
   State& p = Program();
   EditState& e = p.Edit;
+  // Off its page the element's runs are not on the screen: the page shown
+  // is painted again from the stored colours instead.
+  const bool offPage = EditedOffPage();
   auto paint = [&] {
     const screen::PaintOwner owner(row.element);
     ColorRuns(row.runs, e.Attr);
     if (row.afterRuns) row.afterRuns();
   };
-  if (!row.colorAfterKey) paint();
+  if (!row.colorAfterKey && !offPage) paint();
   ShowColorLine(row.label);
   EditKeyStep();
   const bool space = e.LastKey == kSpace && SpaceEndsElement();
+  ReadPageKey();
   FormAttr();
-  if (row.storeEachKey) {
+  if (row.storeEachKey || offPage) {
     StoreElement(row.element);
     LoadElement(row.element);
   }
-  if (row.colorAfterKey) paint();
+  if (offPage) {
+    if (auto page = PagePainter(*g_running.section, g_running.at.page)) RedrawUnderNotice(page);
+  } else if (row.colorAfterKey) {
+    paint();
+  }
   return !space && !g_running.jumpTo && !(row.endsOnEnter && e.LastKey == kEnter) && !p.LeaveSection;
 }
 
@@ -112,15 +179,19 @@ screen::ClickAnswer ClickOnMockup(screen::Pos at) {
   if (screen::OpenWindowCount() != g_running.windows + (notice ? 1 : 0)) return {};
   if (notice && kNoticeArea.Contains(at)) return {};
   const int owner = screen::OwnerAt(at);
-  for (size_t i = 0; i < section->elements.size(); ++i)
-    if (section->elements[i].element == owner) return {{screen::Key{kSpace, 0}}, static_cast<int>(i)};
+  // The page shown's own elements first, then those of the other page that paint on it.
+  const size_t rows = WalkLength(*section);
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < rows; ++i)
+      if ((PageOfRow(*section, i) == g_running.at.page) == (pass == 0) && WalkRow(*section, i).element == owner)
+        return {{screen::Key{kSpace, 0}}, static_cast<int>(i)};
   return {};
 }
 
-// What undo asks for: the row made current next, when a section runs.
-bool JumpToRow(size_t row) {
-  if (g_running.section == nullptr || row >= g_running.section->elements.size()) return false;
-  g_running.jumpTo = row;
+// What undo asks for: the row made current next with its page shown, when a section runs.
+bool JumpToRow(size_t row, int page) {
+  if (g_running.section == nullptr || row >= WalkLength(*g_running.section)) return false;
+  g_running.jumpTo = Place{row, page};
   return true;
 }
 
@@ -128,7 +199,7 @@ bool JumpToRow(size_t row) {
 struct MockupClicks {
   Running saved = g_running;
   explicit MockupClicks(const Section& section) {
-    g_running = Running{&section, 0, screen::OpenWindowCount(), std::nullopt};
+    g_running = Running{&section, {}, screen::OpenWindowCount(), std::nullopt};
     screen::SetClickResolver(ClickOnMockup);
   }
   ~MockupClicks() {
@@ -139,10 +210,29 @@ struct MockupClicks {
   MockupClicks& operator=(const MockupClicks&) = delete;
 };
 
-// What undo repaints when it takes a border type back: the running section's
-// parts that show it, as after Enter.
+// What undo repaints when it takes a border type back: the parts of the
+// page shown that show it, as after Enter.
 void RepaintCurrentBorder() {
-  if (const Section* section = g_current) RedrawUnderNotice(section->repaint);
+  if (const Section* section = g_current)
+    if (auto repaint = PageRepainter(*section, PageShownBy(*section))) RedrawUnderNotice(repaint);
+}
+
+void PaintPage(const Section& section, int page) {
+  if (auto paint = PagePainter(section, page)) paint();
+}
+
+// Where the walk goes after the element at `from` ended: where a jump
+// asked, else the next row with its page. The page is painted when it is
+// not the one shown, and when Space crosses from one page to the other.
+Place NextPlace(const Section& section, Place from) {
+  if (g_running.jumpTo) {
+    if (g_running.jumpTo->page != from.page) PaintPage(section, g_running.jumpTo->page);
+    return *g_running.jumpTo;
+  }
+  const size_t row = (from.row + 1) % WalkLength(section);
+  const Place to{row, PageOfRow(section, row)};
+  if (to.page != from.page || PageOfRow(section, from.row) != to.page) PaintPage(section, to.page);
+  return to;
 }
 
 }  // namespace
@@ -151,17 +241,17 @@ void RunSection(const Section& section) {
   State& p = Program();
   p.LeaveSection = false;
   g_current = &section;
+  const size_t rows = WalkLength(section);
   std::vector<int> elements;
-  for (const SectionElement& row : section.elements) elements.push_back(row.element);
-  BeginSectionUndo(std::move(elements), UndoHooks{RepaintCurrentBorder, JumpToRow, section.live});
+  for (size_t i = 0; i < rows; ++i) elements.push_back(WalkRow(section, i).element);
+  BeginSectionUndo(std::move(elements), UndoHooks{RepaintCurrentBorder, JumpToRow, ShownPage, section.live});
   if (section.paint) section.paint();
   MockupClicks clicks(section);
-  const size_t rows = section.elements.size();
-  for (size_t row = 0; rows > 0 && !p.LeaveSection;) {
-    g_running.row = row;
+  for (Place at; rows > 0 && !p.LeaveSection;) {
+    g_running.at = at;
     g_running.jumpTo.reset();
-    RunElement(section.elements[row]);
-    row = g_running.jumpTo.value_or((row + 1) % rows);
+    RunElement(WalkRow(section, at.row));
+    if (!p.LeaveSection) at = NextPlace(section, at);
   }
 }
 

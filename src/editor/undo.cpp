@@ -38,9 +38,11 @@ struct ScreenDelta {
 struct Change {
   int element = 0;      // the element whose colours changed, or the BTYPE element
   int at = 0;           // the element that was current
+  int page = 0;         // the section's page shown then
   bool border = false;  // a border type (in fore) instead of colours
   uint8_t fore = 0, back = 0;
   bool blink = false;
+  bool own = true;    // an element 54..88 had a value of its own
   ScreenDelta older;  // the screen of the change before this one, from this one's
 };
 
@@ -96,8 +98,15 @@ void Apply(const ScreenDelta& d, screen::Video& v) {
   v.cursorShape = d.cursorShape;
 }
 
+// The section's page shown now.
+int PageNow() {
+  const History& h = H();
+  return h.hooks.page ? h.hooks.page() : 0;
+}
+
 void Record(Change c) {
   History& h = H();
+  c.page = PageNow();
   const screen::Video& now = screen::VideoMemory();
   if (!h.changes.empty()) h.changes.back().older = DeltaBack(h.screen, now);
   h.screen = now;
@@ -130,12 +139,13 @@ void ShowScreenOfLastChange() {
   v.cursorShape = h.screen.cursorShape;
 }
 
-// Asks the section to make `element` current; the Backspace comes again there.
-bool Reach(int element) {
+// Asks the section to make `element` current with `page` shown; the
+// Backspace comes again there.
+bool Reach(int element, int page) {
   History& h = H();
   auto to = std::find(h.elements.begin(), h.elements.end(), element);
   if (to == h.elements.end() || h.hooks.jumpTo == nullptr) return false;
-  if (!h.hooks.jumpTo(static_cast<size_t>(to - h.elements.begin()))) return false;
+  if (!h.hooks.jumpTo(static_cast<size_t>(to - h.elements.begin()), page)) return false;
   const screen::Key again[] = {screen::Key{screen::keys::kBackspace, 0}};
   screen::PushKeysFront(again);
   h.reaching = true;
@@ -152,10 +162,17 @@ void TakeBack(const Change& c) {
     p.Edit.Fore = c.fore;
     p.Edit.Back = c.back;
     p.Edit.Blink = c.blink;
+    p.Edit.Own = c.own;
   } else {
     // Not an element the section can make current: its colours come back
     // without it.
-    p.Colors[c.element] = ColorEntry{c.fore, c.back, static_cast<uint8_t>(c.blink ? 1 : 0)};
+    const ColorEntry entry{c.fore, c.back, static_cast<uint8_t>(c.blink ? 1 : 0)};
+    if (!IsPlusElement(c.element))
+      p.Colors[c.element] = entry;
+    else if (c.own)
+      p.Colors.SetOwn(c.element, entry);
+    else
+      p.Colors.Unset(c.element);
   }
 }
 
@@ -173,17 +190,20 @@ void NoteCurrentElement(int element) { H().current = element; }
 void NoteColorChange(const EditState& before) {
   History& h = H();
   if (h.current < 0) return;
-  Record(Change{h.current, h.current, false, before.Fore, before.Back, before.Blink, {}});
+  Record(Change{h.current, h.current, 0, false, before.Fore, before.Back, before.Blink, before.Own, {}});
 }
 
-void NoteBorderChange(int btype, uint8_t oldType) { Record(Change{btype, H().current, true, oldType, 0, false, {}}); }
+void NoteBorderChange(int btype, uint8_t oldType) {
+  Record(Change{btype, H().current, 0, true, oldType, 0, false, true, {}});
+}
 
 void UndoLastChange() {
   History& h = H();
   if (h.changes.empty()) return;
   const bool reached = std::exchange(h.reaching, false);
   const Change c = h.changes.back();
-  if (c.at != h.current && !reached && Reach(c.at)) return;
+  const bool there = c.at == h.current && c.page == PageNow();
+  if (!there && !reached && Reach(c.at, c.page)) return;
   TakeBack(c);
   if (c.at == h.current) ShowScreenOfLastChange();
   Drop();

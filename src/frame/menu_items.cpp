@@ -1,6 +1,8 @@
 // What the main menu's items run: each row of the menu's table carries its
 // action (main_menu_rows.h); here are the two that are no other room's entry
 // point, and the call of an item by its number.
+#include <vector>
+
 #include "dialogs/config_dialogs.h"
 #include "dialogs/question_box.h"
 #include "frame/main_menu.h"
@@ -12,7 +14,14 @@
 namespace tintmill {
 namespace {
 
-void PaintPreviewMockup(int index) { PaintMockup(MockupList()[static_cast<size_t>(index)]); }
+// The mock-ups Tab walks behind the load dialog: each section's second page
+// after its first.
+const std::vector<Mockup>& PreviewList() {
+  static const std::vector<Mockup> list = PreviewMockups(SecondPageList());
+  return list;
+}
+
+void PaintPreviewMockup(int index) { PaintMockup(PreviewList()[static_cast<size_t>(index)]); }
 
 }  // namespace
 
@@ -20,7 +29,7 @@ void PaintPreviewMockup(int index) { PaintMockup(MockupList()[static_cast<size_t
 // menu; whatever it showed, the start screen in the colours now in force
 // follows, as after every load dialog.
 void LoadConfigurations() {
-  const LoadPreview preview{static_cast<int>(MockupList().size()), PaintPreviewMockup, PaintMainMenu};
+  const LoadPreview preview{static_cast<int>(PreviewList().size()), PaintPreviewMockup, PaintMainMenu};
   LoadConfigurationDialogWithPreview(preview);
   PaintGoldedStartScreen();
 }

@@ -166,12 +166,17 @@ std::string UsageText() {
                 "TINTMILL_HOME to a directory it can read."),
       ExitStatusPart(),
       Paragraph("The terminal must have at least 80x25 characters."),
-      Paragraph("In a colour section Backspace takes back the last colour, blink or border-type change made "
-                "since the section was entered, one per press."),
+      Paragraph("In a colour section Space walks the elements of the first page, then those of the second "
+                "(the area, editor and browser sections have one, holding GoldED+'s elements 54 to 88); PgDn "
+                "goes to the second page's first element, PgUp to the first page's first. Del takes an element "
+                "54 to 88's own value away, so it shows its parent's colours or GoldED+'s own again. Backspace "
+                "takes back the last colour, blink, border-type or own-value change made since the section was "
+                "entered, one per press."),
       Paragraph("In the load dialog the screen behind it shows GoldED's start screen and the main menu in the "
                 "colours of the slot under the bar (the working colours for a free slot), painted again as the "
                 "bar moves; only changed cells are sent. Tab and Shift+Tab put the next or previous of GoldED's "
-                "screens behind the dialog, F2 shows that screen alone until the next key, Enter loads the set, "
+                "screens behind the dialog, each section's second page after its first, F2 shows that screen alone "
+                "until the next key, Enter loads the set, "
                 "Esc leaves with the working colours."),
       Paragraph("Where the terminal reports the mouse, a click does what the keys do there: a menu or dialog "
                 "row chooses it, YES or NO answers, a cell of a section's mock-up makes its element the current "

@@ -14,6 +14,10 @@ struct EditState {
   bool Blink = false;
   uint8_t Attr = 0;
   uint8_t LastKey = 0;
+  bool Extended = false;  // LastKey is the scan code that followed the 0 of an extended key
+  bool Prefix = false;    // LastKey is the 0 that begins an extended key: its scan code comes next
+  int Element = 0;        // the element loaded last (0: none)
+  bool Own = true;        // false: an element 54..88 without a value of its own, showing what GoldED+ gives it
 };
 
 // The frame characters of one of GoldED's border types: the six of the

@@ -160,12 +160,18 @@ void PaintAreaListMockup() {
   ColorRuns(kSelectorRuns, PaintAs(AREA_SELECTOR).attr);
 }
 
+// Page 2's walk: GoldED+'s own element, the table's first row; the rows
+// after it are page 1's elements where they show on this page.
+constexpr SectionPage kPage2{.paint = PaintAreaListPage2,
+                             .elements = std::span<const SectionElement>(kPage2Elements).first(1)};
+
 const Section kAreaSection{.id = SectionId::Area,
                            .name = "AREA",
                            .borderType = AREA_BTYPE,
                            .repaint = PaintAreaListMockup,
                            .paint = PaintAreaListMockup,
-                           .elements = kElements};
+                           .elements = kElements,
+                           .second = &kPage2};
 
 void EditAreaColors() { RunSection(kAreaSection); }
 

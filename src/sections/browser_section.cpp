@@ -137,12 +137,19 @@ void PaintMessageListPage() {
 
 std::span<const SectionElement> MessageListPageElements() { return kListElements; }
 
+// Page 2's walk: GoldED+'s four list colours, its page bar and MENU
+// NOSELECT, the table's first six rows; the rows after them are page 1's
+// elements where they show on this page.
+constexpr SectionPage kPage2{.paint = PaintMessageListPage,
+                             .elements = std::span<const SectionElement>(kListElements).first(6)};
+
 const Section kBrowserSection{.id = SectionId::Browse,
                               .name = "BROWSE",
                               .borderType = MENU_BTYPE,
                               .repaint = PaintLookupFrame,
                               .paint = PaintBackdrop,
-                              .elements = kElements};
+                              .elements = kElements,
+                              .second = &kPage2};
 
 void EditBrowserColors() { RunSection(kBrowserSection); }
 

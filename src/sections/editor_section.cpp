@@ -164,12 +164,15 @@ void PaintReaderPage2() {
 
 std::span<const SectionElement> ReaderPage2Elements() { return kPage2Elements; }
 
+constexpr SectionPage kPage2{.paint = PaintReaderPage2, .elements = kPage2Elements};
+
 const Section kEditorSection{.id = SectionId::Editor,
                              .name = "EDITOR",
                              .borderType = HEADER_BTYPE,
                              .repaint = PaintReaderMockup,
                              .paint = PaintEditorScreen,
-                             .elements = kElements};
+                             .elements = kElements,
+                             .second = &kPage2};
 
 void EditEditorColors() { RunSection(kEditorSection); }
 

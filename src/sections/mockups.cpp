@@ -3,6 +3,7 @@
 // second pages stand in a list of their own.
 #include "sections/mockups.h"
 
+#include <algorithm>
 #include <array>
 
 #include "program/popup_style.h"
@@ -58,11 +59,41 @@ constexpr std::array kSecondPages{
     Mockup{"msglist", PaintMessageListPage},
 };
 
+// Each second page and the first page it follows.
+struct PageAfter {
+  std::string_view page, after;
+};
+constexpr PageAfter kSecondPagesAfter[] = {
+    {"arealist-2", "arealist"},
+    {"reader-2", "reader"},
+    {"msglist", "lookup"},
+};
+
+// The first page a second page follows; empty for a page of another name.
+std::string_view FirstPageOf(std::string_view page) {
+  for (const PageAfter& p : kSecondPagesAfter)
+    if (p.page == page) return p.after;
+  return {};
+}
+
 }  // namespace
 
 std::span<const Mockup> MockupList() { return kMockups; }
 
 std::span<const Mockup> SecondPageList() { return kSecondPages; }
+std::vector<Mockup> PreviewMockups(std::span<const Mockup> secondPages) {
+  std::vector<Mockup> list;
+  for (const Mockup& first : kMockups) {
+    list.push_back(first);
+    for (const Mockup& second : secondPages)
+      if (FirstPageOf(second.name) == first.name) list.push_back(second);
+  }
+  for (const Mockup& second : secondPages) {
+    const std::string_view after = FirstPageOf(second.name);
+    if (std::ranges::none_of(kMockups, [&](const Mockup& m) { return m.name == after; })) list.push_back(second);
+  }
+  return list;
+}
 
 void PaintMockup(const Mockup& mockup) {
   screen::ClearScreen(0x07);

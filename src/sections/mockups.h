@@ -3,11 +3,10 @@
 // info pop-ups over the reader, each painted from the working colour set;
 // and in a list of their own the second pages, GoldED+'s screens.
 // The pictures write them, and the load dialog shows them behind itself.
-// Beside them, the list of the sections' second pages, which the pictures
-// write too.
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tintmill {
 
@@ -23,8 +22,12 @@ std::span<const Mockup> MockupList();
 // message list ("msglist").
 std::span<const Mockup> SecondPageList();
 
-// The sections' second pages, GoldED+'s own screens, in the same order.
-std::span<const Mockup> SecondPageList();
+// The mock-ups the load dialog's preview walks: MockupList()'s, each
+// followed by its section's second page among secondPages, which are known
+// by the pictures' names: "arealist-2" after "arealist", "reader-2" after
+// "reader", "msglist" after the browser's "lookup". A page of another name
+// comes last.
+std::vector<Mockup> PreviewMockups(std::span<const Mockup> secondPages);
 
 // Paints a mock-up as it stands on its own: over a cleared screen, with the
 // frame characters and pop-up style the main menu leaves selected. Only

@@ -123,7 +123,7 @@ TEST_F(JumpsTest, AJumpReachesTheScreenOfTheWalkWithoutItsNoticesBellsAndMarks) 
   };
   for (const JumpCase& c : cases) {
     const Section& s = *c.section;
-    const auto n = static_cast<int>(s.elements.size());
+    const auto n = static_cast<int>(WalkLength(s));
     const std::string before = Repeat("<Space>", c.from);
     const std::string click = before + "<click " + std::to_string(c.cell.row) + "," + std::to_string(c.cell.col) + ">";
     const std::string walk = before + Repeat("<Space>", (c.to - c.from + n) % n);
@@ -132,7 +132,7 @@ TEST_F(JumpsTest, AJumpReachesTheScreenOfTheWalkWithoutItsNoticesBellsAndMarks) 
     const Outcome jumped = Run(s, click);
     const Outcome walked = Run(s, walk);
 
-    const std::string label = "COLOR " + std::string(s.elements[static_cast<size_t>(c.to)].label);
+    const std::string label = "COLOR " + std::string(WalkRow(s, static_cast<size_t>(c.to)).label);
     EXPECT_EQ(screen::RowText(jumped.screen, 1, 2, 1 + static_cast<int>(label.size())), label);
     std::vector<screen::Rect> ignored = Ignored(s);
     ignored.insert(ignored.end(), c.marks.begin(), c.marks.end());
@@ -147,14 +147,14 @@ TEST_F(JumpsTest, AJumpReachesTheScreenOfTheWalkWithoutItsNoticesBellsAndMarks) 
         }
     EXPECT_EQ(marked, !c.marks.empty()) << "the walk leaves the marks named";
 
-    const bool ringsThere = RingsOnEntry(s.elements[static_cast<size_t>(c.to)]);
+    const bool ringsThere = RingsOnEntry(WalkRow(s, static_cast<size_t>(c.to)));
     EXPECT_EQ(jumped.bells - start.bells, ringsThere ? 1u : 0u);
     if (!ringsThere) {
       EXPECT_EQ(jumped.noticeShown, start.noticeShown) << "the notice showed on the way";
     }
     bool ringsBetween = false;
     for (int r = (c.from + 1) % n; r != c.to; r = (r + 1) % n)
-      ringsBetween = ringsBetween || RingsOnEntry(s.elements[static_cast<size_t>(r)]);
+      ringsBetween = ringsBetween || RingsOnEntry(WalkRow(s, static_cast<size_t>(r)));
     if (ringsBetween) {
       EXPECT_GT(walked.bells, jumped.bells) << "the walk rings on the way";
       EXPECT_GT(walked.noticeShown, jumped.noticeShown) << "the walk shows the notice on the way";

@@ -25,14 +25,15 @@
 #include "sections/menu_section.h"
 #include "sections/startscreen_section.h"
 #include "support/editor.h"
+#include "support/paged_section.h"
 
 namespace tintmill {
 namespace {
 
 using testing::Repeat;
 
-const Section* const kSections[] = {&kStartSection, &kAreaSection, &kEditorSection, &kMenuSection,
-                                    &kHelpSection,  &kInfoSection, &kBrowserSection};
+const Section* const kSections[] = {&kStartSection, &kAreaSection, &kEditorSection,  &kMenuSection,
+                                    &kHelpSection,  &kInfoSection, &kBrowserSection, &testing::kPagedSection};
 
 class SectionClicksTest : public testing::EditorTest {
  protected:
@@ -82,8 +83,10 @@ TEST_F(SectionClicksTest, AClickMovesNoColourAndEndsWithTheSection) {
   EXPECT_TRUE(screen::KeysForClick({4, 10}).empty());
 }
 
-// A walk by Space through every element of a section, and at each arrival
-// (element i current) the screen and what a click on each of its cells asks.
+// A walk by Space through every element of a section, over both its pages,
+// and at each arrival (row i of the walk current) the screen and what a
+// click on each of its cells asks. Every element 54..88 has a value of its
+// own, so that a change of a parent shows on its own cells only.
 class EveryCellTest : public testing::EditorTest {
  protected:
   struct Probe {
@@ -91,9 +94,11 @@ class EveryCellTest : public testing::EditorTest {
     std::vector<screen::ClickAnswer> answers;  // by the video memory's cell index
   };
   std::vector<Probe> Walk(const Section& section, int changedElement) {
-    Begin(Repeat("<Space>", static_cast<int>(section.elements.size())));
+    Begin(Repeat("<Space>", static_cast<int>(WalkLength(section))));
+    ColorSet& set = Program().Colors;
+    for (const PlusElementRow& plus : kPlusElementTable) set.SetOwn(plus.id, ShownEntry(set, plus.id));
     if (changedElement > 0) {
-      ColorEntry& c = Program().Colors[changedElement];
+      ColorEntry& c = set[changedElement];
       c.Foreground = static_cast<uint8_t>((c.Foreground + 1) % 16);
       c.Background = static_cast<uint8_t>((c.Background + 1) % 8);
     }
@@ -114,8 +119,8 @@ class EveryCellTest : public testing::EditorTest {
   using Shown = std::vector<std::vector<int>>;
   Shown ShownElements(const Section& section, const std::vector<Probe>& base) {
     Shown shown(base.size(), std::vector<int>(base.empty() ? 0 : base[0].answers.size(), -1));
-    for (size_t row = 0; row < section.elements.size(); ++row) {
-      const std::vector<Probe> changed = Walk(section, section.elements[row].element);
+    for (size_t row = 0; row < WalkLength(section); ++row) {
+      const std::vector<Probe> changed = Walk(section, WalkRow(section, row).element);
       EXPECT_EQ(changed.size(), base.size()) << section.name;
       for (size_t i = 0; i < std::min(changed.size(), base.size()); ++i)
         for (size_t cell = screen::kCols; cell < base[i].screen.cells.size(); ++cell) {  // row 1 is the COLOR line
@@ -136,10 +141,10 @@ TEST_F(EveryCellTest, EachCellAsksForTheElementWhoseColourItShows) {
   for (const Section* section : kSections) {
     SCOPED_TRACE(std::string(section->name));
     const std::vector<Probe> base = Walk(*section, -1);
-    ASSERT_EQ(base.size(), section->elements.size());
+    ASSERT_EQ(base.size(), WalkLength(*section));
     const Shown shown = ShownElements(*section, base);
     const screen::ClickKeys space{screen::Key{screen::keys::kSpace, 0}};
-    std::vector<int> cellsOf(section->elements.size(), 0);
+    std::vector<int> cellsOf(WalkLength(*section), 0);
     int wrong = 0;
     for (size_t i = 0; i < base.size(); ++i)
       for (size_t cell = 0; cell < base[i].answers.size(); ++cell) {
@@ -149,12 +154,12 @@ TEST_F(EveryCellTest, EachCellAsksForTheElementWhoseColourItShows) {
         const bool right = want < 0 ? answer.keys.empty() : answer.keys == space && answer.request == want;
         if (right || ++wrong > 10) continue;  // ten are enough to see what is wrong
         ADD_FAILURE() << "with row " << i << " current, " << Where(cell) << " shows "
-                      << (want < 0 ? "no element" : section->elements[static_cast<size_t>(want)].label)
+                      << (want < 0 ? "no element" : WalkRow(*section, static_cast<size_t>(want)).label)
                       << "; a click there gives " << answer.keys.size() << " keys asking for row " << answer.request;
       }
     EXPECT_EQ(wrong, 0) << "cells whose click asks for another element than they show";
     for (size_t row = 0; row < cellsOf.size(); ++row)
-      EXPECT_GT(cellsOf[row], 0) << section->elements[row].label << "shows on no cell";
+      EXPECT_GT(cellsOf[row], 0) << WalkRow(*section, row).label << "shows on no cell";
   }
 }
 
@@ -167,7 +172,7 @@ TEST_F(EveryCellTest, AClickOnACellOfEachElementMakesItCurrent) {
     SCOPED_TRACE(std::string(section->name));
     const std::vector<Probe> base = Walk(*section, -1);
     const Shown shown = ShownElements(*section, base);
-    const size_t n = section->elements.size();
+    const size_t n = WalkLength(*section);
     for (size_t row = 0; row < n; ++row) {
       // The first arrival with the element not current that shows it, else the one that makes it current.
       size_t arrival = n, cell = 0;
@@ -177,13 +182,13 @@ TEST_F(EveryCellTest, AClickOnACellOfEachElementMakesItCurrent) {
           for (size_t c = 0; c < shown[i].size() && arrival == n; ++c)
             if (shown[i][c] == static_cast<int>(row)) arrival = i, cell = c;
         }
-      ASSERT_LT(arrival, n) << section->elements[row].label;
+      ASSERT_LT(arrival, n) << WalkRow(*section, row).label;
       const std::string walk = Repeat("<Space>", static_cast<int>(arrival));
       const std::string keys = walk + "<click " + Where(cell) + ">";
       Begin(keys);
       EXPECT_FALSE(RunUntilIdle([&] { RunSection(*section); })) << keys;
-      EXPECT_EQ(Row(1, 2, 7 + static_cast<int>(section->elements[row].label.size())),
-                "COLOR " + std::string(section->elements[row].label))
+      EXPECT_EQ(Row(1, 2, 7 + static_cast<int>(WalkRow(*section, row).label.size())),
+                "COLOR " + std::string(WalkRow(*section, row).label))
           << keys;
       if (arrival != row) continue;
       const screen::Video clicked = Screen();

@@ -202,6 +202,49 @@ TEST_F(LoadPreviewTest, TabAndShiftTabWalkTheSevenMockups) {
   }
 }
 
+// Second pages in the walk: Tab shows each after its first page (here two
+// stand-ins that name themselves in the slot's AREA PAGEBAR and READER
+// TAGLINE), Shift+Tab walks back over them.
+void PaintAreaPageTwo() {
+  screen::ClearScreen(0x07);
+  screen::WriteChars({2, 1}, "AREA LIST, PAGE TWO");
+  screen::SetAttrs({2, 1}, 19, EntryAttr(AREA_PAGEBAR));
+}
+void PaintReaderPageTwo() {
+  screen::ClearScreen(0x07);
+  screen::WriteChars({2, 1}, "READER, PAGE TWO");
+  screen::SetAttrs({2, 1}, 16, EntryAttr(READER_TAGLINE));
+}
+const std::vector<Mockup>& PagedList() {
+  static const Mockup second[] = {{"reader-2", PaintReaderPageTwo}, {"arealist-2", PaintAreaPageTwo}};
+  static const std::vector<Mockup> list = PreviewMockups(second);
+  return list;
+}
+void PaintPagedMockup(int index) { PaintMockup(PagedList()[static_cast<size_t>(index)]); }
+
+TEST_F(LoadPreviewTest, TabWalksEachSecondPageAfterItsFirst) {
+  struct Case {
+    const char* keys;
+    const char* row2;  // the start of row 2 behind the dialog
+    int slot;
+  } cases[] = {
+      {"<Tab><Tab>", "AREA LIST, PA", 1},
+      {"<Tab><Tab><Tab><Tab>", "READER, PAGE ", 1},
+      {"<Tab><Tab><Tab><Tab><Down><Down>", "READER, PAGE ", 3},
+      {"<S-Tab><S-Tab><S-Tab><S-Tab><S-Tab>", "READER, PAGE ", 1},
+      {"<Tab><Tab><Tab><S-Tab>", "AREA LIST, PA", 1},
+  };
+  const LoadPreview preview{static_cast<int>(PagedList().size()), PaintPagedMockup, PaintMainMenu};
+  for (const Case& c : cases) {
+    Begin(c.keys);
+    EXPECT_THROW(LoadConfigurationDialogWithPreview(preview), screen::HeadlessTimeout) << c.keys;
+    EXPECT_EQ(Row(2, 1, 13), c.row2) << c.keys;
+    const ColorSet set = SetOf(c.slot);
+    const int element = std::string(c.row2).starts_with("AREA") ? AREA_PAGEBAR : READER_TAGLINE;
+    EXPECT_EQ(Cell(2, 1).attr, EntryAttr(set, element)) << c.keys;
+  }
+}
+
 // F2 lifts the dialog and the main menu: the whole mock-up shows, in the
 // set under the bar; the next key, whatever it is, only puts both back.
 TEST_F(LoadPreviewTest, F2ShowsTheWholeMockupUntilTheNextKey) {
