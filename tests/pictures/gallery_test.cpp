@@ -137,7 +137,7 @@ TEST(GalleryPage, AListOfTheSetsThenOneCardPerSetWithItsPicturesUseAndWarnings) 
                   "<td>low contrast</td></tr>"),
             2);
   EXPECT_EQ(Count(page,
-                  "<tr class=\"low\"><td>READER SIGNATURE</td><td>DGREY ON BLACK</td><td>2.82:1</td>"
+                  "<tr class=\"low\"><td>READER SIGNATURE</td><td>DGREY ON BLACK (GoldED+'s own)</td><td>2.82:1</td>"
                   "<td>low contrast</td></tr>"),
             2);
   EXPECT_EQ(Count(page, "<tr"), 5);
