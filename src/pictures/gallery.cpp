@@ -182,8 +182,8 @@ std::string WarningsBlock(const ColorSet& colors) {
   for (const ContrastWarning& w : warnings) {
     const char* kind = w.verdict == Legibility::CannotBeRead ? "unreadable" : "low";
     block += "<tr class=\"" + std::string(kind) + "\"><td>" + Html(ElementKeyword(w.element)) + "</td><td>" +
-             Html(ColorsOf(w)) + (w.goldedOwn ? " (GoldED+'s own)" : "") + "</td><td>" + w.ratio + "</td><td>" + std::string(LegibilityText(w.verdict)) +
-             "</td></tr>\n";
+             Html(ColorsOf(w)) + (w.goldedOwn ? " (GoldED+'s own)" : "") + "</td><td>" + w.ratio + "</td><td>" +
+             std::string(LegibilityText(w.verdict)) + "</td></tr>\n";
   }
   return block + "</table>\n";
 }
