@@ -132,6 +132,8 @@ exit_questions() {
   keys "$1"
 }
 
+# Slot 4 gives READER TAGLINE a colour of its own: its file has the GoldED+ block.
+grep -aq "^; GoldED+ colours" "$REF/pick4" || fail "slot 4 was written without its GoldED+ block"
 cp "$REF/pick4" "$CFG"
 runs=40 killed=0 midwrite=0 intact=0 kept_old=0
 for ((n = 0; n < runs; n++)); do
@@ -175,9 +177,12 @@ for ((n = 0; n < runs; n++)); do
   [ ! -e "$GDIR/GoldEd.Bak" ] || same "$GDIR/GoldEd.Bak" "$REF/old.cfg" || fail "interactive run $n: GoldEd.Bak is damaged"
   if ! same "$CFG" "$REF/cfg.before"; then
     ((n % 2 == 1)) || fail "interactive run $n: Tintmill.Cfg changed without an update"
-    [ "$(grep -c $'\r$' "$CFG")" = 58 ] && [ "$(wc -l < "$CFG")" = 58 ] || fail "interactive run $n: Tintmill.Cfg is partial"
-    [ "$(tail -n 1 "$CFG")" = $';---------------------------THATS IT----------------------------------------\r' ] ||
-      fail "interactive run $n: Tintmill.Cfg lacks its last line"
+    # The same colours again: as many CR LF lines as before (the 58, then
+    # the GoldED+ block slot 4 brings), the last one whole.
+    lines=$(wc -l <"$REF/cfg.before")
+    [ "$(grep -c $'\r$' "$CFG")" = "$lines" ] && [ "$(wc -l <"$CFG")" = "$lines" ] ||
+      fail "interactive run $n: Tintmill.Cfg is partial"
+    [ "$(tail -n 1 "$CFG")" = "$(tail -n 1 "$REF/cfg.before")" ] || fail "interactive run $n: Tintmill.Cfg lacks its last line"
   fi
   intact=$((intact + 1))
 done
