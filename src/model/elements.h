@@ -128,12 +128,14 @@ inline constexpr std::array<ElementRow, kElementCount> kElementTable = [] {
 }();
 // clang-format on
 
-constexpr bool ElementTableInOrder() {
-  for (size_t i = 0; i < kElementTable.size(); ++i)
-    if (kElementTable[i].id != static_cast<int>(i) + 1) return false;
+// True when row i of table holds element first + i.
+template <typename Table>
+constexpr bool RowsInOrder(const Table& table, int first) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].id != first + static_cast<int>(i)) return false;
   return true;
 }
-static_assert(ElementTableInOrder(), "row i of the element table must be element i + 1");
+static_assert(RowsInOrder(kElementTable, 1), "row i of the element table must be element i + 1");
 
 // One of GoldED+'s own elements: a parent (a DOS element), or none (0) and
 // the colours GoldED+ gives it when no line names it.
@@ -197,12 +199,7 @@ inline constexpr std::array<PlusElementRow, kPlusElementCount> kPlusElementTable
 }();
 // clang-format on
 
-constexpr bool PlusElementTableInOrder() {
-  for (size_t i = 0; i < kPlusElementTable.size(); ++i)
-    if (kPlusElementTable[i].id != kFirstPlusElement + static_cast<int>(i)) return false;
-  return true;
-}
-static_assert(PlusElementTableInOrder(), "row i of GoldED+'s table must be element 54 + i");
+static_assert(RowsInOrder(kPlusElementTable, kFirstPlusElement), "row i of GoldED+'s table must be element 54 + i");
 
 constexpr bool IsPlusElement(int element) { return element >= kFirstPlusElement && element <= kAllElementCount; }
 // The row of element 54..88.
