@@ -88,7 +88,7 @@ void FormAttr() {
   e.Attr = PackEntry(ColorEntry{e.Fore, e.Back, static_cast<uint8_t>(e.Blink ? 1 : 0)});
 }
 
-void ShowColorLine(std::string_view label) {
+void ShowColorLine(std::string_view label, std::string_view note) {
   const EditState& e = Program().Edit;
   screen::SetAttrs({kColorLine.top, kColorLine.left}, kColorLine.Width(), 15);
   screen::FillCells({kColorLine.top, 7}, 72, ' ', 15);
@@ -100,6 +100,9 @@ void ShowColorLine(std::string_view label) {
   text += ColorNames[e.Back & 15];
   if (e.Fore == e.Back) text += " :-(";
   text += NotSetSuffix(e);
+  // The line stands in columns 2 to 78: 79 and 80 keep their characters.
+  constexpr size_t kRoom = 77;
+  if (text.size() + note.size() <= kRoom) text += note;
   screen::WriteChars({kColorLine.top, 2}, text);
 }
 

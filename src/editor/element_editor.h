@@ -33,8 +33,9 @@ void FormAttr();
 
 // Row 1: "COLOR " + label + the colour words of the edited state; for an
 // element 54..88 without a value of its own, " (as PARENT)" or
-// " (GoldED+'s own)" after them.
-void ShowColorLine(std::string_view label);
+// " (GoldED+'s own)" after them; then the note, when given and when the
+// whole line still ends by column 78 (else the line goes without it).
+void ShowColorLine(std::string_view label, std::string_view note = {});
 // Waits for one character of the key stream, running the clock and, when
 // given, whileWaiting on every poll (it must itself wait, or the poll
 // spins); reads it into LastKey and acts on the keys every key step shares:

@@ -56,12 +56,15 @@ struct Place {
 
 // The section being run, the row of its walk being edited and the page
 // shown, how many windows were open over the screen when its mock-up stood,
-// and the place a click, an undo, PgDn or PgUp makes current next.
+// and the place a click, an undo, PgDn or PgUp makes current next (with
+// PgDn and PgUp the page is painted whole, as the walk by Space arrives at
+// a page's first element only from the other page).
 struct Running {
   const Section* section = nullptr;
   Place at;
   int windows = 0;
   std::optional<Place> jumpTo;
+  bool pageKey = false;
 };
 Running g_running;
 
@@ -89,8 +92,8 @@ void ReadPageKey() {
   const Section* section = g_running.section;
   const EditState& e = Program().Edit;
   if (section == nullptr || WalkLength(*section) == section->elements.size() || !e.Extended) return;
-  if (e.LastKey == kPgDn) JumpUnlessHere({section->elements.size(), 1});
-  if (e.LastKey == kPgUp && !section->elements.empty()) JumpUnlessHere({0, 0});
+  if (e.LastKey == kPgDn) g_running.pageKey = JumpUnlessHere({section->elements.size(), 1});
+  if (e.LastKey == kPgUp && !section->elements.empty()) g_running.pageKey = JumpUnlessHere({0, 0});
 }
 
 // The painters of a section's pages: the whole page, and its parts that
@@ -140,7 +143,7 @@ bool RunElementPass(const SectionElement& row) {
     if (row.afterRuns) row.afterRuns();
   };
   if (!row.colorAfterKey && !offPage) paint();
-  ShowColorLine(row.label);
+  ShowColorLine(row.label, row.note);
   EditKeyStep();
   const bool space = e.LastKey == kSpace && SpaceEndsElement();
   ReadPageKey();
@@ -223,10 +226,11 @@ void PaintPage(const Section& section, int page) {
 
 // Where the walk goes after the element at `from` ended: where a jump
 // asked, else the next row with its page. The page is painted when it is
-// not the one shown, and when Space crosses from one page to the other.
+// not the one shown, after PgDn and PgUp, and when Space crosses from one
+// page to the other.
 Place NextPlace(const Section& section, Place from) {
   if (g_running.jumpTo) {
-    if (g_running.jumpTo->page != from.page) PaintPage(section, g_running.jumpTo->page);
+    if (g_running.jumpTo->page != from.page || g_running.pageKey) PaintPage(section, g_running.jumpTo->page);
     return *g_running.jumpTo;
   }
   const size_t row = (from.row + 1) % WalkLength(section);
@@ -250,6 +254,7 @@ void RunSection(const Section& section) {
   for (Place at; rows > 0 && !p.LeaveSection;) {
     g_running.at = at;
     g_running.jumpTo.reset();
+    g_running.pageKey = false;
     RunElement(WalkRow(section, at.row));
     if (!p.LeaveSection) at = NextPlace(section, at);
   }

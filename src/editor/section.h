@@ -18,7 +18,8 @@ enum class SectionId : uint8_t { Start, Area, Editor, Menu, Help, Info, Browse }
 // calls afterRuns; the flags move or add steps of the pass.
 struct SectionElement {
   int element = 0;
-  std::string_view label;  // what the COLOR line names the element by
+  std::string_view label;   // what the COLOR line names the element by
+  std::string_view note{};  // said after the COLOR line's colours, where it has room
   std::span<const screen::Rect> runs{};
   void (*entry)() = nullptr;      // before the first pass (show the cursor, open the notice)
   void (*exit)() = nullptr;       // after the last pass, before the element is stored

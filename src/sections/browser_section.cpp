@@ -99,8 +99,11 @@ void WriteMessageListChars() {
   WriteTextChars(kMenuItems);
 }
 
+// Over a cleared screen, so that nothing of the screen before it (the
+// message list's "²" in column 1 of the status row, the reader's second
+// page) stays where the reader mock-up writes no character.
 void PaintBackdrop() {
-  PaintReaderMockup();
+  PaintEditorScreen();
   PaintLookupFrame();
   PaintLookupList();
 }

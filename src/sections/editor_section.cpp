@@ -103,27 +103,47 @@ constexpr std::span<const screen::Rect> Page2RunsOf(int element) {
   return {};
 }
 template <Element E>
-constexpr SectionElement Page2Row(void (*afterRuns)() = nullptr) {
+constexpr SectionElement Page2Row(void (*afterRuns)() = nullptr, std::string_view note = {}) {
   static_assert(!Page2RunsOf(E).empty(), "every element of the second page has a layer");
-  return {.element = E, .label = kColonLabel<E>, .runs = Page2RunsOf(E), .afterRuns = afterRuns};
+  return {.element = E, .label = kColonLabel<E>, .note = note, .runs = Page2RunsOf(E), .afterRuns = afterRuns};
 }
+
+// GoldED+ paints the signature only in its internet areas and the tagline
+// only in echo areas, though the page shows both in one message: their
+// COLOR lines say so.
+constexpr std::string_view kSignatureNote = " [News/EMail areas]";
+constexpr std::string_view kTaglineNote = " [Echo areas]";
 
 // GoldED+'s elements of the reader, in their table's order.
 constexpr SectionElement kPage2Elements[] = {
-    Page2Row<HEADER_FROM>(),    Page2Row<HEADER_TO>(),
-    Page2Row<HEADER_SUBJECT>(), Page2Row<HEADER_LOCATION>(),
-    Page2Row<READER_KLUDGE>(),  Page2Row<READER_HIDDEN>(),
-    Page2Row<READER_QUOTE2>(),  Page2Row<READER_HIGHLIGHT>(),
-    Page2Row<READER_URL>(),     Page2Row<READER_SIGNATURE>(),
-    Page2Row<READER_TAGLINE>(), Page2Row<READER_TEARLINE>(),
-    Page2Row<READER_ORIGIN>(),  Page2Row<READER_PAGEBAR>(ReverseEditedArrows),
-    Page2Row<STYLECODE_B>(),    Page2Row<STYLECODE_I>(),
-    Page2Row<STYLECODE_BI>(),   Page2Row<STYLECODE_U>(),
-    Page2Row<STYLECODE_BU>(),   Page2Row<STYLECODE_IU>(),
-    Page2Row<STYLECODE_BIU>(),  Page2Row<STYLECODE_R>(),
-    Page2Row<STYLECODE_RB>(),   Page2Row<STYLECODE_RI>(),
-    Page2Row<STYLECODE_RBI>(),  Page2Row<STYLECODE_RU>(),
-    Page2Row<STYLECODE_RBU>(),  Page2Row<STYLECODE_RIU>(),
+    Page2Row<HEADER_FROM>(),
+    Page2Row<HEADER_TO>(),
+    Page2Row<HEADER_SUBJECT>(),
+    Page2Row<HEADER_LOCATION>(),
+    Page2Row<READER_KLUDGE>(),
+    Page2Row<READER_HIDDEN>(),
+    Page2Row<READER_QUOTE2>(),
+    Page2Row<READER_HIGHLIGHT>(),
+    Page2Row<READER_URL>(),
+    Page2Row<READER_SIGNATURE>(nullptr, kSignatureNote),
+    Page2Row<READER_TAGLINE>(nullptr, kTaglineNote),
+    Page2Row<READER_TEARLINE>(),
+    Page2Row<READER_ORIGIN>(),
+    Page2Row<READER_PAGEBAR>(ReverseEditedArrows),
+    Page2Row<STYLECODE_B>(),
+    Page2Row<STYLECODE_I>(),
+    Page2Row<STYLECODE_BI>(),
+    Page2Row<STYLECODE_U>(),
+    Page2Row<STYLECODE_BU>(),
+    Page2Row<STYLECODE_IU>(),
+    Page2Row<STYLECODE_BIU>(),
+    Page2Row<STYLECODE_R>(),
+    Page2Row<STYLECODE_RB>(),
+    Page2Row<STYLECODE_RI>(),
+    Page2Row<STYLECODE_RBI>(),
+    Page2Row<STYLECODE_RU>(),
+    Page2Row<STYLECODE_RBU>(),
+    Page2Row<STYLECODE_RIU>(),
     Page2Row<STYLECODE_RBIU>(),
 };
 

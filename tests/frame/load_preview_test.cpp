@@ -1,7 +1,8 @@
 // The load dialog's preview as the main menu's "Load Configurations" runs
 // it: the mock-up and the main menu behind the dialog in the colours of the
 // slot under the bar, compared cell for cell with the same mock-up painted
-// straight in that set; Tab and Shift+Tab through the seven mock-ups, F2,
+// straight in that set; Tab and Shift+Tab through the seven mock-ups, each
+// section's second page after its first (ten screens in all), F2,
 // F1, and the screen Esc leaves, which is the one the dialog without a
 // preview leaves.
 #include <gtest/gtest.h>
@@ -30,7 +31,14 @@ using testing::ScratchDir;
 
 constexpr screen::Rect kDialog{3, 15, 24, 65};
 constexpr int kLoadItem = 9;
-constexpr int kMockups = 7;
+constexpr int kMockups = 10;  // the seven mock-ups and the three second pages
+
+// The screens the preview walks: start screen, area list, its page 2,
+// reader, its page 2, menu, help, lookup, message list, info.
+const std::vector<Mockup>& Previewed() {
+  static const std::vector<Mockup> list = PreviewMockups(SecondPageList());
+  return list;
+}
 
 bool InDialog(int row, int col) { return kDialog.Contains({row, col}); }
 bool InDialogShadow(int row, int col) {
@@ -83,7 +91,7 @@ class LoadPreviewTest : public HeadlessTest {
     const screen::Video shown = Screen();
     const ColorSet colors = Program().Colors;
     Program().Colors = SetOf(k);
-    PaintMockup(MockupList()[static_cast<size_t>(mockup)]);
+    PaintMockup(Previewed()[static_cast<size_t>(mockup)]);
     if (withMenu) PaintMainMenu();
     screen::Video painted = Screen();
     Program().Colors = colors;
@@ -125,16 +133,20 @@ TEST_F(LoadPreviewTest, BehindTheDialogStandsTheMockupInTheSetUnderTheBar) {
       {"", 1, 0},        // opens on the start screen, in the set of CurrentSlot
       {"<Down>", 2, 0},  // a free slot shows the working set
       {"<Down><Down>", 3, 0},
-      {"<Down><Down><Up><Up>", 1, 0},                 // back again
-      {"<Up>", 20, 0},                                // round to the last slot
-      {"P", 2, 0},                                    // the design's stand-in for Down still moves
-      {"<Tab>", 1, 1},                                // the area list
-      {"<Tab><Tab><Down><Down>", 3, 2},               // the reader, in slot 3's set
-      {"<Tab><Tab><Tab>", 1, 3},                      // the menu pop-up over the reader
-      {"<Tab><Tab><Tab><Tab>", 1, 4},                 // help
-      {"<S-Tab><S-Tab>", 1, 5},                       // browser
-      {"<S-Tab>", 1, 6},                              // info, before the start screen
-      {"<Tab><Tab><Tab><Tab><Tab><Tab><Tab>", 1, 0},  // round
+      {"<Down><Down><Up><Up>", 1, 0},                                // back again
+      {"<Up>", 20, 0},                                               // round to the last slot
+      {"P", 2, 0},                                                   // the design's stand-in for Down still moves
+      {"<Tab>", 1, 1},                                               // the area list
+      {"<Tab><Tab>", 1, 2},                                          // its second page
+      {"<Tab><Tab><Down><Down>", 3, 2},                              // the area list's page 2, in slot 3's set
+      {"<Tab><Tab><Tab><Down><Down>", 3, 3},                         // the reader, in slot 3's set
+      {"<Tab><Tab><Tab><Tab><Down><Down>", 3, 4},                    // its second page
+      {"<Tab><Tab><Tab><Tab><Tab>", 1, 5},                           // the menu pop-up over the reader
+      {"<Tab><Tab><Tab><Tab><Tab><Tab>", 1, 6},                      // help
+      {"<S-Tab><S-Tab><S-Tab>", 1, 7},                               // browser
+      {"<S-Tab><S-Tab>", 1, 8},                                      // its second page, the message list
+      {"<S-Tab>", 1, 9},                                             // info, before the start screen
+      {"<Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab><Tab>", 1, 0},  // round
       {"<Tab><S-Tab>", 1, 0},
       {"<Down><F1><Esc>", 2, 0},  // painted again after the help menu
       {"<Down>;<Esc>", 2, 0},     // and after the design's stand-in for F1
@@ -182,11 +194,12 @@ TEST_F(LoadPreviewTest, TheBackdropShowsTheStoredColours) {
   EXPECT_NE(Row(25, 72, 79).find(':'), std::string::npos) << "the clock runs";
 }
 
-// Tab walks the seven mock-ups in order and Shift+Tab walks back, the
-// eighth step coming back to the start screen: the cells left of the
+// Tab walks the ten screens in order (each second page after its first)
+// and Shift+Tab walks back, the eleventh step coming back to the start
+// screen: the cells left of the
 // dialog and right of it (its shadow aside) are the mock-up's in slot 1's
 // set at every step.
-TEST_F(LoadPreviewTest, TabAndShiftTabWalkTheSevenMockups) {
+TEST_F(LoadPreviewTest, TabAndShiftTabWalkTheMockupsAndTheirSecondPages) {
   for (const char* key : {"<Tab>", "<S-Tab>"}) {
     std::string keys;
     for (int i = 0; i <= kMockups; ++i) keys += std::string("<wait 100ms>") + key;
@@ -255,8 +268,9 @@ TEST_F(LoadPreviewTest, F2ShowsTheWholeMockupUntilTheNextKey) {
   } cases[] = {
       {"<F2>", 1, 0},
       {"<Down><Down><F2>", 3, 0},
-      {"<Tab><Tab><Tab><Tab><Tab><F2>", 1, 5},
-      {"<Down><S-Tab><F2>", 2, 6},
+      {"<Tab><Tab><Tab><Tab><Tab><Tab><Tab><F2>", 1, 7},
+      {"<Tab><Tab><Tab><Tab><F2>", 1, 4},  // a second page, the reader's
+      {"<Down><S-Tab><F2>", 2, 9},
   };
   for (const Case& c : cases) {
     RunOpen(c.keys);

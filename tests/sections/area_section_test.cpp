@@ -160,14 +160,16 @@ TEST_F(AreaSectionTest, EscStoresTheElementAndEndsTheSection) {
 }
 
 TEST_F(AreaSectionTest, SpaceMovesOnAndWrapsToTheFirstElement) {
-  // Six elements: six Spaces come back to AREA BORDER.
-  Begin("<Space><Space><Space><Space><Space><Space>PB<Esc>");
+  // Six elements on the area list and AREA PAGEBAR on its second page:
+  // seven Spaces come back to AREA BORDER, with the area list painted again.
+  Begin("<Space><Space><Space><Space><Space><Space><Space>PB<Esc>");
   PaintAreaListMockup();
   ColorSet before = Program().Colors;
   ASSERT_TRUE(RunUntilIdle(EditAreaColors));
   ColorSet want = before;
   want[AREA_BORDER] = ColorEntry{8, 0, 1};
   EXPECT_EQ(Program().Colors, want);
+  EXPECT_EQ(Row(2, 1, 20), "┌─Area┬─Description─") << "page 1 again";
   EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Normal);  // the area section leaves the cursor alone
 }
 
@@ -217,19 +219,25 @@ TEST_F(AreaSectionTest, EscOnStatusWindowClosesTheNoticeAndStores) {
   EXPECT_EQ(Cell(23, 40).attr, 0x07);  // AREA WINDOW's colour, no shadow left
 }
 
+// Enter on STATUS WINDOW, the last element of page 1: the border type
+// moves on, the element is stored and ends, the notice goes; the walk goes
+// on to page 2's AREA PAGEBAR, its page painted in the new frame and the
+// new status colour, where P gives the page bar its own value.
 TEST_F(AreaSectionTest, EnterOnStatusWindowCyclesRepaintsAndEndsIt) {
   Begin("<Space><Space><Space><Space><Space>H<Enter>P<Esc>");
   PaintAreaListMockup();
   ASSERT_TRUE(RunUntilIdle(EditAreaColors));
   EXPECT_EQ(Program().Colors[AREA_BTYPE].Foreground, 1);
   EXPECT_EQ(Program().Colors[STATUS_WINDOW], (ColorEntry{0, 1, 0}));
-  EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{8, 0, 0}));  // the next element: P
+  EXPECT_EQ(Program().Colors[AREA_BORDER], (ColorEntry{9, 0, 0})) << "page 1's elements keep theirs";
+  EXPECT_TRUE(Program().Colors.IsSet(AREA_PAGEBAR));
+  EXPECT_EQ(Program().Colors[AREA_PAGEBAR], (ColorEntry{8, 0, 0}));  // the next element: P from AREA BORDER's LBLUE
   EXPECT_EQ(screen::OpenWindowCount(), 0);
-  // Under the notice the new frame shows, not the one it covered when it opened.
   screen::Video edited = Screen();
-  PaintAreaListMockup();
+  PaintAreaListPage2();
   for (auto cell : testing::ChangedCells(edited, Screen()))
-    EXPECT_TRUE(cell.first == 1 || cell.first == 25) << cell.first << "," << cell.second;
+    EXPECT_TRUE(cell.first == 1 || kClockField.Contains({cell.first, cell.second})) << cell.first << "," << cell.second;
+  EXPECT_EQ(edited.at({2, 1}).ch, 0xC9) << "the frame of type 1";
   EXPECT_EQ(edited.at({25, 10}).attr, 0x10);  // row 25 in the edited status colour
 }
 

@@ -125,20 +125,20 @@ TEST_F(BrowserSectionTest, BottomLineTextKeepsTheStatusColours) {
 
 TEST_F(BrowserSectionTest, FiveElementsInTurnEachRepaintedAfterEveryKey) {
   struct Case {
+    int spaces;
     int element;
     const char* label;
     const char* cells;
   } cases[] = {
-      {MENU_BORDER, "MENU BORDER ", "10:1-29,51-80; 24:1-80; 11-23:1,80"},
-      {MENU_TITLE, "MENU TITLE ", "10:30-50"},
-      {MENU_WINDOW, "MENU WINDOW ", "8-9:1-80; 11-14,16-19,21-23:2-79; 20:2-24,32-79"},
-      {MENU_SELECTOR, "MENU SELECTOR ", "15:2-79"},
-      {MENU_HIGHLIGHT, "MENU HIGHLIGHT ", "20:25-31"},
-      {MENU_BORDER, "MENU BORDER ", "10:1-29,51-80"},  // round again
+      {0, MENU_BORDER, "MENU BORDER ", "10:1-29,51-80; 24:1-80; 11-23:1,80"},
+      {1, MENU_TITLE, "MENU TITLE ", "10:30-50"},
+      {2, MENU_WINDOW, "MENU WINDOW ", "8-9:1-80; 11-14,16-19,21-23:2-79; 20:2-24,32-79"},
+      {3, MENU_SELECTOR, "MENU SELECTOR ", "15:2-79"},
+      {4, MENU_HIGHLIGHT, "MENU HIGHLIGHT ", "20:25-31"},
+      {11, MENU_BORDER, "MENU BORDER ", "10:1-29,51-80"},  // round again, after the six of page 2
   };
-  int order = 0;
   for (const Case& c : cases) {
-    Begin(Repeat("<Space>", order++) + "<Left>");
+    Begin(Repeat("<Space>", c.spaces) + "<Left>");
     SetColor(c.element, 0x4E);
     EXPECT_FALSE(RunUntilIdle(EditBrowserColors)) << c.label;
     EXPECT_EQ(Program().Colors[c.element].Background, 3) << c.label;

@@ -172,18 +172,30 @@ TEST_F(ReaderSectionTest, LeavingTheFieldsGivesTheirCellsTheHighlightColour) {
   EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Hidden);
 }
 
-TEST_F(ReaderSectionTest, ReaderCursorCellKeepsItsColourUntilTheQuoteIsEditedAgain) {
-  BeginSection(Spaces(10) + "PP<Space>" + Spaces(7));
+// The cursor cell keeps READER CURSOR's colour while the walk goes on over
+// page 1 and page 2; coming back, page 1 is painted anew, the cell in
+// READER QUOTE's colour as when the section began, and editing READER
+// QUOTE again recolours it with the quote.
+TEST_F(ReaderSectionTest, ReaderCursorCellKeepsItsColourUntilPageOneIsPaintedAgain) {
+  BeginSection(Spaces(10) + "PP<Space>");
   EXPECT_FALSE(RunUntilIdle(EditEditorColors));
-  EXPECT_EQ(Row(1, 2, 22), "COLOR READER WINDOW: ");  // round again, before READER QUOTE
+  EXPECT_EQ(Row(1, 2, 22), "COLOR STATUS WINDOW: ");
   EXPECT_EQ(Cell(13, 39).attr, 0x0D);
   EXPECT_EQ(Cell(13, 38).attr, 0x0E);
-  EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Hidden);
 
-  BeginSection(Spaces(10) + "PP<Space>" + Spaces(8));
+  const int walk = static_cast<int>(WalkLength(kEditorSection));
+  BeginSection(Spaces(10) + "PP<Space>" + Spaces(walk - 11 + 6));
+  EXPECT_FALSE(RunUntilIdle(EditEditorColors));
+  EXPECT_EQ(Row(1, 2, 22), "COLOR READER WINDOW: ");  // round again, before READER QUOTE
+  EXPECT_EQ(Cell(13, 39).attr, 0x0E);
+  EXPECT_EQ(Cell(13, 38).attr, 0x0E);
+  EXPECT_EQ(Screen().cursorShape, screen::CursorShape::Hidden);
+  EXPECT_EQ(Program().Colors[READER_CURSOR], (ColorEntry{13, 0, 0}));
+
+  BeginSection(Spaces(10) + "PP<Space>" + Spaces(walk - 11 + 7) + "M");
   EXPECT_FALSE(RunUntilIdle(EditEditorColors));
   EXPECT_EQ(Row(1, 2, 21), "COLOR READER QUOTE: ");
-  EXPECT_EQ(Cell(13, 39).attr, 0x0E);
+  EXPECT_EQ(Cell(13, 39).attr, 0x1E);
 }
 
 TEST_F(ReaderSectionTest, EscInHeaderInputHidesTheCursorStoresAndEnds) {
