@@ -39,15 +39,7 @@ namespace {
 
 using testing::Repeat;
 
-// What a run of a section left: its screen, the screens each key found, its
-// colours, its bells and how often its notice came up.
-struct Outcome {
-  screen::Video screen;
-  std::vector<screen::Video> shots;
-  ColorSet colors;
-  size_t bells = 0;
-  size_t noticeShown = 0;
-};
+using Outcome = testing::SectionOutcome;
 
 class JumpsTest : public testing::EditorTest {
  protected:
@@ -56,18 +48,7 @@ class JumpsTest : public testing::EditorTest {
   Outcome Run(const Section& section, const std::string& keys) {
     Begin(keys);
     DistinctColors();
-    screen::HideCursor();
-    size_t notices = 0;
-    bool shown = false;
-    Backend().onPresent = [&](const screen::Video& v) {
-      const bool now =
-          screen::RowText(v, kNoticeArea.top + 1, kNoticeArea.left + 2, kNoticeArea.left + 12) == "Please note";
-      notices += now && !shown;
-      shown = now;
-    };
-    RunUntilIdle([&] { RunSection(section); });
-    Backend().onPresent = nullptr;
-    return Outcome{Screen(), Backend().shots, Program().Colors, Backend().Tones().size(), notices};
+    return RunSectionToIdle(section);
   }
   // Every element its own colours, so that no mark hides in a colour two share.
   static void DistinctColors() {
@@ -150,14 +131,14 @@ TEST_F(JumpsTest, AJumpReachesTheScreenOfTheWalkWithoutItsNoticesBellsAndMarks) 
     const bool ringsThere = RingsOnEntry(WalkRow(s, static_cast<size_t>(c.to)));
     EXPECT_EQ(jumped.bells - start.bells, ringsThere ? 1u : 0u);
     if (!ringsThere) {
-      EXPECT_EQ(jumped.noticeShown, start.noticeShown) << "the notice showed on the way";
+      EXPECT_EQ(jumped.notices, start.notices) << "the notice showed on the way";
     }
     bool ringsBetween = false;
     for (int r = (c.from + 1) % n; r != c.to; r = (r + 1) % n)
       ringsBetween = ringsBetween || RingsOnEntry(WalkRow(s, static_cast<size_t>(r)));
     if (ringsBetween) {
       EXPECT_GT(walked.bells, jumped.bells) << "the walk rings on the way";
-      EXPECT_GT(walked.noticeShown, jumped.noticeShown) << "the walk shows the notice on the way";
+      EXPECT_GT(walked.notices, jumped.notices) << "the walk shows the notice on the way";
     }
   }
 }
@@ -209,7 +190,7 @@ TEST_F(JumpsTest, AnUndoLeavesTheScreenAsTheChangeFoundIt) {
     EXPECT_TRUE(testing::SameScreen(undone.shots[c.change], undone.screen, Ignored(s), keys));
     EXPECT_EQ(undone.bells - changed.bells, c.bells);
     if (c.bells == 0) {
-      EXPECT_EQ(undone.noticeShown, changed.noticeShown) << "the notice showed on the way";
+      EXPECT_EQ(undone.notices, changed.notices) << "the notice showed on the way";
     }
     // The colours, once the section stores them, are those before the change.
     EXPECT_EQ(Run(s, keys + "<Esc>").colors, Run(s, FirstKeys(c.keys, c.change) + "<Esc>").colors);

@@ -36,16 +36,7 @@ const std::string kSp = "<Space>";
 constexpr size_t kRows = 7;  // three on page one, four on page two
 constexpr screen::Rect kIgnored[] = {kClockField};
 
-// What a run left: its screen, the screens each key found, its colours, its
-// bells and how often the notice came up.
-struct Outcome {
-  screen::Video screen;
-  std::vector<screen::Video> shots;
-  ColorSet colors;
-  size_t bells = 0;
-  size_t notices = 0;
-  size_t undoDepth = 0;
-};
+using Outcome = testing::SectionOutcome;
 
 class PagesTest : public testing::EditorTest {
  protected:
@@ -55,18 +46,7 @@ class PagesTest : public testing::EditorTest {
     Begin(keys);
     Colours();
     if (setup) setup();
-    screen::HideCursor();
-    size_t notices = 0;
-    bool shown = false;
-    Backend().onPresent = [&](const screen::Video& v) {
-      const bool now =
-          screen::RowText(v, kNoticeArea.top + 1, kNoticeArea.left + 2, kNoticeArea.left + 12) == "Please note";
-      notices += now && !shown;
-      shown = now;
-    };
-    RunUntilIdle([&] { RunSection(section); });
-    Backend().onPresent = nullptr;
-    return Outcome{Screen(), Backend().shots, Program().Colors, Backend().Tones().size(), notices, UndoDepth()};
+    return RunSectionToIdle(section);
   }
   static void Colours() {
     SetColor(READER_WINDOW, 0x1E);  // YELLOW ON BLUE

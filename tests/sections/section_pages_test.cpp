@@ -109,13 +109,7 @@ screen::Pos CellOf(const Paged& p, int element) {
 constexpr screen::Rect kIgnored[] = {kClockField};
 constexpr screen::Rect kIgnoredWithLine[] = {kClockField, kColorLine};
 
-struct Outcome {
-  screen::Video screen;
-  std::vector<screen::Video> shots;
-  ColorSet colors;
-  size_t tones = 0;
-  size_t undo = 0;
-};
+using Outcome = testing::SectionOutcome;
 
 class SectionPagesTest : public testing::EditorTest {
  protected:
@@ -123,9 +117,7 @@ class SectionPagesTest : public testing::EditorTest {
   Outcome Run(const Section& s, const std::string& keys, void (*setup)() = nullptr) {
     Begin(keys);
     if (setup) setup();
-    screen::HideCursor();
-    RunUntilIdle([&] { RunSection(s); });
-    return {Screen(), Backend().shots, Program().Colors, Backend().Tones().size(), UndoDepth()};
+    return RunSectionToIdle(s);
   }
   // A page painted from colors on a screen of its own.
   screen::Video Painted(void (*paint)(), const ColorSet& colors) {
@@ -196,10 +188,10 @@ TEST_F(SectionPagesTest, PgDnAndPgUpJumpToEachPagesFirstElementFromAnywhere) {
         const Outcome& walked = down ? toSecond : toFirst;
         EXPECT_TRUE(testing::SameScreen(walked.screen, jumped.screen, kIgnored, keys));
         EXPECT_EQ(OnPageTwo(jumped.screen), down);
-        EXPECT_EQ(jumped.tones, from.tones);
+        EXPECT_EQ(jumped.bells, from.bells);
         EXPECT_EQ(screen::OpenWindowCount(), 0);
         EXPECT_EQ(jumped.colors, from.colors);
-        EXPECT_EQ(jumped.undo, from.undo);
+        EXPECT_EQ(jumped.undoDepth, from.undoDepth);
       }
   }
 }
@@ -218,8 +210,8 @@ TEST_F(SectionPagesTest, PgDnAndPgUpDoNothingInASectionOfOnePage) {
         const Outcome start = Run(*s, before);
         const Outcome keyed = Run(*s, before + key);
         EXPECT_TRUE(testing::SameScreen(start.screen, keyed.screen, ignored, key));
-        EXPECT_EQ(keyed.undo, start.undo);
-        EXPECT_EQ(keyed.tones, start.tones);
+        EXPECT_EQ(keyed.undoDepth, start.undoDepth);
+        EXPECT_EQ(keyed.bells, start.bells);
         EXPECT_EQ(Run(*s, before + key + "<Esc>").colors, Run(*s, before + "<Esc>").colors);
       }
   }
@@ -310,7 +302,7 @@ TEST_F(SectionPagesTest, AColourKeyGivesAnOwnValueDelAndBackspaceTakeItBack) {
       const Outcome idle = Run(s, keys);
       const Outcome done = Run(s, keys + "<Esc>");
       EXPECT_EQ(done.colors.IsSet(element), c.own);
-      EXPECT_EQ(idle.undo, c.undo);
+      EXPECT_EQ(idle.undoDepth, c.undo);
       ColorEntry want = ShownEntry(start.colors, element);
       if (c.own && c.keys[0] == 'H') want.Foreground = static_cast<uint8_t>((want.Foreground + 1) & 15);
       if (c.own && c.keys[0] == 'B') want.Blink = 1;
@@ -334,7 +326,7 @@ TEST_F(SectionPagesTest, AColourKeyGivesAnOwnValueDelAndBackspaceTakeItBack) {
     const Outcome start = Run(*p->section, keys);
     const Outcome del = Run(*p->section, keys + "<Del>");
     EXPECT_TRUE(testing::SameScreen(start.screen, del.screen, kIgnored, keys + "<Del>"));
-    EXPECT_EQ(del.undo, start.undo);
+    EXPECT_EQ(del.undoDepth, start.undoDepth);
   }
 }
 
@@ -453,7 +445,7 @@ TEST_F(SectionPagesTest, StatusWindowClickedOnPageTwoKeepsPageTwo) {
       EXPECT_TRUE(Names(o.screen, STATUS_WINDOW)) << Line(o.screen);
       EXPECT_EQ(screen::OpenWindowCount(), 1);
       EXPECT_EQ(Text(o.screen, 19, 36, 39), "OBS!");
-      EXPECT_EQ(o.tones, 1u);
+      EXPECT_EQ(o.bells, 1u);
       // Outside the notice and its shadow, page 2 as painted in the colours reached.
       const screen::Video page = Painted(p->paintSecond, o.colors);
       std::vector<screen::Rect> ignored{kClockField, kColorLine, {19, 20, 23, 57}};

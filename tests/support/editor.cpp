@@ -4,6 +4,10 @@
 
 #include <sstream>
 
+#include "editor/element_editor.h"
+#include "editor/undo.h"
+#include "program/state.h"
+#include "screen/kit.h"
 #include "screen/video.h"
 
 namespace tintmill::testing {
@@ -51,6 +55,21 @@ std::string Describe(const CellSet& cells) {
   std::string out;
   for (auto [r, c] : cells) out += "(" + std::to_string(r) + "," + std::to_string(c) + ") ";
   return out;
+}
+
+SectionOutcome EditorTest::RunSectionToIdle(const Section& section) {
+  screen::HideCursor();
+  size_t notices = 0;
+  bool shown = false;
+  Backend().onPresent = [&](const screen::Video& v) {
+    const bool now =
+        screen::RowText(v, kNoticeArea.top + 1, kNoticeArea.left + 2, kNoticeArea.left + 12) == "Please note";
+    notices += now && !shown;
+    shown = now;
+  };
+  RunUntilIdle([&] { RunSection(section); });
+  Backend().onPresent = nullptr;
+  return {Screen(), Backend().shots, Program().Colors, Backend().Tones().size(), notices, UndoDepth()};
 }
 
 }  // namespace tintmill::testing

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "editor/section.h"
+#include "model/colorset.h"
+#include "screen/video.h"
 #include "support/fixture.h"
 
 namespace tintmill::testing {
@@ -53,8 +56,24 @@ inline void SetColor(int element, uint8_t attr) {
                                          static_cast<uint8_t>(attr >> 7)};
 }
 
+// What a run of a section left: its screen, the screens each key found, its
+// colours, its bells, how often the STATUS WINDOW notice came up, and the
+// depth of the undo history.
+struct SectionOutcome {
+  screen::Video screen;
+  std::vector<screen::Video> shots;
+  ColorSet colors;
+  size_t bells = 0;
+  size_t notices = 0;
+  size_t undoDepth = 0;
+};
+
 class EditorTest : public HeadlessTest {
  protected:
+  // Runs the section, the cursor hidden as start-up leaves it, until the
+  // keys Begin gave are used up (or Esc leaves it).
+  SectionOutcome RunSectionToIdle(const Section& section);
+
   // Runs f until it returns (true) or until it waits for a key the script
   // does not have (false): the screen then shows what the user would see.
   template <typename F>
