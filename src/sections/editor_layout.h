@@ -12,6 +12,7 @@
 #include "model/elements.h"
 #include "screen/cp437.h"
 #include "screen/pos.h"
+#include "sections/page_bar.h"
 
 namespace tintmill::editor_layout {
 
@@ -223,10 +224,10 @@ static_assert(StyleWordsStandInTheirLines() && StandsInLines(kUrlTexts[0], kText
 
 // The page bar in column 80 beside the message's rows: ↑, the track ░ with
 // the thumb █ in it, ↓. The arrows show the bar's colour reversed.
-inline constexpr screen::Rect kPageBarRuns[] = {{8, 80, 24, 80}};
-inline constexpr std::string_view kPageBar = "↑░░░░██████░░░░░↓";
-inline constexpr screen::Rect kPageBarArrows[] = {{8, 80, 8, 80}, {24, 80, 24, 80}};
-static_assert(screen::Utf8Length(kPageBar) == kPageBarRuns[0].Height());
+// On screen: ↑░░░░██████░░░░░↓ down rows 8 to 24.
+inline constexpr PageBar kPageBar{80, 8, 24, 13, 18};
+inline constexpr screen::Rect kPageBarRuns[] = {kPageBar.Column()};
+static_assert(kPageBar.Valid());
 
 // The page's painting, one layer per element in the order they are
 // painted: each fills its runs (with blanks, the header's line character,

@@ -14,6 +14,7 @@
 #include "screen/kit.h"
 #include "sections/area_section.h"
 #include "sections/editor_layout.h"
+#include "sections/page_bar.h"
 
 namespace tintmill {
 
@@ -68,29 +69,15 @@ constexpr SectionElement kElements[] = {
 
 // The second page.
 
-// A page bar's arrows show its colour reversed: ink and paper swap, the
-// intensity stays with the ink, blink stays.
-uint8_t Reversed(uint8_t attr) {
-  return static_cast<uint8_t>((attr & 0x88) | ((attr & 0x07) << 4) | ((attr >> 4) & 0x07));
-}
-
-void PaintPageBar(uint8_t attr) {
-  const std::string glyphs = screen::Cp437(page2::kPageBar);
-  const screen::Rect& bar = page2::kPageBarRuns[0];
-  for (size_t i = 0; i < glyphs.size(); ++i)
-    screen::FillCells({bar.top + static_cast<int>(i), bar.left}, 1, static_cast<uint8_t>(glyphs[i]), attr);
-  ColorRuns(page2::kPageBarArrows, Reversed(attr));
-}
-
 // While READER PAGEBAR is edited its arrows show the edited colour reversed.
-void ReverseEditedArrows() { ColorRuns(page2::kPageBarArrows, Reversed(Program().Edit.Attr)); }
+void ReverseEditedArrows() { ColorPageBarArrows(page2::kPageBar, Program().Edit.Attr); }
 
 void PaintLayer(const page2::Layer& layer) {
   const PaintAs ink(layer.element);
   switch (layer.fill) {
     case page2::Fill::Blanks: FillRuns(layer.runs, ' ', ink.attr); break;
     case page2::Fill::HeaderLine: FillRuns(layer.runs, Program().MockFrame.frame.h, ink.attr); break;
-    case page2::Fill::PageBar: PaintPageBar(ink.attr); break;
+    case page2::Fill::PageBar: PaintPageBar(page2::kPageBar, ink.attr); break;
     case page2::Fill::StatusRow: PaintStatusRow(page2::kStatusText); break;
   }
   WriteTexts(layer.texts, ink.attr);
