@@ -24,4 +24,13 @@ void WriteTextChars(std::span<const PlacedText> texts) {
   for (const PlacedText& t : texts) screen::WriteChars({t.row, t.col}, screen::Cp437(t.text));
 }
 
+void PlaceText(std::string& line, int lineCol, int col, std::string_view text) {
+  line.replace(static_cast<size_t>(col - lineCol), text.size(), text);
+}
+
+void PlaceNumber(std::string& line, int lineCol, int end, int n) {
+  const std::string digits = std::to_string(n);
+  PlaceText(line, lineCol, end + 1 - static_cast<int>(digits.size()), digits);
+}
+
 }  // namespace tintmill

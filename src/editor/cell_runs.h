@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "screen/cp437.h"
@@ -59,5 +60,10 @@ void FillRuns(std::span<const screen::Rect> runs, uint8_t ch, uint8_t attr);
 void WriteTexts(std::span<const PlacedText> texts, uint8_t attr);
 // Writes only the characters of each text; the cells keep their attributes.
 void WriteTextChars(std::span<const PlacedText> texts);
+
+// Puts text into a line that stands on the screen from column lineCol, at column col.
+void PlaceText(std::string& line, int lineCol, int col, std::string_view text);
+// Puts a number into such a line, right-aligned so that its last digit stands in column end.
+void PlaceNumber(std::string& line, int lineCol, int end, int n);
 
 }  // namespace tintmill

@@ -37,7 +37,7 @@ bool OpenNoticeWindow() {
 std::string NotSetSuffix(const EditState& e) {
   if (!IsPlusElement(e.Element) || e.Own) return {};
   const int parent = ParentOf(e.Element);
-  if (parent == 0) return " (GoldED+'s own)";
+  if (parent == 0) return std::string(kGoldedOwnNote);
   return " (as " + std::string(ElementKeyword(parent)) + ")";
 }
 
@@ -45,9 +45,7 @@ std::string NotSetSuffix(const EditState& e) {
 // what GoldED+ gives it then. Nothing for an element 1..53 or one not set.
 void UnsetLoadedElement(EditState& e) {
   if (!IsPlusElement(e.Element) || !e.Own) return;
-  ColorSet without = Program().Colors;
-  without.Unset(e.Element);
-  const ColorEntry shown = ShownEntry(without, e.Element);
+  const ColorEntry shown = NotSetEntry(Program().Colors, e.Element);
   e.Own = false;
   e.Fore = shown.Foreground;
   e.Back = shown.Background;
@@ -72,14 +70,7 @@ void LoadElement(int element) {
 
 void StoreElement(int element) {
   EditState& e = Program().Edit;
-  ColorSet& set = Program().Colors;
-  const ColorEntry entry{e.Fore, e.Back, static_cast<uint8_t>(e.Blink ? 1 : 0)};
-  if (!IsPlusElement(element))
-    set[element] = entry;
-  else if (e.Own)
-    set.SetOwn(element, entry);
-  else
-    set.Unset(element);
+  Program().Colors.Put(element, ColorEntry{e.Fore, e.Back, static_cast<uint8_t>(e.Blink ? 1 : 0)}, e.Own);
   e.Blink = false;
 }
 

@@ -166,13 +166,7 @@ void TakeBack(const Change& c) {
   } else {
     // Not an element the section can make current: its colours come back
     // without it.
-    const ColorEntry entry{c.fore, c.back, static_cast<uint8_t>(c.blink ? 1 : 0)};
-    if (!IsPlusElement(c.element))
-      p.Colors[c.element] = entry;
-    else if (c.own)
-      p.Colors.SetOwn(c.element, entry);
-    else
-      p.Colors.Unset(c.element);
+    p.Colors.Put(c.element, ColorEntry{c.fore, c.back, static_cast<uint8_t>(c.blink ? 1 : 0)}, c.own);
   }
 }
 

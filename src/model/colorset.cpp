@@ -24,7 +24,10 @@ ColorEntry UnpackEntry(uint8_t attr) {
 }
 
 ColorEntry ShownEntry(const ColorSet& set, int element) {
-  if (set.IsSet(element)) return set[element];
+  return set.IsSet(element) ? set[element] : NotSetEntry(set, element);
+}
+
+ColorEntry NotSetEntry(const ColorSet& set, int element) {
   const PlusElementRow& row = PlusRowOf(element);
   if (row.parent != 0) return set[row.parent];
   return {row.fore, row.back, 0};

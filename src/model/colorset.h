@@ -55,6 +55,16 @@ struct ColorSet {
     (*this)[element] = ColorEntry{};
     own.reset(static_cast<size_t>(element - kFirstPlusElement));
   }
+  // Stores an edited element: element 1..53 takes entry; element 54..88
+  // takes it as its own value when asOwn, else is not set.
+  void Put(int element, const ColorEntry& entry, bool asOwn) {
+    if (!IsPlusElement(element))
+      (*this)[element] = entry;
+    else if (asOwn)
+      SetOwn(element, entry);
+    else
+      Unset(element);
+  }
   bool AnyOwn() const { return own.any(); }
   friend bool operator==(const ColorSet&, const ColorSet&) = default;
 };
@@ -62,6 +72,9 @@ struct ColorSet {
 // The colours element 1..88 shows: its entry when it is set, else its
 // parent's entry, else the colours GoldED+ gives it.
 ColorEntry ShownEntry(const ColorSet& set, int element);
+// The colours element 54..88 shows while it is not set: its parent's entry,
+// else the colours GoldED+ gives it.
+ColorEntry NotSetEntry(const ColorSet& set, int element);
 // Makes every element 54..88 whose parent is element not set again (a COLOR
 // line of that parent sets them too).
 void UnsetChildrenOf(ColorSet& set, int parent);

@@ -206,6 +206,10 @@ constexpr bool IsPlusElement(int element) { return element >= kFirstPlusElement 
 constexpr const PlusElementRow& PlusRowOf(int element) {
   return kPlusElementTable[static_cast<size_t>(element - kFirstPlusElement)];
 }
+// Said after the colours of an element 54..88 that is not set and has no
+// parent, wherever it is shown in the colours GoldED+ gives it.
+inline constexpr std::string_view kGoldedOwnNote = " (GoldED+'s own)";
+
 // The parent of element 54..88, or 0: none (and 0 for every other number).
 constexpr int ParentOf(int element) { return IsPlusElement(element) ? PlusRowOf(element).parent : 0; }
 

@@ -182,7 +182,7 @@ std::string WarningsBlock(const ColorSet& colors) {
   for (const ContrastWarning& w : warnings) {
     const char* kind = w.verdict == Legibility::CannotBeRead ? "unreadable" : "low";
     block += "<tr class=\"" + std::string(kind) + "\"><td>" + Html(ElementKeyword(w.element)) + "</td><td>" +
-             Html(ColorsOf(w)) + (w.goldedOwn ? " (GoldED+'s own)" : "") + "</td><td>" + w.ratio + "</td><td>" +
+             Html(ColorsOf(w)) + std::string(w.goldedOwn ? kGoldedOwnNote : "") + "</td><td>" + w.ratio + "</td><td>" +
              std::string(LegibilityText(w.verdict)) + "</td></tr>\n";
   }
   return block + "</table>\n";
@@ -222,7 +222,8 @@ std::vector<GallerySet> GallerySets() {
 }
 
 std::string ContrastWarning::Line() const {
-  return colorLine + (goldedOwn ? " (GoldED+'s own)" : "") + "  " + ratio + "  " + std::string(LegibilityText(verdict));
+  return colorLine + std::string(goldedOwn ? kGoldedOwnNote : "") + "  " + ratio + "  " +
+         std::string(LegibilityText(verdict));
 }
 
 std::vector<ContrastWarning> ContrastWarnings(const ColorSet& set, double floor) {

@@ -102,9 +102,8 @@ ConsoleCharset::ConsoleCharset(const std::string& name) {
 }
 
 bool ConsoleCharset::Has(char32_t ch) const {
-  if (ch < 0x80 || IsUtf8()) return true;
   std::string ignored;
-  return converter_ && converter_->Append(ch, ignored);
+  return Append(ch, ignored);
 }
 
 bool ConsoleCharset::Append(char32_t ch, std::string& out) const {
@@ -132,11 +131,8 @@ std::string ConsoleCharset::Encode(std::string_view utf8) const {
       continue;
     }
     i += len;
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);  // ASCII, the colour escapes' ESC and the line ends included
-    } else if (IsC1(ch) || !converter_ || !converter_->Append(ch, out)) {
-      out += NearestAscii(ch);
-    }
+    // ASCII goes out as it is: the colour escapes' ESC and the line ends included.
+    if (IsC1(ch) || !Append(ch, out)) out += NearestAscii(ch);
   }
   return out;
 }

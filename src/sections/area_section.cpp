@@ -78,12 +78,6 @@ constexpr SectionElement kPage2Elements[] = {
 };
 // clang-format on
 
-// A number right-aligned so that its last digit stands in column end.
-void PlaceNumber(std::string& line, int lineCol, int end, int n) {
-  const std::string digits = std::to_string(n);
-  line.replace(static_cast<size_t>(end - lineCol + 1) - digits.size(), digits.size(), digits);
-}
-
 // An area row of page 2, columns 2 to 79, in code page 437.
 std::string AreaRowLine(const page2::AreaRow& area) {
   namespace p = page2;
@@ -91,10 +85,10 @@ std::string AreaRowLine(const page2::AreaRow& area) {
   std::string line(78, ' ');
   PlaceNumber(line, first, p::kNumberEnd, area.number);
   if (area.fresh > 0) line[p::kMarkCol - first] = static_cast<char>(kMark);
-  line.replace(p::kDescriptionCol - first, area.description.size(), area.description);
+  PlaceText(line, first, p::kDescriptionCol, area.description);
   PlaceNumber(line, first, p::kMessagesEnd, area.messages);
   PlaceNumber(line, first, p::kFreshEnd, area.fresh);
-  line.replace(p::kEchoIdCol - first, area.echoId.size(), area.echoId);
+  PlaceText(line, first, p::kEchoIdCol, area.echoId);
   return line;
 }
 

@@ -19,23 +19,18 @@ namespace {
 
 using namespace browser_layout;
 
-// Puts text into a line that stands on the screen from column lineCol, at column col.
-void Place(std::string& line, int lineCol, int col, std::string_view text) {
-  line.replace(static_cast<size_t>(col - lineCol), text.size(), text);
-}
-
 std::string DetailLine(int row) {
   std::string line(screen::kCols, ' ');
   for (const PlacedText& t : kDetailTexts)
-    if (t.row == row) Place(line, 1, t.col, t.text);
+    if (t.row == row) PlaceText(line, 1, t.col, t.text);
   return line;
 }
 
 // A list row, written from kListCol inside the frame.
 std::string ListLine(const ListRow& r) {
   std::string line(kListWidth, ' ');
-  Place(line, kListCol, kAddressCol, r.address);
-  Place(line, kListCol, kTextCol, r.text);
+  PlaceText(line, kListCol, kAddressCol, r.address);
+  PlaceText(line, kListCol, kTextCol, r.text);
   return line;
 }
 
@@ -74,13 +69,12 @@ std::string MessageLine(const msglist::MessageRow& m) {
   using namespace msglist;
   constexpr int first = 2;
   std::string line(78, ' ');
-  const std::string number = std::to_string(m.number);
-  Place(line, first, kNumberEnd + 1 - static_cast<int>(number.size()), number);
+  PlaceNumber(line, first, kNumberEnd, m.number);
   if (m.bookmark) line[kMarkCol - first] = static_cast<char>(screen::glyphs::kPointerLeft);
-  Place(line, first, kFromCol, m.from.substr(0, kNameWidth));
-  Place(line, first, kToCol, m.to.substr(0, kNameWidth));
-  Place(line, first, kSubjectCol, m.subject.substr(0, kSubjectWidth));
-  Place(line, first, kWrittenCol, m.written);
+  PlaceText(line, first, kFromCol, m.from.substr(0, kNameWidth));
+  PlaceText(line, first, kToCol, m.to.substr(0, kNameWidth));
+  PlaceText(line, first, kSubjectCol, m.subject.substr(0, kSubjectWidth));
+  PlaceText(line, first, kWrittenCol, m.written);
   return line;
 }
 

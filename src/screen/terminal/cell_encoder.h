@@ -83,6 +83,9 @@ class CellEncoder {
   void SetLastCellScrolls(bool scrolls) { s_.lastCellScrolls = scrolls; }
   // Appends what leaves the terminal in its plain attribute (sgr0).
   void Plain(std::string& out);
+  // What turns the line-drawing set off when the glyphs use it (rmacs), else
+  // nothing: a terminal left in the set draws the shell's letters as lines.
+  std::string_view LineDrawingOff() const { return anyLineDrawing_ ? std::string_view(s_.rmacs) : std::string_view(); }
 
  private:
   void SetLook(const Look& look, std::string& out);

@@ -530,20 +530,14 @@ struct TerminalBackend::Impl {
     // so the first repaint needs no update of ncurses.
     keypad(stdscr, FALSE);
     cursesSetUp = true;
-    TermStrings strings = ReadTermStrings(colors, charset);
-    // A terminal left in the line-drawing set would draw the shell's letters as lines.
-    std::string lineDrawingOff =
-        std::any_of(strings.lineDrawing.begin(), strings.lineDrawing.end(), [](bool drawn) { return drawn; })
-            ? strings.rmacs
-            : std::string();
-    encoder = std::make_unique<CellEncoder>(std::move(strings));
+    encoder = std::make_unique<CellEncoder>(ReadTermStrings(colors, charset));
     cnorm = Cap("cnorm");
     civis = Cap("civis");
     out.reserve(8192);  // a whole frame, mostly
     keyNames = ReadTerminfoKeys();
     modesOn = std::string(kMouseOn) + Cap("smkx");
     modesOff = std::string(kMouseOff) + Cap("rmkx");
-    PrepareLeaveBytes(modesOff + Cap("sgr0") + lineDrawingOff + Cap("cnorm") + Cap("rmcup"));
+    PrepareLeaveBytes(modesOff + Cap("sgr0") + std::string(encoder->LineDrawingOff()) + Cap("cnorm") + Cap("rmcup"));
     leaveok(stdscr, TRUE);  // ncurses itself only ever clears the screen
     def_prog_mode();
     return true;
